@@ -1,0 +1,99 @@
+#include "Befehl.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Statuszeile.h"
+#include "app/TardexLauf.h"
+#include "import/Fehler.h"
+
+namespace tardex::cli {
+namespace {
+
+constexpr const char* Verwendung =
+    "Aufruf: tardex-wandler-cli KURSE.TXT IMPORT.MPL\n"
+    "\n"
+    "Wandelt einen Kursexport (Macintosh-Text, Felder durch TAB getrennt) in\n"
+    "eine Tardex-Importdatei (Windows ANSI, Zeilen mit CR LF) um.\n"
+    "\n"
+    "Die Importdatei wird neu geschrieben und erst am Ende an ihren Platz\n"
+    "gebracht; eine vorhandene Datei dieses Namens wird ersetzt, bei einem\n"
+    "Fehler bleibt sie unverändert.\n"
+    "\n"
+    "  -h, --help   diese Hilfe\n"
+    "\n"
+    "Rückgabewert: 0 umgewandelt, 1 Fehler (Meldung auf stderr),\n"
+    "2 falscher Aufruf.\n";
+
+// The path as the run shows it in its messages: full, without resolving links.
+std::string VollerPfad(const std::string& Pfad) {
+    std::error_code Fehler;
+    const auto Voll = std::filesystem::absolute(Pfad, Fehler);
+    return Fehler ? Pfad : Voll.string();
+}
+
+int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
+    const bool Terminal = ::isatty(STDERR_FILENO) != 0;
+    TStatuszeile Status(stderr);
+    TTardexLauf Lauf;
+    if (Terminal) Lauf.SetzeFortschritt(&Status);
+    try {
+        Lauf.Importiere(VollerPfad(Eingabe));
+        if (Terminal) Status.ImportFertig();
+        Lauf.Wandle();
+        if (Terminal) Status.WandelnFertig();
+        Lauf.Speichere(VollerPfad(Ausgabe));
+        if (Terminal) Status.SpeichernFertig();
+        Lauf.Freigeben();
+    } catch (const ETardexFehler& Fehler) {
+        Status.Abschliessen();
+        std::fprintf(stderr, "%s\n", MitPunkt(Fehler.what()).c_str());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        Status.Abschliessen();
+        std::fprintf(stderr, "%s\n", MitPunkt("Zu wenig Arbeitsspeicher").c_str());
+        return 1;
+    } catch (const std::exception& Fehler) {
+        Status.Abschliessen();
+        std::fprintf(stderr, "%s\n", MitPunkt(PfadAlsText(Fehler.what())).c_str());
+        return 1;
+    }
+    Status.Abschliessen();
+    return 0;
+}
+
+}  // namespace
+
+int Ausfuehren(int argc, char** argv) {
+    std::vector<std::string> Dateien;
+    bool NurDateien = false;
+    bool Falsch = false;
+    for (int I = 1; I < argc; ++I) {
+        const std::string Argument = argv[I];
+        if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
+            std::fputs(Verwendung, stdout);
+            return 0;
+        }
+        if (!NurDateien && Argument == "--") {
+            NurDateien = true;
+        } else if (!NurDateien && Argument.size() > 1 && Argument[0] == '-') {
+            Falsch = true;
+        } else if (Argument.empty()) {
+            Falsch = true;
+        } else {
+            Dateien.push_back(Argument);
+        }
+    }
+    if (Falsch || Dateien.size() != 2) {
+        std::fputs(Verwendung, stderr);
+        return 2;
+    }
+    return Konvertiere(Dateien[0], Dateien[1]);
+}
+
+}  // namespace tardex::cli

@@ -1,0 +1,3 @@
+#include "Befehl.h"
+
+int main(int argc, char** argv) { return tardex::cli::Ausfuehren(argc, argv); }

@@ -1,0 +1,47 @@
+// The import file writer: header, maxima, the catalogues of rooms, teachers
+// and classes, every course's block, end line.
+#include <string>
+
+#include "../app/TardexLauf.h"
+
+namespace tardex {
+namespace {
+
+// A maximum in decimal digits, at least two of them.
+std::string ZahlText(std::int32_t Wert) {
+    std::string Text = std::to_string(Wert);
+    if (Text.size() < 2) Text.insert(0, 1, '0');
+    return Text;
+}
+
+void SchreibeKatalog(TBuffer& Ausgabe, const char* Kennzeichen, const TKatalog& Katalog, std::string& Zeile) {
+    const std::size_t Anzahl = Katalog.Anzahl();
+    for (std::size_t I = 0; I < Anzahl; ++I) {
+        Zeile.assign(Kennzeichen).append(Katalog[I].Kuerzel).append(Katalog[I].Name);
+        Ausgabe.SchreibeZeile(Zeile);
+    }
+}
+
+}  // namespace
+
+void TTardexLauf::SchreibeDatei() {
+    Fortschritt_->FensterZeichnen();
+    TBuffer& Ausgabe = *Datei;
+    Ausgabe.SchreibeZeile("A0");
+    Ausgabe.SchreibeZeile("A1Schulname");
+    Ausgabe.SchreibeZeile("B3" + ZahlText(MaxTag) + ZahlText(MaxStunde));
+
+    std::string Zeile;
+    SchreibeKatalog(Ausgabe, "R0", *RaumListe, Zeile);
+    SchreibeKatalog(Ausgabe, "L0", *LehrerListe, Zeile);
+    SchreibeKatalog(Ausgabe, "K0", *KlassenListe, Zeile);
+
+    const std::size_t Anzahl = Kurse->size();
+    for (std::size_t I = 0; I < Anzahl; ++I) {
+        if (I % 10 == 0) Fortschritt_->ExpPosition(I);
+        for (const std::string& Kurszeile : (*Kurse)[I]->Zeilen) Ausgabe.SchreibeZeile(Kurszeile);
+    }
+    Ausgabe.SchreibeZeile("Dateiende");
+}
+
+}  // namespace tardex

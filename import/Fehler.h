@@ -1,0 +1,69 @@
+// The errors a run can meet.  Each carries the text that the user is shown;
+// nothing in the passes catches them, the front ends show them in one place.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tardex {
+
+class ETardexFehler : public std::runtime_error {
+public:
+    // How the bytes that fill the message's %s are to be shown.
+    enum class Art {
+        Keins,  // the message has no %s
+        Pfad,   // a file name of this system: UTF-8 as far as it is valid
+        Ansi,   // bytes of the course export: Windows ANSI (code page 1252)
+    };
+
+    ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt);
+
+    // The raw bytes that fill %s (empty for messages without one).
+    const std::string& Argument() const { return Argument_; }
+
+private:
+    std::string Argument_;
+};
+
+// "Datei %s kann nicht geöffnet werden"
+class EOeffnenFehler : public ETardexFehler {
+public:
+    explicit EOeffnenFehler(std::string Pfad);
+};
+
+// "Datei %s kann nicht erstellt werden"
+class EErstellenFehler : public ETardexFehler {
+public:
+    explicit EErstellenFehler(std::string Pfad);
+};
+
+// "'%s' ist kein gültiger Integerwert"
+class EKonvertierungsFehler : public ETardexFehler {
+public:
+    explicit EKonvertierungsFehler(std::string Wert);
+};
+
+// "Stream-Read-Fehler"
+class ELeseFehler : public ETardexFehler {
+public:
+    ELeseFehler();
+};
+
+// "Stream-Write-Fehler"
+class ESchreibFehler : public ETardexFehler {
+public:
+    ESchreibFehler();
+};
+
+// Renders bytes for a message in UTF-8.  Control characters (and, for
+// Windows ANSI, the five byte values that code page has no character for)
+// are written as \xNN, so a message never sends raw control bytes to a
+// terminal or breaks the line of a message box.
+std::string AnsiAlsText(const std::string& Bytes);
+std::string PfadAlsText(const std::string& Bytes);
+
+// The text of the error box: the message, with a full stop appended when its
+// last character sorts after ".".
+std::string MitPunkt(std::string Meldung);
+
+}  // namespace tardex

@@ -1,0 +1,15 @@
+// The strict text-to-integer conversion of day and period values.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tardex {
+
+// Leading blanks, an optional sign, one or more decimal digits and nothing
+// after them, within the signed 32-bit range.  Anything else (the empty
+// text, a trailing blank, a hexadecimal form) raises EKonvertierungsFehler
+// with the text as it was given.
+std::int32_t TextZuGanzzahl(std::string_view Text);
+
+}  // namespace tardex

@@ -1,0 +1,29 @@
+// A catalogue of teachers, classes or rooms: entries in the order their codes
+// were first met, with a hash index beside the list so that looking a code up
+// does not walk the whole list.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "TElement.h"
+
+namespace tardex {
+
+class TKatalog {
+public:
+    std::size_t Anzahl() const { return Eintraege_.size(); }
+    const TElement& operator[](std::size_t Index) const { return Eintraege_[Index]; }
+
+    // Appends an entry for Kuerzel unless one with exactly these bytes is
+    // already there; an existing entry keeps its first name.
+    void Aufnehmen(const std::string& Kuerzel, const std::string& Name);
+
+private:
+    std::vector<TElement> Eintraege_;
+    std::unordered_map<std::string, std::size_t> Index_;
+};
+
+}  // namespace tardex

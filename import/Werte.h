@@ -1,0 +1,57 @@
+// Value lists and codes: the small text rules that the reader, the splitting
+// pass and the line builder share.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tardex {
+
+// Joins several values inside one column of the course export.
+constexpr char WertTrenner = '\x1D';
+
+// A working copy of a value list, consumed from the front.  It never copies
+// or shortens the text it reads, so taking all k values of a list costs the
+// length of the list, not k times it.
+class TWertLeser {
+public:
+    explicit TWertLeser(std::string_view Text) : Text_(Text) {}
+
+    // The copy is empty once every character has been consumed.  A list that
+    // ends in a separator is empty right after its last value.
+    bool Leer() const { return Pos_ >= Text_.size(); }
+
+    // The next value: the text before the next separator, which is consumed
+    // with it; without a separator, the whole rest, and the copy becomes
+    // empty.  An empty copy gives empty values.
+    std::string_view Naechster() {
+        const std::size_t Ende = Text_.find(WertTrenner, Pos_);
+        const std::size_t Anfang = Pos_ < Text_.size() ? Pos_ : Text_.size();
+        if (Ende == std::string_view::npos) {
+            Pos_ = Text_.size();
+            return Text_.substr(Anfang);
+        }
+        Pos_ = Ende + 1;
+        return Text_.substr(Anfang, Ende - Anfang);
+    }
+
+    // What the copy still holds.
+    std::string_view Rest() const { return Text_.substr(Pos_ < Text_.size() ? Pos_ : Text_.size()); }
+
+    bool HatTrenner() const { return Text_.find(WertTrenner, Pos_) != std::string_view::npos; }
+
+private:
+    std::string_view Text_;
+    std::size_t Pos_ = 0;
+};
+
+// A teacher, class or room code brought to exactly five characters: blanks
+// appended while shorter, last characters dropped while longer.
+inline std::string FuenfZeichen(std::string_view Code) {
+    std::string Ergebnis(Code.substr(0, 5));
+    Ergebnis.resize(5, ' ');
+    return Ergebnis;
+}
+
+}  // namespace tardex

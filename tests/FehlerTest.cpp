@@ -1,0 +1,60 @@
+// The messages the user sees, and how bytes inside them are shown.
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+#include "import/Ganzzahl.h"
+
+namespace tardex {
+namespace {
+
+TEST(Meldungen, TextsAreExact) {
+    EXPECT_STREQ(EOeffnenFehler("/tmp/a b/Kurse.TXT").what(), "Datei /tmp/a b/Kurse.TXT kann nicht geöffnet werden");
+    EXPECT_STREQ(EErstellenFehler("/x/Extern.MPL").what(), "Datei /x/Extern.MPL kann nicht erstellt werden");
+    EXPECT_STREQ(EKonvertierungsFehler("x1").what(), "'x1' ist kein gültiger Integerwert");
+    EXPECT_STREQ(ELeseFehler().what(), "Stream-Read-Fehler");
+    EXPECT_STREQ(ESchreibFehler().what(), "Stream-Write-Fehler");
+}
+
+TEST(Meldungen, FullStopOnlyAfterCharactersAboveThePoint) {
+    EXPECT_EQ(MitPunkt("Stream-Read-Fehler"), "Stream-Read-Fehler.");
+    EXPECT_EQ(MitPunkt("Ende."), "Ende.");
+    EXPECT_EQ(MitPunkt("Wert -"), "Wert -");  // '-' sorts before '.'
+    EXPECT_EQ(MitPunkt("Wert /"), "Wert /.");
+    EXPECT_EQ(MitPunkt(""), "");
+}
+
+TEST(Meldungen, ExportBytesShowAsWindowsAnsiWithControlsEscaped) {
+    // 0xFC is ü, 0x80 is the euro sign in Windows ANSI; 0x81 has no character.
+    EXPECT_EQ(AnsiAlsText("M\xFC" "ller \x80"), "Müller €");
+    EXPECT_EQ(AnsiAlsText(std::string("a\x1D\x0A\x00\x1B[2J\x81\x7F", 10)), "a\\x1D\\x0A\\x00\\x1B[2J\\x81\\x7F");
+    EXPECT_EQ(EKonvertierungsFehler("\x1B]0;x\x07").what(), std::string("'\\x1B]0;x\\x07' ist kein gültiger Integerwert"));
+    EXPECT_EQ(EKonvertierungsFehler("\x9F").Argument(), "\x9F");
+}
+
+TEST(Meldungen, PathsShowAsUtf8WithBadBytesEscaped) {
+    EXPECT_EQ(PfadAlsText("/home/jörg/Kurse.TXT"), "/home/jörg/Kurse.TXT");
+    EXPECT_EQ(PfadAlsText("/a\nb/\xFF\xC3"), "/a\\x0Ab/\\xFF\\xC3");
+    EXPECT_EQ(PfadAlsText("\xC2\x85"), "\\xC2\\x85");  // U+0085 is a control character
+    EXPECT_EQ(PfadAlsText("\xC0\xAF"), "\\xC0\\xAF");  // overlong '/'
+}
+
+// Day and period values: leading blanks, a sign, digits, nothing else, 32 bits.
+TEST(Ganzzahl, StrictConversion) {
+    const struct { const char* Text; std::int32_t Wert; } Gut[] = {
+        {"0", 0}, {"7", 7}, {"007", 7}, {"   12", 12}, {"+5", 5}, {"-3", -3}, {" -0", 0},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"0000000000002147483647", 2147483647},
+    };
+    for (const auto& Fall : Gut) {
+        SCOPED_TRACE(Fall.Text);
+        EXPECT_EQ(TextZuGanzzahl(Fall.Text), Fall.Wert);
+    }
+    const char* Schlecht[] = {"", " ", "+", "-", "1 ", "1a", "a1", "\t1", "1.0", "0x1A", "$1A", "- 1", "++1",
+                              "2147483648", "-2147483649", "99999999999999999999"};
+    for (const char* Text : Schlecht) {
+        SCOPED_TRACE(Text);
+        EXPECT_THROW_MSG(TextZuGanzzahl(Text), EKonvertierungsFehler,
+                         "'" + AnsiAlsText(Text) + "' ist kein gültiger Integerwert");
+    }
+}
+
+}  // namespace
+}  // namespace tardex

@@ -1,0 +1,142 @@
+// Whole runs: the example, progress as a window would see it, the import
+// file's name chosen over existing files, and a full disk.
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+using test::TTempOrdner;
+
+class LaufPuffer : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(LaufPuffer, ExampleGivesItsImportFile) {
+    const std::string Erwartet = LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL");
+    ASSERT_EQ(Erwartet.size(), 390u);
+    EXPECT_EQ(test::Wandle(LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"), GetParam()), Erwartet);
+}
+
+TEST_P(LaufPuffer, EmptyExportGivesTheMinimalFile) {
+    EXPECT_EQ(test::Wandle("", GetParam()), "A0\r\nA1Schulname\r\nB30000\r\nDateiende\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Puffer, LaufPuffer, ::testing::ValuesIn(test::Puffergroessen()));
+
+TEST(Lauf, ProgressOfTheExample) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::TAufzeichnung A;
+    TTardexLauf Lauf;
+    Lauf.SetzeFortschritt(&A);
+    Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    const std::vector<std::string> Erwartet{
+        "ImportDatei Kurse.TXT", "ImportGroesse 0", "ImportPosition 0", "FensterZeichnen",
+        "KursZahl 0", "KursZahl 1",                        // rows 1 and 2
+        "ImportPosition 0", "KursZahl 1", "KursZahl 2",    // before byte 100; rows 3 and 4
+        "ImportPosition 0", "KursZahl 3",                  // before byte 200; row 5
+        "KursMaximum 3", "WandPosition 0",
+        "ExportDatei Extern.MPL", "FensterZeichnen", "ExpPosition 0"};
+    EXPECT_EQ(A.Aufrufe, Erwartet);
+    EXPECT_EQ(Lauf.Kurse, nullptr);  // released
+    EXPECT_EQ(Lauf.Datei, nullptr);
+}
+
+TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
+    const struct { int Kurse; std::vector<std::string> Aufrufe; } Faelle[] = {
+        {0, {"KursMaximum 0"}},
+        {10, {"KursMaximum 10", "WandPosition 0"}},
+        {11, {"KursMaximum 11", "WandPosition 0", "WandPosition 10"}},
+        {25, {"KursMaximum 25", "WandPosition 0", "WandPosition 10", "WandPosition 20"}},
+    };
+    for (const auto& F : Faelle) {
+        TTardexLauf Lauf;
+        test::TAufzeichnung A;
+        Lauf.SetzeFortschritt(&A);
+        Lauf.Kurse = std::make_unique<TKursListe>();
+        for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->push_back(std::make_unique<TKurs>());
+        Lauf.Wandle();
+        EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K->Zeilen, std::vector<std::string>{"U0"});
+    }
+}
+
+TEST(Lauf, SizeInWholeKilobytes) {
+    TTempOrdner Ordner;
+    for (const std::size_t Bytes : {0u, 1023u, 1024u, 2047u, 2048u, 1048576u}) {
+        test::SchreibeDatei(Ordner / "Kurse.TXT", std::string(Bytes, 'x'));
+        TTardexLauf Lauf;
+        test::TAufzeichnung A;
+        Lauf.SetzeFortschritt(&A);
+        Lauf.Importiere(Ordner / "Kurse.TXT");
+        EXPECT_EQ(A.Nur("ImportGroesse"), std::vector<std::string>{"ImportGroesse " + std::to_string(Bytes / 1024)});
+    }
+}
+
+TEST(Lauf, CourseExportChosenAsItsOwnImportFileIsReplaced) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    TTardexLauf Lauf;
+    Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Kurse.TXT");
+    EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+TEST(Lauf, FailedRunsLeaveTheChosenFileAlone) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    test::SchreibeDatei(Ordner / "schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
+    TTardexLauf Lauf;
+    EXPECT_THROW_MSG(Lauf.Konvertiere(Ordner / "schlecht.TXT", Ordner / "Extern.MPL"), EKonvertierungsFehler,
+                     "'x' ist kein gültiger Integerwert");
+    // The course export stays open after a conversion error.
+    EXPECT_NE(Lauf.Datei, nullptr);
+    TTardexLauf Neu;
+    EXPECT_THROW_MSG(Neu.Konvertiere(Ordner / "fehlt.TXT", Ordner / "Extern.MPL"), EOeffnenFehler,
+                     "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden");
+    EXPECT_EQ(Neu.Datei, nullptr);
+    EXPECT_EQ(Neu.Kurse, nullptr);  // no list is made when the input cannot be opened
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "schlecht.TXT"}));
+}
+
+// A small tmpfs stands for a full disk.  Mounting needs root; elsewhere the
+// test is skipped.
+class VollePlatte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::mount("tardex-test", Platte.Pfad().c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << ")";
+        }
+        Gemountet = true;
+    }
+    void TearDown() override {
+        if (Gemountet) ::umount2(Platte.Pfad().c_str(), MNT_DETACH);
+    }
+
+    TTempOrdner Ordner;
+    TTempOrdner Platte;
+    bool Gemountet = false;
+};
+
+TEST_F(VollePlatte, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    // About 20,000 courses: far more than 64 KiB of import file.
+    std::string Kursexport;
+    for (int I = 0; I < 20000; ++I) Kursexport += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
+
+    TTardexLauf Lauf;
+    EXPECT_THROW_MSG(Lauf.Konvertiere(Ordner / "Kurse.TXT", Platte / "Extern.MPL"), ESchreibFehler, "Stream-Write-Fehler");
+    Lauf.Freigeben();
+    EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
+    EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+}
+
+}  // namespace
+}  // namespace tardex

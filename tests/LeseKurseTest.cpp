@@ -1,0 +1,180 @@
+// The course export reader: rows into courses, catalogues and maxima.
+#include <memory>
+
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+
+namespace tardex {
+namespace {
+
+using test::Zeile;
+
+const std::string S = "\x1D";  // value separator
+
+std::string Lesbar(std::string Text) {
+    for (char& Zeichen : Text) {
+        if (Zeichen == '\x1D') Zeichen = '|';
+    }
+    return Text;
+}
+
+// A course as "Lehrer/Klasse/Fach/Gruppe/Tage/Stunden/Raeume/RaumNamen".
+std::vector<std::string> Kurse(const TTardexLauf& Lauf) {
+    std::vector<std::string> Texte;
+    for (const auto& K : *Lauf.Kurse) {
+        Texte.push_back(Lesbar(K->Lehrer + "/" + K->Klasse + "/" + K->Fach + "/" + K->Gruppe + "/" + K->Tage + "/" +
+                               K->Stunden + "/" + K->Raeume + "/" + K->RaumNamen));
+    }
+    return Texte;
+}
+
+std::vector<std::string> Eintraege(const TKatalog& Katalog) {
+    std::vector<std::string> Texte;
+    for (std::size_t I = 0; I < Katalog.Anzahl(); ++I) Texte.push_back(Katalog[I].Kuerzel + "=" + Katalog[I].Name);
+    return Texte;
+}
+
+class LeseKurse : public ::testing::TestWithParam<std::size_t> {
+protected:
+    // Reads Bytes as a course export, through the buffer size of the test.
+    TTardexLauf& Lies(const std::string& Bytes) {
+        test::SchreibeDatei(Ordner / "Kurse.TXT", Bytes);
+        Lauf.Puffergroesse = GetParam();
+        Lauf.SetzeFortschritt(&Aufzeichnung);
+        Lauf.Importiere(Ordner / "Kurse.TXT");
+        return Lauf;
+    }
+
+    test::TTempOrdner Ordner;
+    TTardexLauf Lauf;
+    test::TAufzeichnung Aufzeichnung;
+};
+
+TEST_P(LeseKurse, ExampleOfFiveRows) {
+    Lies(test::LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{
+                               "MUE  /7a   |7b   /Ma//3/4/R12/Raum 12",
+                               "SCHMI|KOCH /8a   /Rel|Eth/G1/2|2/5|5/Aula|104/Aula",
+                               "MUE  /7a   |7b   /Ma//1/2/R12/",
+                           }));
+    EXPECT_EQ(Eintraege(*Lauf.LehrerListe),
+              (std::vector<std::string>{"MUE  =M\xFCller", "SCHMI=Schmidt", "KOCH =Koch", "BAUER=Bauer"}));
+    EXPECT_EQ(Eintraege(*Lauf.KlassenListe), (std::vector<std::string>{"7a   =Klasse 7a", "7b   =Klasse 7b",
+                                                                       "8a   =Klasse 8a", "9c   =Klasse 9c"}));
+    EXPECT_EQ(Eintraege(*Lauf.RaumListe), (std::vector<std::string>{"R12  =Raum 12", "Aula =Aula", "104  =Raum 104"}));
+    EXPECT_EQ(Lauf.MaxTag, 4);
+    EXPECT_EQ(Lauf.MaxStunde, 5);
+}
+
+TEST_P(LeseKurse, RowKindsFollowTheRememberedKey) {
+    Lies(Zeile({{0, "-1"}, {4, "A"}, {6, "X"}, {8, "1a"}, {13, "1"}})  // "-1" without a lead: no course
+         + Zeile({{0, "5"}, {4, "B"}, {8, "5a"}, {13, "1"}})           // no subject: rejected
+         + Zeile({{0, "5"}, {4, "C"}, {6, "Y"}, {8, "5b"}, {13, "2"}}) // key of a rejected row: a lead row
+         + Zeile({{0, "5"}, {4, "D"}, {6, "Z"}, {8, "5c"}, {13, "3"}}) // continuation: only its class joins
+         + "5\r"                                                        // no TAB: an empty class joins
+         + Zeile({{0, "5"}, {4, "E"}, {6, "Z"}, {13, "3"}})            // continuation without a class
+         + Zeile({{0, "6"}, {4, "F"}, {6, "W"}, {8, "6a"}, {13, "4"}})
+         + "6\t\tx");                                                   // unterminated: dropped
+    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"C    /5b   |5c   ||/Y//2///", "F    /6a   /W//4///"}));
+    EXPECT_EQ(Eintraege(*Lauf.LehrerListe),
+              (std::vector<std::string>{"A    =", "B    =", "C    =", "D    =", "E    =", "F    ="}));
+    EXPECT_EQ(Lauf.MaxTag, 4);
+    // The counts shown at the start of each row: courses accepted before it.
+    EXPECT_EQ(Aufzeichnung.Nur("KursZahl"),
+              (std::vector<std::string>{"KursZahl 0", "KursZahl 0", "KursZahl 0", "KursZahl 1", "KursZahl 1",
+                                        "KursZahl 1", "KursZahl 1", "KursZahl 2"}));
+}
+
+TEST_P(LeseKurse, CrLfPutsTheLineFeedIntoTheNextKey) {
+    const std::string Rumpf = "\t\t\t\tT\t\tF\t\tK\t\t\t\t\t1\r\n";
+    Lies("7" + Rumpf + "7" + Rumpf + "7" + Rumpf);
+    // Row 2's key is LF 7, so it leads; row 3 continues it; the last LF is dropped.
+    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"T    /K    /F//1///", "T    /K    |K    /F//1///"}));
+    EXPECT_EQ(Lauf.Kurse->at(1)->Kennung, "\n7");
+}
+
+TEST_P(LeseKurse, MissingAndSurplusColumns) {
+    std::vector<std::string> Lang(40, "");
+    Lang[0] = "1"; Lang[4] = "T"; Lang[6] = "F"; Lang[8] = "K"; Lang[13] = "2"; Lang[39] = "99";
+    Lies(Zeile(Lang) + Zeile({"2", "", "", "", "T", "", "F", "", "K", "", "", "", ""}));  // no column 13: rejected
+    EXPECT_EQ(Kurse(Lauf), std::vector<std::string>{"T    /K    /F//2///"});
+}
+
+TEST_P(LeseKurse, CodesAreFiveCharactersAndKeepTheirFirstName) {
+    Lies(Zeile({{0, "1"}, {4, "AB"}, {5, ""}, {8, "k"}, {9, "Erste"}})
+         + Zeile({{0, "2"}, {4, "AB "}, {5, "Zweiter"}, {8, "k"}, {9, "Zweite"}})
+         + Zeile({{0, "3"}, {4, "AB   "}, {8, "K"}})
+         + Zeile({{0, "4"}, {4, "ABCDEFG"}, {5, "Lang"}})
+         + Zeile({{0, "5"}, {4, "ABCDE"}, {5, "Kurz"}})
+         + Zeile({{0, "6"}, {4, "abcde"}, {5, "klein"}}));
+    EXPECT_EQ(Eintraege(*Lauf.LehrerListe), (std::vector<std::string>{"AB   =", "ABCDE=Lang", "abcde=klein"}));
+    EXPECT_EQ(Eintraege(*Lauf.KlassenListe), (std::vector<std::string>{"k    =Erste", "K    ="}));
+    EXPECT_TRUE(Lauf.Kurse->empty());
+}
+
+TEST_P(LeseKurse, RoomNamesStopAdvancingWhenTheirSeparatorsRunOut) {
+    Lies(Zeile({{0, "1"}, {15, "R1" + S + "R2" + S + "R3"}, {16, "N1" + S + "N2"}})
+         + Zeile({{0, "2"}, {15, "Q1" + S + "Q2"}, {16, "M1" + S}})
+         + Zeile({{0, "3"}, {15, "P1" + S + "P2"}})
+         + Zeile({{0, "4"}, {15, S + "Saal123456" + S}, {16, "Leer" + S + "Saal"}}));
+    EXPECT_EQ(Eintraege(*Lauf.RaumListe),
+              (std::vector<std::string>{"R1   =N1", "R2   =N2", "R3   =N2", "Q1   =M1", "Q2   =", "P1   =", "P2   =",
+                                        "     =Leer", "Saal1=Saal"}));
+}
+
+TEST_P(LeseKurse, MaximaComeFromEveryClosedDayAndPeriodColumn) {
+    Lies(Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "3" + S + "2"}, {14, "-5" + S + " 07" + S}})
+         + Zeile({{0, "1"}, {13, "6"}, {14, "+8"}})                                    // continuation
+         + Zeile({{0, "2"}, {13, "7"}, {14, "9"}})                                     // rejected
+         + std::string("3\t\t\t\t\t\t\t\t\t\t\t\t\t11\t12\t"));                          // unterminated
+    EXPECT_EQ(Lauf.MaxTag, 11);
+    EXPECT_EQ(Lauf.MaxStunde, 12);
+    EXPECT_EQ(Lauf.Kurse->size(), 3u);  // split into its three days
+}
+
+TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
+    struct Fall { std::string Spalte13, Spalte14, Wert; };
+    const Fall Faelle[] = {{"3 ", "", "3 "}, {"1" + S + S + "2", "", ""}, {"x", "", "x"}, {S + "1", "", ""},
+                           {"1", "4" + S + "\x9F", "\xFC"}, {"2147483648", "", "2147483648"}};
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(Lesbar(F.Spalte13 + "/" + F.Spalte14));
+        TTardexLauf Neu;
+        Neu.Puffergroesse = GetParam();
+        const std::string Kursexport = Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "2"}}) +
+                                       Zeile({{0, "2"}, {4, "U"}, {6, "F"}, {8, "K"}, {13, F.Spalte13}, {14, F.Spalte14}});
+        test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+        EXPECT_THROW_MSG(Neu.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler,
+                         "'" + AnsiAlsText(F.Wert) + "' ist kein gültiger Integerwert");
+        // The first course is kept, not split: splitting never ran.
+        EXPECT_EQ(Kurse(Neu), std::vector<std::string>{"T    /K    /F//1|2///"});
+        EXPECT_EQ(Neu.MaxTag, 2);
+    }
+    // The error also comes from a last row that no CR ends.
+    test::SchreibeDatei(Ordner / "Kurse.TXT", "1\t\t\t\t\t\t\t\t\t\t\t\t\tx\t");
+    EXPECT_THROW(Lauf.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler);
+}
+
+TEST_P(LeseKurse, EmptyInputShowsProgressOnceAndMakesNothing) {
+    Lies("");
+    EXPECT_TRUE(Lauf.Kurse->empty());
+    EXPECT_EQ(Lauf.LehrerListe->Anzahl() + Lauf.KlassenListe->Anzahl() + Lauf.RaumListe->Anzahl(), 0u);
+    EXPECT_EQ(Aufzeichnung.Aufrufe, (std::vector<std::string>{"ImportDatei Kurse.TXT", "ImportGroesse 0",
+                                                              "ImportPosition 0", "FensterZeichnen"}));
+}
+
+TEST_P(LeseKurse, ReadProgressBeforeEveryHundredthByte) {
+    // 2150 bytes: shown at the start and before bytes 100, 200 ... 2100.
+    Lies(std::string(2149, 'x') + "\r");
+    const auto Positionen = Aufzeichnung.Nur("ImportPosition");
+    ASSERT_EQ(Positionen.size(), 22u);
+    EXPECT_EQ(Positionen[0], "ImportPosition 0");
+    EXPECT_EQ(Positionen[10], "ImportPosition 0");   // after 999 bytes
+    EXPECT_EQ(Positionen[11], "ImportPosition 1");   // after 1099 bytes
+    EXPECT_EQ(Positionen[21], "ImportPosition 2");   // after 2099 bytes
+    EXPECT_EQ(Aufzeichnung.Nur("ImportGroesse"), std::vector<std::string>{"ImportGroesse 2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Puffer, LeseKurse, ::testing::ValuesIn(test::Puffergroessen()));
+
+}  // namespace
+}  // namespace tardex

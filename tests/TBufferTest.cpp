@@ -1,0 +1,163 @@
+// The character stream: translation, exact reads, CR LF lines, and how the
+// import file reaches its name.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+#include "import/TBuffer.h"
+
+namespace tardex {
+namespace {
+
+using test::Existiert;
+using test::LiesDatei;
+using test::TTempOrdner;
+
+TEST(TBuffer, TranslatesExactlyTheEightMacLetters) {
+    const std::pair<unsigned, unsigned> Tabelle[] = {{0x80, 0xC4}, {0x85, 0xD6}, {0x86, 0xDC}, {0x8A, 0xE4},
+                                                     {0x9A, 0xF6}, {0x9F, 0xFC}, {0xA7, 0xDF}, {0xB4, 0xA5}};
+    for (unsigned Byte = 0; Byte < 256; ++Byte) {
+        unsigned Erwartet = Byte;
+        for (const auto& [Mac, Ansi] : Tabelle) {
+            if (Byte == Mac) Erwartet = Ansi;
+        }
+        EXPECT_EQ(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte)), Erwartet) << "byte " << Byte;
+    }
+}
+
+class TBufferLesen : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(TBufferLesen, ReadsEveryByteThenRaisesTheReadError) {
+    TTempOrdner Ordner;
+    const std::string Inhalt = std::string("\x80\x41\x9F\x0D\xC4\x8E\x00\x0A", 8) + std::string(300, 'x');
+    test::SchreibeDatei(Ordner / "a.TXT", Inhalt);
+    TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, GetParam());
+    EXPECT_EQ(Strom.Groesse(), static_cast<std::int64_t>(Inhalt.size()));
+    Strom.AnfangSetzen();
+    std::string Gelesen;
+    for (std::size_t I = 0; I < Inhalt.size(); ++I) {
+        EXPECT_EQ(Strom.Position(), static_cast<std::int64_t>(I));
+        Gelesen += static_cast<char>(Strom.LiesZeichen());
+    }
+    EXPECT_EQ(Gelesen.substr(0, 8), std::string("\xC4\x41\xFC\x0D\xC4\x8E\x00\x0A", 8));
+    EXPECT_EQ(Strom.Position(), static_cast<std::int64_t>(Inhalt.size()));
+    EXPECT_THROW_MSG(Strom.LiesByte(), ELeseFehler, "Stream-Read-Fehler");
+    // Back to the start, the same bytes again.
+    Strom.AnfangSetzen();
+    EXPECT_EQ(Strom.LiesByte(), 0x80);
+}
+
+TEST_P(TBufferLesen, EmptyFileHasSizeZeroAndNoByte) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "leer.TXT", "");
+    TBuffer Strom(Ordner / "leer.TXT", TDateiStrom::Modus::Lesen, GetParam());
+    EXPECT_EQ(Strom.Groesse(), 0);
+    EXPECT_THROW_MSG(Strom.LiesZeichen(), ELeseFehler, "Stream-Read-Fehler");
+}
+
+TEST_P(TBufferLesen, WritesLinesUnchangedWithCrLf) {
+    TTempOrdner Ordner;
+    {
+        TBuffer Strom(Ordner / "a.MPL", TDateiStrom::Modus::Erstellen, GetParam());
+        Strom.SchreibeZeile("");
+        Strom.SchreibeZeile("A\xFC" "B");
+        Strom.SchreibeZeile(std::string("\r\n\0\x9F", 4));
+        EXPECT_EQ(Strom.Position(), 2 + 5 + 6);
+        Strom.Uebernehmen();
+    }
+    EXPECT_EQ(LiesDatei(Ordner / "a.MPL"), std::string("\r\nA\xFC" "B\r\n\r\n\0\x9F\r\n", 13));
+}
+
+INSTANTIATE_TEST_SUITE_P(Puffer, TBufferLesen, ::testing::ValuesIn(test::Puffergroessen()));
+
+TEST(TBuffer, OpenErrorsNameTheFile) {
+    TTempOrdner Ordner;
+    const std::string Fehlt = Ordner / "fehlt.TXT";
+    EXPECT_THROW_MSG(TBuffer(Fehlt, TDateiStrom::Modus::Lesen), EOeffnenFehler,
+                     "Datei " + Fehlt + " kann nicht geöffnet werden");
+    // A folder is no course export.
+    EXPECT_THROW_MSG(TBuffer(Ordner.Pfad(), TDateiStrom::Modus::Lesen), EOeffnenFehler,
+                     "Datei " + Ordner.Pfad() + " kann nicht geöffnet werden");
+}
+
+TEST(TBuffer, CreateErrorsNameTheChosenFileAndLeaveNothing) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "datei", "x");
+    ::mkdir((Ordner / "ordner").c_str(), 0755);
+    for (const std::string Pfad : {Ordner / "fehlt/Extern.MPL", Ordner / "datei/Extern.MPL", Ordner / "ordner"}) {
+        SCOPED_TRACE(Pfad);
+        EXPECT_THROW_MSG(TBuffer(Pfad, TDateiStrom::Modus::Erstellen), EErstellenFehler,
+                         "Datei " + Pfad + " kann nicht erstellt werden");
+    }
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"datei", "ordner"}));
+}
+
+TEST(TBuffer, ChosenFileChangesOnlyWhenTheWholeFileIsTaken) {
+    TTempOrdner Ordner;
+    const std::string Ziel = Ordner / "Extern.MPL";
+    test::SchreibeDatei(Ziel, "alter Inhalt, länger als der neue");
+    {
+        TBuffer Strom(Ziel, TDateiStrom::Modus::Erstellen, 7);
+        Strom.SchreibeZeile("A0");
+        EXPECT_EQ(LiesDatei(Ziel), "alter Inhalt, länger als der neue");
+        // Destroyed without being taken, as after an error.
+    }
+    EXPECT_EQ(LiesDatei(Ziel), "alter Inhalt, länger als der neue");
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+    {
+        TBuffer Strom(Ziel, TDateiStrom::Modus::Erstellen, 7);
+        Strom.SchreibeZeile("A0");
+        Strom.Uebernehmen();
+    }
+    EXPECT_EQ(LiesDatei(Ziel), "A0\r\n");
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+}
+
+TEST(TBuffer, NewFileGetsModeUnderUmaskExistingFileKeepsItsMode) {
+    TTempOrdner Ordner;
+    const mode_t Alt = ::umask(027);
+    {
+        TBuffer Strom(Ordner / "neu.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.Uebernehmen();
+    }
+    ::umask(Alt);
+    test::SchreibeDatei(Ordner / "alt.MPL", "x");
+    ::chmod((Ordner / "alt.MPL").c_str(), 0604);
+    {
+        TBuffer Strom(Ordner / "alt.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.Uebernehmen();
+    }
+    struct stat Info {};
+    ASSERT_EQ(::stat((Ordner / "neu.MPL").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat((Ordner / "alt.MPL").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0604u);
+}
+
+TEST(TBuffer, ALinkIsFollowedAndStaysALink) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "echt.MPL", "alt");
+    ASSERT_EQ(::symlink("echt.MPL", (Ordner / "link.MPL").c_str()), 0);
+    {
+        TBuffer Strom(Ordner / "link.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.SchreibeZeile("neu");
+        Strom.Uebernehmen();
+    }
+    EXPECT_EQ(LiesDatei(Ordner / "echt.MPL"), "neu\r\n");
+    struct stat Info {};
+    ASSERT_EQ(::lstat((Ordner / "link.MPL").c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISLNK(Info.st_mode));
+}
+
+TEST(TBuffer, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "fest.MPL", "alt");
+    ::chmod((Ordner / "fest.MPL").c_str(), 0444);
+    EXPECT_THROW(TBuffer(Ordner / "fest.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler);
+    EXPECT_EQ(LiesDatei(Ordner / "fest.MPL"), "alt");
+}
+
+}  // namespace
+}  // namespace tardex
