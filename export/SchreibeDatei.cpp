@@ -39,7 +39,9 @@ void TTardexLauf::SchreibeDatei() {
     const std::size_t Anzahl = Kurse->size();
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->ExpPosition(I);
-        for (const std::string& Kurszeile : (*Kurse)[I]->Zeilen) Ausgabe.SchreibeZeile(Kurszeile);
+        // The course's lines, each already followed by its CR LF.
+        const std::string& Block = (*Kurse)[I]->Zeilen.Text();
+        Ausgabe.Schreibe(Block.data(), Block.size());
     }
     Ausgabe.SchreibeZeile("Dateiende");
 }

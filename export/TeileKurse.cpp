@@ -1,17 +1,19 @@
 // Splitting: every time slot of a course becomes a course of its own.
+#include <array>
+
 #include "../app/TardexLauf.h"
 #include "../import/Werte.h"
 
 namespace tardex {
 namespace {
 
-// Moves the value in front of the next separator (from Stelle on) out of a
+// Takes the value in front of the next separator (from Stelle on) off a
 // slot list; without a separator left, the value is empty and the list
 // keeps what it has.
-std::string NimmVorderenWert(const std::string& Liste, std::size_t& Stelle) {
+std::string_view NimmVorderenWert(std::string_view Liste, std::size_t& Stelle) {
     const auto Trenner = Liste.find(WertTrenner, Stelle);
-    if (Trenner == std::string::npos) return {};
-    std::string Wert = Liste.substr(Stelle, Trenner - Stelle);
+    if (Trenner == std::string_view::npos) return {};
+    const std::string_view Wert = Liste.substr(Stelle, Trenner - Stelle);
     Stelle = Trenner + 1;
     return Wert;
 }
@@ -24,24 +26,34 @@ void TTardexLauf::TeileKurse() {
     // behind the visited ones and are not visited themselves.
     for (std::size_t Position = Liste.size(); Position-- > 0;) {
         TKurs& Kurs = *Liste[Position];
+        const std::string_view Tage = Kurs.Tage(), Stunden = Kurs.Stunden(), Raeume = Kurs.Raeume(),
+                               RaumNamen = Kurs.RaumNamen();
         std::size_t Tag = 0, Stunde = 0, Raum = 0, Name = 0;
-        while (Kurs.Tage.find(WertTrenner, Tag) != std::string::npos) {
+        std::array<std::string_view, TKurs::FeldAnzahl> Texte;
+        while (Tage.find(WertTrenner, Tag) != std::string_view::npos) {
+            // The new course gets the course's teacher, class, subject and
+            // group whole, and the first value of each slot list.
+            Texte = {};
+            Texte[TKurs::FLehrer] = Kurs.Lehrer();
+            Texte[TKurs::FKlasse] = Kurs.Klasse();
+            Texte[TKurs::FFach] = Kurs.Fach();
+            Texte[TKurs::FGruppe] = Kurs.Gruppe();
+            Texte[TKurs::FTage] = NimmVorderenWert(Tage, Tag);
+            Texte[TKurs::FStunden] = NimmVorderenWert(Stunden, Stunde);
+            Texte[TKurs::FRaeume] = NimmVorderenWert(Raeume, Raum);
+            Texte[TKurs::FRaumNamen] = NimmVorderenWert(RaumNamen, Name);
             auto Neu = std::make_unique<TKurs>();
-            Neu->SetLehrer(Kurs.Lehrer);
-            Neu->SetKlasse(Kurs.Klasse);
-            Neu->SetFach(Kurs.Fach);
-            Neu->SetGruppe(Kurs.Gruppe);
-            Neu->SetTage(NimmVorderenWert(Kurs.Tage, Tag));
-            Neu->SetStunden(NimmVorderenWert(Kurs.Stunden, Stunde));
-            Neu->SetRaeume(NimmVorderenWert(Kurs.Raeume, Raum));
-            Neu->SetRaumNamen(NimmVorderenWert(Kurs.RaumNamen, Name));
+            Neu->Fuelle(Texte);
             Liste.push_back(std::move(Neu));
         }
+        if (Tag == 0) continue;
         // The course keeps what is left after the values taken off.
-        Kurs.Tage.erase(0, Tag);
-        Kurs.Stunden.erase(0, Stunde);
-        Kurs.Raeume.erase(0, Raum);
-        Kurs.RaumNamen.erase(0, Name);
+        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Kurs.Feld(static_cast<TKurs::TFeld>(F));
+        Texte[TKurs::FTage] = Tage.substr(Tag);
+        Texte[TKurs::FStunden] = Stunden.substr(Stunde);
+        Texte[TKurs::FRaeume] = Raeume.substr(Raum);
+        Texte[TKurs::FRaumNamen] = RaumNamen.substr(Name);
+        Kurs.Fuelle(Texte);
     }
 }
 

@@ -4,7 +4,11 @@
 // The course first met of each (group, days, periods) takes in all later
 // courses with the same three values, met from the end of the list back
 // towards it; nothing else moves.  Grouping by these values gives that
-// result in one pass over the list instead of comparing every pair.
+// result in one pass over the list instead of comparing every pair, and
+// each joined text is built once, however large the group.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,49 +19,81 @@
 namespace tardex {
 namespace {
 
-void Verbinde(std::string& Basis, const std::string& Wert) {
-    Basis += WertTrenner;
-    Basis += Wert;
-}
+// Group, days and periods of a course, as they stood after splitting.
+struct TTreffpunkt {
+    std::string_view Gruppe, Tage, Stunden;
+    bool operator==(const TTreffpunkt& Anderer) const {
+        return Gruppe == Anderer.Gruppe && Tage == Anderer.Tage && Stunden == Anderer.Stunden;
+    }
+};
+
+struct TTreffpunktHash {
+    std::size_t operator()(const TTreffpunkt& T) const {
+        // FNV-1a over the three texts, each closed by a TAB, which no text holds.
+        std::uint64_t Wert = 14695981039346656037ull;
+        for (const std::string_view Teil : {T.Gruppe, T.Tage, T.Stunden}) {
+            for (const char Zeichen : Teil) Wert = (Wert ^ static_cast<unsigned char>(Zeichen)) * 1099511628211ull;
+            Wert = (Wert ^ '\t') * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(Wert);
+    }
+};
 
 }  // namespace
 
 void TTardexLauf::VerbindeKurse() {
     TKursListe& Liste = *Kurse;
-    constexpr std::size_t KeineBasis = static_cast<std::size_t>(-1);
+    if (Liste.size() >= UINT32_MAX - 1) throw std::length_error("too many courses");
+    constexpr std::uint32_t Keiner = UINT32_MAX;      // not taken in by another course
+    constexpr std::uint32_t Kettenende = UINT32_MAX - 1;
 
-    // For every course, the position of the course that takes it in.  No
-    // field can hold a TAB, so TAB keeps the three parts of a key apart.
-    std::vector<std::size_t> BasisVon(Liste.size(), KeineBasis);
-    std::unordered_map<std::string, std::size_t> ErsterKurs;
-    std::string Schluessel;
-    bool EtwasVerbunden = false;
-    for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
+    // For each course taken in, the next one taken in by the same course, in
+    // the order from the end of the list back towards that course.
+    std::vector<std::uint32_t> Naechster(Liste.size(), Keiner);
+    struct Gruppe {
+        std::uint32_t Basis;
+        std::uint32_t Erster;
+    };
+    // The texts of the courses do not change until every course has been met.
+    std::unordered_map<TTreffpunkt, Gruppe, TTreffpunktHash> Gruppen;
+    Gruppen.reserve(Liste.size() / 2);
+    for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
         const TKurs& Kurs = *Liste[Position];
-        if (Kurs.Gruppe.empty()) continue;
-        Schluessel.assign(Kurs.Gruppe).append(1, '\t').append(Kurs.Tage).append(1, '\t').append(Kurs.Stunden);
-        const auto [Stelle, Neu] = ErsterKurs.try_emplace(Schluessel, Position);
-        if (!Neu) {
-            BasisVon[Position] = Stelle->second;
-            EtwasVerbunden = true;
+        if (Kurs.Gruppe().empty()) continue;
+        const auto [Stelle, Neu] =
+            Gruppen.try_emplace(TTreffpunkt{Kurs.Gruppe(), Kurs.Tage(), Kurs.Stunden()}, Gruppe{Position, Kettenende});
+        if (Neu) continue;
+        // Met later, so it goes in front of those met so far.
+        Naechster[Position] = Stelle->second.Erster;
+        Stelle->second.Erster = Position;
+    }
+
+    bool EtwasVerbunden = false;
+    std::array<std::string, 5> Verbunden;
+    constexpr std::array<TKurs::TFeld, 5> Felder = {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage,
+                                                    TKurs::FStunden};
+    for (const auto& [Text, G] : Gruppen) {
+        if (G.Erster == Kettenende) continue;
+        EtwasVerbunden = true;
+        TKurs& Basis = *Liste[G.Basis];
+        std::array<std::string_view, TKurs::FeldAnzahl> Texte;
+        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Basis.Feld(static_cast<TKurs::TFeld>(F));
+        for (std::size_t I = 0; I < Felder.size(); ++I) {
+            std::string& Wert = Verbunden[I];
+            Wert.assign(Basis.Feld(Felder[I]));
+            for (std::uint32_t M = G.Erster; M != Kettenende; M = Naechster[M]) {
+                Wert += WertTrenner;
+                Wert += Liste[M]->Feld(Felder[I]);
+            }
+            Texte[Felder[I]] = Wert;
         }
+        Basis.Fuelle(Texte);
     }
     if (!EtwasVerbunden) return;
 
-    for (std::size_t Position = Liste.size(); Position-- > 0;) {
-        if (BasisVon[Position] == KeineBasis) continue;
-        TKurs& Basis = *Liste[BasisVon[Position]];
-        const TKurs& Kurs = *Liste[Position];
-        Verbinde(Basis.Lehrer, Kurs.Lehrer);
-        Verbinde(Basis.Fach, Kurs.Fach);
-        Verbinde(Basis.Raeume, Kurs.Raeume);
-        Verbinde(Basis.Tage, Kurs.Tage);
-        Verbinde(Basis.Stunden, Kurs.Stunden);
-    }
-
     std::size_t Ziel = 0;
     for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
-        if (BasisVon[Position] == KeineBasis) Liste[Ziel++] = std::move(Liste[Position]);
+        if (Naechster[Position] == Keiner) Liste[Ziel++] = std::move(Liste[Position]);
     }
     Liste.resize(Ziel);
 }

@@ -1,5 +1,12 @@
 // The course export reader: bytes of the course export into courses, the
 // three catalogues and the largest day and period numbers.
+//
+// A row's texts are gathered in one buffer as the fields close; a course is
+// made from them once, at the end of the row, and only when the row enters
+// the course list.  A course that would be released with its row is never
+// made: nothing reads it but the end of its row.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "../app/TardexLauf.h"
@@ -11,10 +18,49 @@ namespace {
 
 constexpr unsigned char Tab = 0x09;
 constexpr unsigned char Cr = 0x0D;
+constexpr unsigned Keins = TKurs::FeldAnzahl;
+
+// The course text that each column of the course export goes into.
+constexpr std::array<unsigned, 17> TextDerSpalte = {
+    TKurs::FKennung, Keins,          TKurs::FSpalte2, TKurs::FSpalte3, TKurs::FLehrer,   TKurs::FLehrerName,
+    TKurs::FFach,    TKurs::FSpalte7, TKurs::FKlasse, TKurs::FKlassenName, TKurs::FGruppe, Keins,
+    Keins,           TKurs::FTage,   TKurs::FStunden, TKurs::FRaeume,  TKurs::FRaumNamen};
+
+// The texts of the row being read: where each ends in the read buffer.
+class TZeilenTexte {
+public:
+    explicit TZeilenTexte(const TLesePuffer& Puffer) : Puffer_(Puffer) {}
+
+    void Beginne() {
+        Naechstes_ = 0;
+        FeldAnfang_ = 0;
+    }
+    std::size_t FeldAnfang() const { return FeldAnfang_; }
+    std::string_view Feld() const { return Puffer_.Text(FeldAnfang_, Puffer_.Laenge()); }
+
+    // The field just read is the text F; the texts between stay empty.
+    void Schliesse(unsigned F) {
+        for (; Naechstes_ < F; ++Naechstes_) Ende_[Naechstes_] = FeldAnfang_;
+        Ende_[F] = Puffer_.Laenge();
+        Naechstes_ = F + 1;
+        FeldAnfang_ = Puffer_.Laenge();
+    }
+    // The row has ended: texts not read stay empty.
+    void Beende() {
+        for (; Naechstes_ < TKurs::FeldAnzahl; ++Naechstes_) Ende_[Naechstes_] = FeldAnfang_;
+    }
+    std::string_view Text(unsigned F) const { return Puffer_.Text(F == 0 ? 0 : Ende_[F - 1], Ende_[F]); }
+
+private:
+    const TLesePuffer& Puffer_;
+    std::array<std::size_t, TKurs::FeldAnzahl> Ende_{};
+    unsigned Naechstes_ = 0;
+    std::size_t FeldAnfang_ = 0;
+};
 
 // Raises Maximum to the largest value of the value list Text; every value
 // must be an integer.
-void ErhoeheMaximum(std::int32_t& Maximum, const std::string& Text) {
+void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Text) {
     TWertLeser Werte(Text);
     while (!Werte.Leer()) {
         const std::int32_t Wert = TextZuGanzzahl(Werte.Naechster());
@@ -24,17 +70,14 @@ void ErhoeheMaximum(std::int32_t& Maximum, const std::string& Text) {
 
 // Room codes, each with its name.  Once the names run out of separators,
 // every further code gets the last name.
-void NimmRaeumeAuf(TKatalog& Raeume, const TKurs& Kurs) {
-    TWertLeser Codes(Kurs.Raeume);
-    std::string_view Namen = Kurs.RaumNamen;
-    std::string Name;
+void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_view Namen) {
+    TWertLeser Codes(RaumCodes);
     while (!Codes.Leer()) {
         const std::string_view Code = Codes.Naechster();
         const auto Trenner = Namen.find(WertTrenner);
-        if (Trenner == std::string_view::npos) {
-            Name.assign(Namen);
-        } else {
-            Name.assign(Namen.substr(0, Trenner));
+        std::string_view Name = Namen;
+        if (Trenner != std::string_view::npos) {
+            Name = Namen.substr(0, Trenner);
             Namen.remove_prefix(Trenner + 1);
         }
         Raeume.Aufnehmen(FuenfZeichen(Code), Name);
@@ -52,61 +95,43 @@ void TTardexLauf::LeseKurse() {
     std::string Schluessel = "-1";
     MaxTag = 0;
     MaxStunde = 0;
-    std::string Feld;
+    TLesePuffer Puffer;
+    TZeilenTexte Zeile(Puffer);
     std::size_t Spalte = 0;
-    std::unique_ptr<TKurs> Kurs;
+    bool Folgezeile = false;
     TKurs* Leitkurs = nullptr;
 
     const std::int64_t Groesse = Eingabe.Groesse();
-    int BisAnzeige = 100;
-    for (std::int64_t I = 1; I <= Groesse; ++I) {
-        // Progress before bytes 100, 200, 300 ...
-        if (--BisAnzeige == 0) {
-            BisAnzeige = 100;
+    std::int64_t Gelesen = 0;
+    // Progress before bytes 100, 200, 300 ..., that is after 99, 199, 299.
+    std::int64_t NaechsteAnzeige = 99;
+    while (Gelesen < Groesse) {
+        if (Gelesen == NaechsteAnzeige) {
             ZeigeImport();
+            NaechsteAnzeige += 100;
         }
-        const unsigned char Zeichen = Eingabe.LiesZeichen();
-        if (Zeichen != Tab && Zeichen != Cr) {
-            Feld.push_back(static_cast<char>(Zeichen));
-            continue;
-        }
+        unsigned char Zeichen = 0;
+        Gelesen += static_cast<std::int64_t>(Eingabe.LiesFeld(
+            Puffer, static_cast<std::size_t>(std::min(Groesse, NaechsteAnzeige) - Gelesen), Zeichen));
+        if (Zeichen != Tab && Zeichen != Cr) continue;
 
-        switch (Spalte) {
-            case 0:
-                // Start of a row: lead row or continuation of the remembered key.
-                Kurs = std::make_unique<TKurs>();
-                Kurs->SetKennung(Feld);
-                if (Feld != Schluessel) {
-                    Schluessel = Feld;
-                    Kurs->SetFolgezeile(false);
-                    Leitkurs = Kurs.get();
-                } else {
-                    Kurs->SetFolgezeile(true);
-                }
+        // A field is closed.
+        const unsigned Text = Spalte < TextDerSpalte.size() ? TextDerSpalte[Spalte] : Keins;
+        if (Text == Keins) {
+            Puffer.Kuerzen(Zeile.FeldAnfang());
+        } else {
+            if (Spalte == 0) {
+                // Start of a row: lead row, or continuation of the remembered key.
+                Folgezeile = Zeile.Feld() == Schluessel;
+                if (!Folgezeile) Schluessel.assign(Zeile.Feld());
                 Fortschritt_->KursZahl(Kurse->size());
-                break;
-            case 2: Kurs->SetSpalte2(std::move(Feld)); break;
-            case 3: Kurs->SetSpalte3(std::move(Feld)); break;
-            case 4: Kurs->SetLehrer(std::move(Feld)); break;
-            case 5: Kurs->SetLehrerName(std::move(Feld)); break;
-            case 6: Kurs->SetFach(std::move(Feld)); break;
-            case 7: Kurs->SetSpalte7(std::move(Feld)); break;
-            case 8: Kurs->SetKlasse(std::move(Feld)); break;
-            case 9: Kurs->SetKlassenName(std::move(Feld)); break;
-            case 10: Kurs->SetGruppe(std::move(Feld)); break;
-            case 13:
-                Kurs->SetTage(std::move(Feld));
-                ErhoeheMaximum(MaxTag, Kurs->Tage);
-                break;
-            case 14:
-                Kurs->SetStunden(std::move(Feld));
-                ErhoeheMaximum(MaxStunde, Kurs->Stunden);
-                break;
-            case 15: Kurs->SetRaeume(std::move(Feld)); break;
-            case 16: Kurs->SetRaumNamen(std::move(Feld)); break;
-            default: break;
+            } else if (Spalte == 13) {
+                ErhoeheMaximum(MaxTag, Zeile.Feld());
+            } else if (Spalte == 14) {
+                ErhoeheMaximum(MaxStunde, Zeile.Feld());
+            }
+            Zeile.Schliesse(Text);
         }
-        Feld.clear();
 
         if (Zeichen == Tab) {
             ++Spalte;
@@ -115,20 +140,30 @@ void TTardexLauf::LeseKurse() {
 
         // End of the row.  Its teacher, class and rooms enter the
         // catalogues whether or not the row becomes a course.
+        Zeile.Beende();
         Spalte = 0;
-        if (!Kurs->Lehrer.empty()) {
-            Kurs->SetLehrer(FuenfZeichen(Kurs->Lehrer));
-            LehrerListe->Aufnehmen(Kurs->Lehrer, Kurs->LehrerName);
+        std::string Lehrer, Klasse;
+        if (!Zeile.Text(TKurs::FLehrer).empty()) {
+            Lehrer = FuenfZeichen(Zeile.Text(TKurs::FLehrer));
+            LehrerListe->Aufnehmen(Lehrer, Zeile.Text(TKurs::FLehrerName));
         }
-        if (!Kurs->Klasse.empty()) {
-            Kurs->SetKlasse(FuenfZeichen(Kurs->Klasse));
-            KlassenListe->Aufnehmen(Kurs->Klasse, Kurs->KlassenName);
+        if (!Zeile.Text(TKurs::FKlasse).empty()) {
+            Klasse = FuenfZeichen(Zeile.Text(TKurs::FKlasse));
+            KlassenListe->Aufnehmen(Klasse, Zeile.Text(TKurs::FKlassenName));
         }
-        NimmRaeumeAuf(*RaumListe, *Kurs);
+        NimmRaeumeAuf(*RaumListe, Zeile.Text(TKurs::FRaeume), Zeile.Text(TKurs::FRaumNamen));
 
-        if (!Kurs->Folgezeile) {
-            if (!Kurs->Lehrer.empty() && !Kurs->Klasse.empty() && !Kurs->Fach.empty() &&
-                !Kurs->Tage.empty()) {
+        if (!Folgezeile) {
+            if (!Lehrer.empty() && !Klasse.empty() && !Zeile.Text(TKurs::FFach).empty() &&
+                !Zeile.Text(TKurs::FTage).empty()) {
+                std::array<std::string_view, TKurs::FeldAnzahl> Texte;
+                for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Zeile.Text(F);
+                Texte[TKurs::FLehrer] = Lehrer;
+                Texte[TKurs::FKlasse] = Klasse;
+                auto Kurs = std::make_unique<TKurs>();
+                Kurs->Fuelle(Texte);
+                Kurs->SetFolgezeile(false);
+                Leitkurs = Kurs.get();
                 Kurse->push_back(std::move(Kurs));
             } else {
                 Schluessel = "-1";
@@ -136,13 +171,13 @@ void TTardexLauf::LeseKurse() {
             }
         } else if (Leitkurs != nullptr) {
             // A continuation row adds its class to the course of its lead row.
-            Leitkurs->Klasse += WertTrenner;
-            Leitkurs->Klasse += Kurs->Klasse;
+            Klasse.insert(Klasse.begin(), WertTrenner);
+            Leitkurs->HaengeAn(TKurs::FKlasse, Klasse);
         }
-        Kurs.reset();
+        Puffer.Kuerzen(0);
+        Zeile.Beginne();
     }
-    // An unterminated last row is dropped.
-    Kurs.reset();
+    // The fields of an unterminated last row are dropped.
 
     TeileKurse();
     VerbindeKurse();

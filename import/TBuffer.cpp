@@ -1,5 +1,7 @@
 #include "TBuffer.h"
 
+#include <algorithm>
+
 #include "Fehler.h"
 
 namespace tardex {
@@ -23,6 +25,8 @@ constexpr std::array<unsigned char, 256> ErzeugeTabelle() {
 }  // namespace
 
 const std::array<unsigned char, 256> TBuffer::Tabelle_ = ErzeugeTabelle();
+
+void TBuffer::LiesFehler() { throw ELeseFehler(); }
 
 unsigned char TBuffer::LiesByteNachfuellen() {
     if (!Nachfuellen()) throw ELeseFehler();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,11 +21,14 @@ public:
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
     // already there; an existing entry keeps its first name.
-    void Aufnehmen(const std::string& Kuerzel, const std::string& Name);
+    void Aufnehmen(std::string_view Kuerzel, std::string_view Name);
 
 private:
     std::vector<TElement> Eintraege_;
-    std::unordered_map<std::string, std::size_t> Index_;
+    // Codes of up to seven bytes (all that the reader makes have five) are
+    // looked up as one number; longer ones as text.
+    std::unordered_map<std::uint64_t, std::size_t> Kurz_;
+    std::unordered_map<std::string, std::size_t> Lang_;
 };
 
 }  // namespace tardex

@@ -26,25 +26,30 @@ public:
     // with it; without a separator, the whole rest, and the copy becomes
     // empty.  An empty copy gives empty values.
     std::string_view Naechster() {
-        const std::size_t Ende = Text_.find(WertTrenner, Pos_);
-        const std::size_t Anfang = Pos_ < Text_.size() ? Pos_ : Text_.size();
-        if (Ende == std::string_view::npos) {
-            Pos_ = Text_.size();
-            return Text_.substr(Anfang);
-        }
-        Pos_ = Ende + 1;
-        return Text_.substr(Anfang, Ende - Anfang);
+        std::size_t Ende = Pos_;
+        while (Ende < Text_.size() && Text_[Ende] != WertTrenner) ++Ende;
+        const std::string_view Wert = Text_.substr(Pos_, Ende - Pos_);
+        Pos_ = Ende < Text_.size() ? Ende + 1 : Ende;
+        return Wert;
     }
 
     // What the copy still holds.
-    std::string_view Rest() const { return Text_.substr(Pos_ < Text_.size() ? Pos_ : Text_.size()); }
+    std::string_view Rest() const { return Text_.substr(Pos_); }
 
-    bool HatTrenner() const { return Text_.find(WertTrenner, Pos_) != std::string_view::npos; }
 
 private:
     std::string_view Text_;
     std::size_t Pos_ = 0;
 };
+
+// How many values a list holds for the line builder: one more than its
+// separators, or none when it is empty.
+inline std::size_t AnzahlWerte(std::string_view Liste) {
+    if (Liste.empty()) return 0;
+    std::size_t Anzahl = 1;
+    for (const char Zeichen : Liste) Anzahl += Zeichen == WertTrenner;
+    return Anzahl;
+}
 
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.

@@ -56,10 +56,12 @@ TEST(ErzeugeZeilen, Blocks) {
         Kurs.ErzeugeZeilen();
         std::vector<std::string> Erwartet;
         for (const auto& Z : F.Zeilen) Erwartet.push_back(Bytes(Z));
-        EXPECT_EQ(Kurs.Zeilen, Erwartet);
+        EXPECT_EQ(Kurs.Zeilen.Liste(), Erwartet);
+        EXPECT_EQ(Kurs.Zeilen.Anzahl(), Erwartet.size());
         // The fields stay as they were.
-        EXPECT_EQ(Kurs.Klasse + Kurs.Lehrer + Kurs.Fach + Kurs.Tage + Kurs.Stunden + Kurs.Raeume,
-                  Vorher.Klasse + Vorher.Lehrer + Vorher.Fach + Vorher.Tage + Vorher.Stunden + Vorher.Raeume);
+        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) {
+            EXPECT_EQ(Kurs.Feld(TKurs::TFeld(F)), Vorher.Feld(TKurs::TFeld(F)));
+        }
     }
 }
 

@@ -62,7 +62,7 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->push_back(std::make_unique<TKurs>());
         Lauf.Wandle();
         EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
-        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K->Zeilen, std::vector<std::string>{"U0"});
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K->Zeilen.Liste(), std::vector<std::string>{"U0"});
     }
 }
 

@@ -24,7 +24,7 @@ protected:
 
     void NeuerKurs(std::vector<std::string> Zeilen) {
         Lauf.Kurse->push_back(std::make_unique<TKurs>());
-        Lauf.Kurse->back()->Zeilen = std::move(Zeilen);
+        for (const auto& Zeile : Zeilen) Lauf.Kurse->back()->Zeilen.Hinzufuegen(Zeile);
     }
 
     test::TTempOrdner Ordner;

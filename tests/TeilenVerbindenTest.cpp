@@ -29,8 +29,11 @@ std::unique_ptr<TKurs> Kurs(const std::string& Text) {
 }
 
 std::string Text(const TKurs& K) {
-    return Ersetze(K.Lehrer + "/" + K.Klasse + "/" + K.Fach + "/" + K.Gruppe + "/" + K.Tage + "/" + K.Stunden + "/" +
-                       K.Raeume + "/" + K.RaumNamen, WertTrenner, '|');
+    std::string Text;
+    for (const auto Teil : {K.Lehrer(), K.Klasse(), K.Fach(), K.Gruppe(), K.Tage(), K.Stunden(), K.Raeume()}) {
+        Text.append(Teil).append("/");
+    }
+    return Ersetze(Text.append(K.RaumNamen()), WertTrenner, '|');
 }
 
 std::vector<std::string> Texte(const TKursListe& Liste) {
@@ -106,14 +109,15 @@ void TeileSchrittweise(TKursListe& Liste) {
     const std::size_t N = Liste.size();
     for (std::size_t P = N; P-- > 0;) {
         TKurs& C = *Liste[P];
-        while (C.Tage.find(WertTrenner) != std::string::npos) {
+        while (C.Tage().find(WertTrenner) != std::string::npos) {
             auto Neu = std::make_unique<TKurs>();
-            Neu->Lehrer = C.Lehrer; Neu->Klasse = C.Klasse; Neu->Fach = C.Fach; Neu->Gruppe = C.Gruppe;
-            for (auto Feld : {&TKurs::Tage, &TKurs::Stunden, &TKurs::Raeume, &TKurs::RaumNamen}) {
-                const auto Stelle = (C.*Feld).find(WertTrenner);
+            Neu->SetLehrer(C.Lehrer()); Neu->SetKlasse(C.Klasse()); Neu->SetFach(C.Fach()); Neu->SetGruppe(C.Gruppe());
+            for (auto Feld : {TKurs::FTage, TKurs::FStunden, TKurs::FRaeume, TKurs::FRaumNamen}) {
+                const std::string Wert(C.Feld(Feld));
+                const auto Stelle = Wert.find(WertTrenner);
                 if (Stelle == std::string::npos) continue;
-                (*Neu).*Feld = (C.*Feld).substr(0, Stelle);
-                (C.*Feld).erase(0, Stelle + 1);
+                Neu->Setze(Feld, Wert.substr(0, Stelle));
+                C.Setze(Feld, Wert.substr(Stelle + 1));
             }
             Liste.push_back(std::move(Neu));
         }
@@ -123,13 +127,13 @@ void TeileSchrittweise(TKursListe& Liste) {
 void VerbindeSchrittweise(TKursListe& Liste) {
     for (std::size_t I = 0; Liste.size() > 0 && I < Liste.size() - 1; ++I) {
         TKurs& B = *Liste[I];
-        if (B.Gruppe.empty()) continue;
-        const std::string TB = B.Tage, SB = B.Stunden;
+        if (B.Gruppe().empty()) continue;
+        const std::string TB(B.Tage()), SB(B.Stunden());
         for (std::size_t J = Liste.size() - 1; J > I; --J) {
             TKurs& M = *Liste[J];
-            if (M.Gruppe != B.Gruppe || M.Tage != TB || M.Stunden != SB) continue;
-            for (auto Feld : {&TKurs::Lehrer, &TKurs::Fach, &TKurs::Raeume, &TKurs::Tage, &TKurs::Stunden}) {
-                B.*Feld += WertTrenner + M.*Feld;
+            if (M.Gruppe() != B.Gruppe() || M.Tage() != TB || M.Stunden() != SB) continue;
+            for (auto Feld : {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage, TKurs::FStunden}) {
+                B.Setze(Feld, std::string(B.Feld(Feld)) + WertTrenner + std::string(M.Feld(Feld)));
             }
             Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(J));
         }
