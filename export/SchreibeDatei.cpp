@@ -14,11 +14,14 @@ std::string ZahlText(std::int32_t Wert) {
     return Text;
 }
 
-void SchreibeKatalog(TBuffer& Ausgabe, const char* Kennzeichen, const TKatalog& Katalog, std::string& Zeile) {
+// The tag, the code and the name, with nothing between them.
+void SchreibeKatalog(TBuffer& Ausgabe, const char (&Kennzeichen)[3], const TKatalog& Katalog) {
     const std::size_t Anzahl = Katalog.Anzahl();
     for (std::size_t I = 0; I < Anzahl; ++I) {
-        Zeile.assign(Kennzeichen).append(Katalog[I].Kuerzel).append(Katalog[I].Name);
-        Ausgabe.SchreibeZeile(Zeile);
+        const TElement& Eintrag = Katalog[I];
+        Ausgabe.Schreibe(Kennzeichen, 2);
+        Ausgabe.Schreibe(Eintrag.Kuerzel.data(), Eintrag.Kuerzel.size());
+        Ausgabe.SchreibeZeile(Eintrag.Name);
     }
 }
 
@@ -31,10 +34,9 @@ void TTardexLauf::SchreibeDatei() {
     Ausgabe.SchreibeZeile("A1Schulname");
     Ausgabe.SchreibeZeile("B3" + ZahlText(MaxTag) + ZahlText(MaxStunde));
 
-    std::string Zeile;
-    SchreibeKatalog(Ausgabe, "R0", *RaumListe, Zeile);
-    SchreibeKatalog(Ausgabe, "L0", *LehrerListe, Zeile);
-    SchreibeKatalog(Ausgabe, "K0", *KlassenListe, Zeile);
+    SchreibeKatalog(Ausgabe, "R0", *RaumListe);
+    SchreibeKatalog(Ausgabe, "L0", *LehrerListe);
+    SchreibeKatalog(Ausgabe, "K0", *KlassenListe);
 
     const std::size_t Anzahl = Kurse->size();
     for (std::size_t I = 0; I < Anzahl; ++I) {

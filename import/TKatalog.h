@@ -1,5 +1,5 @@
 // A catalogue of teachers, classes or rooms: entries in the order their codes
-// were first met, with a hash index beside the list so that looking a code up
+// were first met, with an index beside the list so that looking a code up
 // does not walk the whole list.
 #pragma once
 
@@ -24,10 +24,18 @@ public:
     void Aufnehmen(std::string_view Kuerzel, std::string_view Name);
 
 private:
+    void Wachse();
+
     std::vector<TElement> Eintraege_;
     // Codes of up to seven bytes (all that the reader makes have five) are
-    // looked up as one number; longer ones as text.
-    std::unordered_map<std::uint64_t, std::size_t> Kurz_;
+    // looked up as one number in an open table: one memory access for most
+    // look-ups, which matters once a catalogue outgrows the caches.
+    struct TPlatz {
+        std::uint64_t Code = 0;
+        bool Belegt = false;
+    };
+    std::vector<TPlatz> Kurz_ = std::vector<TPlatz>(64);
+    std::size_t KurzBelegt_ = 0;
     std::unordered_map<std::string, std::size_t> Lang_;
 };
 

@@ -4,6 +4,8 @@
 set -euo pipefail
 
 pakete=(build-essential cmake googletest libgtest-dev)
+# "bench": what the benchmark needs besides.
+[ "${1:-}" = bench ] && pakete+=(hyperfine time)
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Speed and memory of the converter on synthetic course exports, in one run:
+#   - the command-line converter on a school-like export of 1,000,000 rows
+#     (about 87 MB) against tr translating the same 8 characters of the same
+#     file, as the floor;
+#   - growth: 100,000 against 1,000,000 rows of that profile, and 30,000
+#     against 300,000 rows of an adversarial one (few groups, every row its
+#     own day, period and codes);
+#   - peak memory on the 1,000,000-row export;
+#   - the window's whole run against the converter on the same file, where
+#     the window is built;
+#   - a typical export of 2,000 rows, whole process.
+# Times are medians of several runs (hyperfine).  Not part of the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh bench
+scripts/build.sh >/dev/null
+cmake --build build --target erzeuge-kursexport >/dev/null
+
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/tardex-bench.XXXXXX")
+trap 'rm -rf "$arbeit"' EXIT
+erzeuge=build/bench/erzeuge-kursexport
+cli=$(pwd)/build/tardex-wandler-cli
+fenster=$(pwd)/build/tardex-wandler-bench
+
+$erzeuge schule 1000000 "$arbeit/schule-1m.TXT"
+$erzeuge schule 100000 "$arbeit/schule-100k.TXT"
+$erzeuge gegner 30000 "$arbeit/gegner-30k.TXT"
+$erzeuge gegner 300000 "$arbeit/gegner-300k.TXT"
+$erzeuge schule 2000 "$arbeit/schule-2k.TXT"
+
+# Median in seconds of a command, over N runs after one warm-up.
+median() {
+  local runs=$1; shift
+  hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$arbeit/h.csv" "$@" >/dev/null 2>&1
+  awk -F, 'NR==2 {print $4}' "$arbeit/h.csv"
+}
+
+mb=$(awk -v b="$(stat -c %s "$arbeit/schule-1m.TXT")" 'BEGIN {printf "%.1f", b / 1e6}')
+tr_cmd="tr '\\200\\205\\206\\212\\232\\237\\247\\264' '\\304\\326\\334\\344\\366\\374\\337\\245' < $arbeit/schule-1m.TXT > $arbeit/tr.out"
+
+t_tr=$(median 10 "$tr_cmd")
+t_cli=$(median 5 "$cli $arbeit/schule-1m.TXT $arbeit/aus.MPL")
+t_s100k=$(median 10 "$cli $arbeit/schule-100k.TXT $arbeit/aus.MPL")
+t_g30k=$(median 10 "$cli $arbeit/gegner-30k.TXT $arbeit/aus.MPL")
+t_g300k=$(median 5 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
+t_s2k=$(median 30 "$cli $arbeit/schule-2k.TXT $arbeit/aus.MPL")
+peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
+t_fenster=
+if [ -x "$fenster" ]; then
+  t_fenster=$(QT_QPA_PLATFORM=offscreen median 5 "$fenster $arbeit/schule-1m.TXT $arbeit/fenster.MPL")
+  cmp -s "$arbeit/aus.MPL" "$arbeit/fenster.MPL" || { echo "the window wrote another file than the converter" >&2; exit 1; }
+fi
+
+awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
+    -v s2k="$t_s2k" -v peak="$peak_kb" -v fenster="$t_fenster" 'BEGIN {
+  printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
+  printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
+  printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr"
+  printf "%-44s %8.3f s %9s %12s  %s\n", "converter, 100,000 rows", s100k, "", "", ""
+  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, school profile, 10x rows", "", "", cli / s100k, "<= 13x"
+  printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 30,000 rows", g30k, "", "", ""
+  printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 300,000 rows", g300k, "", "", ""
+  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, adversarial profile, 10x rows", "", "", g300k / g30k, "<= 13x"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "peak memory, 1,000,000 rows", peak / 1024, "", peak * 1024 / (mb * 1e6), "<= 16x input"
+  if (fenster != "")
+    printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "window, offscreen, 1,000,000 rows", fenster, mb / fenster, fenster / cli, "<= 1.3x cli"
+  else
+    printf "%-44s %10s\n", "window, offscreen, 1,000,000 rows", "not built"
+  printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "well under 50 ms"
+}'
