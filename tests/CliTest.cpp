@@ -1,5 +1,7 @@
 // The command-line converter, run as a program in a fresh folder.
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -79,6 +81,31 @@ TEST(Cli, UsageAndWrongArguments) {
     const auto E = Starte(Ordner, "-- -k.TXT -e.MPL");
     EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, "-- -k.TXT -e.MPL");
     EXPECT_EQ(LiesDatei(Ordner / "-e.MPL").size(), 36u);
+}
+
+// On a terminal, stderr gets one line that is redrawn in place and shows the
+// three passes at their totals when the run is done.
+TEST(Cli, ProgressOnATerminal) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    int Terminal = -1;
+    const pid_t Kind = ::forkpty(&Terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(Kind, 0);
+    if (Kind == 0) {
+        ::execl(TARDEX_CLI, TARDEX_CLI, (Ordner / "Kurse.TXT").c_str(), (Ordner / "Extern.MPL").c_str(), nullptr);
+        ::_exit(127);
+    }
+    std::string Ausgabe;
+    char Puffer[4096];
+    for (ssize_t N; (N = ::read(Terminal, Puffer, sizeof Puffer)) > 0;) Ausgabe.append(Puffer, static_cast<std::size_t>(N));
+    int Status = 0;
+    ::waitpid(Kind, &Status, 0);
+    ::close(Terminal);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Ausgabe;
+    const std::string Ende = "\r\033[KImportiere: 0/0 Kilobytes  Wandle: 3/3 Kurse  Speichern: 3/3 Kurse";
+    EXPECT_NE(Ausgabe.find(Ende), std::string::npos) << Ausgabe;
+    EXPECT_EQ(Ausgabe.find('\n'), Ausgabe.size() - 1) << "one line, ended once";
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 
 }  // namespace
