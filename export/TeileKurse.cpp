@@ -11,8 +11,9 @@ namespace {
 // slot list; without a separator left, the value is empty and the list
 // keeps what it has.
 std::string_view NimmVorderenWert(std::string_view Liste, std::size_t& Stelle) {
-    const auto Trenner = Liste.find(WertTrenner, Stelle);
-    if (Trenner == std::string_view::npos) return {};
+    std::size_t Trenner = Stelle;
+    while (Trenner < Liste.size() && Liste[Trenner] != WertTrenner) ++Trenner;
+    if (Trenner == Liste.size()) return {};
     const std::string_view Wert = Liste.substr(Stelle, Trenner - Stelle);
     Stelle = Trenner + 1;
     return Wert;

@@ -7,6 +7,7 @@
 // made: nothing reads it but the end of its row.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "../app/TardexLauf.h"
@@ -80,7 +81,7 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_vie
             Name = Namen.substr(0, Trenner);
             Namen.remove_prefix(Trenner + 1);
         }
-        Raeume.Aufnehmen(FuenfZeichen(Code), Name);
+        Raeume.Aufnehmen(TFuenfZeichen(Code), Name);
     }
 }
 
@@ -105,17 +106,9 @@ void TTardexLauf::LeseKurse() {
     std::int64_t Gelesen = 0;
     // Progress before bytes 100, 200, 300 ..., that is after 99, 199, 299.
     std::int64_t NaechsteAnzeige = 99;
-    while (Gelesen < Groesse) {
-        if (Gelesen == NaechsteAnzeige) {
-            ZeigeImport();
-            NaechsteAnzeige += 100;
-        }
-        unsigned char Zeichen = 0;
-        Gelesen += static_cast<std::int64_t>(Eingabe.LiesFeld(
-            Puffer, static_cast<std::size_t>(std::min(Groesse, NaechsteAnzeige) - Gelesen), Zeichen));
-        if (Zeichen != Tab && Zeichen != Cr) continue;
 
-        // A field is closed.
+    // Takes the field just read: TAB or CR in Zeichen.
+    auto SchliesseFeld = [&](const unsigned char Zeichen) {
         const unsigned Text = Spalte < TextDerSpalte.size() ? TextDerSpalte[Spalte] : Keins;
         if (Text == Keins) {
             Puffer.Kuerzen(Zeile.FeldAnfang());
@@ -135,31 +128,33 @@ void TTardexLauf::LeseKurse() {
 
         if (Zeichen == Tab) {
             ++Spalte;
-            continue;
+            return;
         }
 
         // End of the row.  Its teacher, class and rooms enter the
         // catalogues whether or not the row becomes a course.
         Zeile.Beende();
         Spalte = 0;
-        std::string Lehrer, Klasse;
-        if (!Zeile.Text(TKurs::FLehrer).empty()) {
-            Lehrer = FuenfZeichen(Zeile.Text(TKurs::FLehrer));
-            LehrerListe->Aufnehmen(Lehrer, Zeile.Text(TKurs::FLehrerName));
+        // The class code with a separator in front, for a continuation row.
+        const TFuenfZeichen LehrerCode(Zeile.Text(TKurs::FLehrer));
+        char Klasse[6] = {WertTrenner};
+        const bool MitLehrer = !Zeile.Text(TKurs::FLehrer).empty();
+        const bool MitKlasse = !Zeile.Text(TKurs::FKlasse).empty();
+        if (MitLehrer) LehrerListe->Aufnehmen(LehrerCode, Zeile.Text(TKurs::FLehrerName));
+        if (MitKlasse) {
+            const TFuenfZeichen KlassenCode(Zeile.Text(TKurs::FKlasse));
+            std::memcpy(Klasse + 1, KlassenCode.Text().data(), 5);
+            KlassenListe->Aufnehmen(KlassenCode, Zeile.Text(TKurs::FKlassenName));
         }
-        if (!Zeile.Text(TKurs::FKlasse).empty()) {
-            Klasse = FuenfZeichen(Zeile.Text(TKurs::FKlasse));
-            KlassenListe->Aufnehmen(Klasse, Zeile.Text(TKurs::FKlassenName));
-        }
+        const std::string_view KlassenCode(Klasse + 1, MitKlasse ? 5 : 0);
         NimmRaeumeAuf(*RaumListe, Zeile.Text(TKurs::FRaeume), Zeile.Text(TKurs::FRaumNamen));
 
         if (!Folgezeile) {
-            if (!Lehrer.empty() && !Klasse.empty() && !Zeile.Text(TKurs::FFach).empty() &&
-                !Zeile.Text(TKurs::FTage).empty()) {
+            if (MitLehrer && MitKlasse && !Zeile.Text(TKurs::FFach).empty() && !Zeile.Text(TKurs::FTage).empty()) {
                 std::array<std::string_view, TKurs::FeldAnzahl> Texte;
                 for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Zeile.Text(F);
-                Texte[TKurs::FLehrer] = Lehrer;
-                Texte[TKurs::FKlasse] = Klasse;
+                Texte[TKurs::FLehrer] = LehrerCode;
+                Texte[TKurs::FKlasse] = KlassenCode;
                 auto Kurs = std::make_unique<TKurs>();
                 Kurs->Fuelle(Texte);
                 Kurs->SetFolgezeile(false);
@@ -171,11 +166,36 @@ void TTardexLauf::LeseKurse() {
             }
         } else if (Leitkurs != nullptr) {
             // A continuation row adds its class to the course of its lead row.
-            Klasse.insert(Klasse.begin(), WertTrenner);
-            Leitkurs->HaengeAn(TKurs::FKlasse, Klasse);
+            Leitkurs->HaengeAn(TKurs::FKlasse, std::string_view(Klasse, 1 + KlassenCode.size()));
         }
         Puffer.Kuerzen(0);
         Zeile.Beginne();
+    };
+
+    while (Gelesen < Groesse) {
+        if (Gelesen == NaechsteAnzeige) {
+            ZeigeImport();
+            NaechsteAnzeige += 100;
+        }
+        // The bytes up to the next progress point, as LiesZeichen would give
+        // them one by one; each TAB or CR closes a field.
+        const std::string_view Vorrat =
+            Eingabe.Vorrat(static_cast<std::size_t>(std::min(Groesse, NaechsteAnzeige) - Gelesen));
+        const auto* Stelle = reinterpret_cast<const unsigned char*>(Vorrat.data());
+        const auto* const Ende = Stelle + Vorrat.size();
+        while (Stelle != Ende) {
+            char* Ziel = Puffer.Anhaengen(static_cast<std::size_t>(Ende - Stelle));
+            const auto* Feldende = Stelle;
+            for (; Feldende != Ende && *Feldende != Tab && *Feldende != Cr; ++Feldende) {
+                *Ziel++ = static_cast<char>(TBuffer::WandleZeichen(*Feldende));
+            }
+            Puffer.Kuerzen(Puffer.Laenge() - static_cast<std::size_t>(Ende - Feldende));
+            if (Feldende == Ende) break;
+            Stelle = Feldende + 1;
+            SchliesseFeld(*Feldende);
+        }
+        Eingabe.Verbrauche(Vorrat.size());
+        Gelesen += static_cast<std::int64_t>(Vorrat.size());
     }
     // The fields of an unterminated last row are dropped.
 

@@ -51,12 +51,17 @@ public:
 
     unsigned char LiesZeichen() { return WandleZeichen(LiesByte()); }
 
-    // What LiesZeichen gives, byte by byte, for a whole field: appends the
-    // translated bytes to Feld until a TAB or CR, which is consumed and put
-    // into Trenner, or until Hoechstens bytes have been consumed (Trenner
-    // then 0).  Returns the number of bytes consumed; raises ELeseFehler
-    // where the file ends first.
-    std::size_t LiesFeld(TLesePuffer& Feld, std::size_t Hoechstens, unsigned char& Trenner);
+    // The bytes read ahead and not yet consumed, untranslated: at least one
+    // and at most Hoechstens; the buffer is refilled when it is used up, and
+    // ELeseFehler raised at the end of the file.  A reader that takes them
+    // translates each with WandleZeichen, as LiesZeichen would, and consumes
+    // them with Verbrauche.
+    std::string_view Vorrat(std::size_t Hoechstens) {
+        if (PufferPos_ == PufferFuellung_ && !Nachfuellen()) LiesFehler();
+        return std::string_view(reinterpret_cast<const char*>(Puffer_.data()) + PufferPos_,
+                                std::min(PufferFuellung_ - PufferPos_, Hoechstens));
+    }
+    void Verbrauche(std::size_t N) { PufferPos_ += N; }
 
     void SchreibeByte(unsigned char Byte) {
         if (PufferPos_ == Puffer_.size()) Leeren();
@@ -75,35 +80,5 @@ private:
 
     static const std::array<unsigned char, 256> Tabelle_;
 };
-
-inline std::size_t TBuffer::LiesFeld(TLesePuffer& Feld, std::size_t Hoechstens, unsigned char& Trenner) {
-    std::size_t Verbraucht = 0;
-    while (Verbraucht < Hoechstens) {
-        if (PufferPos_ == PufferFuellung_ && !Nachfuellen()) LiesFehler();
-        const unsigned char* const Anfang = Puffer_.data() + PufferPos_;
-        const unsigned char* const Ende = Anfang + std::min(PufferFuellung_ - PufferPos_, Hoechstens - Verbraucht);
-        // The translation leaves TAB and CR as they are and makes no other
-        // byte one of them, so the untranslated bytes show where the field ends.
-        const auto Verfuegbar = static_cast<std::size_t>(Ende - Anfang);
-        char* const Ziel = Feld.Anhaengen(Verfuegbar);
-        std::size_t Anzahl = 0;
-        for (; Anzahl < Verfuegbar; ++Anzahl) {
-            const unsigned char Zeichen = Anfang[Anzahl];
-            if (Zeichen == '\t' || Zeichen == '\r') break;
-            Ziel[Anzahl] = static_cast<char>(Tabelle_[Zeichen]);
-        }
-        Feld.Kuerzen(Feld.Laenge() - (Verfuegbar - Anzahl));
-        const unsigned char* const Stelle = Anfang + Anzahl;
-        PufferPos_ += Anzahl;
-        Verbraucht += Anzahl;
-        if (Stelle != Ende) {
-            Trenner = *Stelle;
-            ++PufferPos_;
-            return Verbraucht + 1;
-        }
-    }
-    Trenner = 0;
-    return Verbraucht;
-}
 
 }  // namespace tardex

@@ -83,12 +83,26 @@ void TKurs::Fuelle(const std::array<std::string_view, FeldAnzahl>& Texte) {
         Neu.reset(new char[Summe]);
         Ziel = Neu.get();
     }
+    // Texts that lie one after the other where they come from (as a row's
+    // texts do in the reader's buffer) are copied together.
     std::size_t Stelle = 0;
+    const char* Lauf = nullptr;
+    std::size_t LaufLaenge = 0;
     for (unsigned I = 0; I < FeldAnzahl; ++I) {
-        if (!Texte[I].empty()) std::memcpy(Ziel + Stelle, Texte[I].data(), Texte[I].size());
-        Stelle += Texte[I].size();
+        const std::string_view Text = Texte[I];
+        if (!Text.empty()) {
+            if (Lauf != nullptr && Lauf + LaufLaenge == Text.data()) {
+                LaufLaenge += Text.size();
+            } else {
+                if (LaufLaenge > 0) std::memcpy(Ziel + Stelle - LaufLaenge, Lauf, LaufLaenge);
+                Lauf = Text.data();
+                LaufLaenge = Text.size();
+            }
+        }
+        Stelle += Text.size();
         Ende_[I] = static_cast<std::uint32_t>(Stelle);
     }
+    if (LaufLaenge > 0) std::memcpy(Ziel + Stelle - LaufLaenge, Lauf, LaufLaenge);
     if (Behalten) {
         if (Summe > 0) std::memcpy(Text_.get(), Ziel, Summe);
     } else {

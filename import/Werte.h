@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,10 +54,31 @@ inline std::size_t AnzahlWerte(std::string_view Liste) {
 
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.
-inline std::string FuenfZeichen(std::string_view Code) {
-    std::string Ergebnis(Code.substr(0, 5));
-    Ergebnis.resize(5, ' ');
-    return Ergebnis;
+class TFuenfZeichen {
+public:
+    explicit TFuenfZeichen(std::string_view Code) {
+        std::size_t I = 0;
+        for (; I < Code.size() && I < 5; ++I) Zeichen_[I] = Code[I];
+        for (; I < 5; ++I) Zeichen_[I] = ' ';
+    }
+    std::string_view Text() const { return std::string_view(Zeichen_, 5); }
+    operator std::string_view() const { return Text(); }
+
+private:
+    char Zeichen_[5];
+};
+
+inline std::string FuenfZeichen(std::string_view Code) { return std::string(TFuenfZeichen(Code).Text()); }
+
+// Copies Text to Ziel and returns the end; short texts, the usual case here,
+// without a call.
+inline char* Kopiere(char* Ziel, std::string_view Text) {
+    if (Text.size() > 16) {
+        std::memcpy(Ziel, Text.data(), Text.size());
+        return Ziel + Text.size();
+    }
+    for (const char Zeichen : Text) *Ziel++ = Zeichen;
+    return Ziel;
 }
 
 }  // namespace tardex
