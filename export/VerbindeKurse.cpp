@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "../app/TardexLauf.h"
@@ -19,25 +18,21 @@
 namespace tardex {
 namespace {
 
-// Group, days and periods of a course, as they stood after splitting.
-struct TTreffpunkt {
-    std::string_view Gruppe, Tage, Stunden;
-    bool operator==(const TTreffpunkt& Anderer) const {
-        return Gruppe == Anderer.Gruppe && Tage == Anderer.Tage && Stunden == Anderer.Stunden;
+// Group, days and periods of a course, as they stood after splitting,
+// mixed into one number (FNV-1a, each text closed by a TAB, which no text
+// holds).
+std::uint64_t Streuwert(const TKurs& Kurs) {
+    std::uint64_t Wert = 14695981039346656037ull;
+    for (const std::string_view Teil : {Kurs.Gruppe(), Kurs.Tage(), Kurs.Stunden()}) {
+        for (const char Zeichen : Teil) Wert = (Wert ^ static_cast<unsigned char>(Zeichen)) * 1099511628211ull;
+        Wert = (Wert ^ '\t') * 1099511628211ull;
     }
-};
+    return Wert;
+}
 
-struct TTreffpunktHash {
-    std::size_t operator()(const TTreffpunkt& T) const {
-        // FNV-1a over the three texts, each closed by a TAB, which no text holds.
-        std::uint64_t Wert = 14695981039346656037ull;
-        for (const std::string_view Teil : {T.Gruppe, T.Tage, T.Stunden}) {
-            for (const char Zeichen : Teil) Wert = (Wert ^ static_cast<unsigned char>(Zeichen)) * 1099511628211ull;
-            Wert = (Wert ^ '\t') * 1099511628211ull;
-        }
-        return static_cast<std::size_t>(Wert);
-    }
-};
+bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
+    return A.Gruppe() == B.Gruppe() && A.Tage() == B.Tage() && A.Stunden() == B.Stunden();
+}
 
 }  // namespace
 
@@ -50,30 +45,45 @@ void TTardexLauf::VerbindeKurse() {
     // For each course taken in, the next one taken in by the same course, in
     // the order from the end of the list back towards that course.
     std::vector<std::uint32_t> Naechster(Liste.size(), Keiner);
-    struct Gruppe {
-        std::uint32_t Basis;
-        std::uint32_t Erster;
+    // One entry for each (group, days, periods): the course that takes the
+    // others in, and the first of those.  An open table, twice as large as
+    // the courses with a group; the texts of the courses do not change until
+    // every course has been met.
+    struct TGruppe {
+        std::uint64_t Streuwert = 0;
+        std::uint32_t Basis = Keiner;
+        std::uint32_t Erster = Kettenende;
     };
-    // The texts of the courses do not change until every course has been met.
-    std::unordered_map<TTreffpunkt, Gruppe, TTreffpunktHash> Gruppen;
-    Gruppen.reserve(Liste.size() / 2);
+    std::size_t MitGruppe = 0;
+    for (const auto& Kurs : Liste) MitGruppe += !Kurs->Gruppe().empty();
+    std::size_t Groesse = 16;
+    while (Groesse < 2 * MitGruppe) Groesse *= 2;
+    std::vector<TGruppe> Gruppen(Groesse);
     for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
         const TKurs& Kurs = *Liste[Position];
         if (Kurs.Gruppe().empty()) continue;
-        const auto [Stelle, Neu] =
-            Gruppen.try_emplace(TTreffpunkt{Kurs.Gruppe(), Kurs.Tage(), Kurs.Stunden()}, Gruppe{Position, Kettenende});
-        if (Neu) continue;
+        const std::uint64_t Wert = Streuwert(Kurs);
+        std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
+        while (Gruppen[I].Basis != Keiner &&
+               (Gruppen[I].Streuwert != Wert || !GleicherTreffpunkt(*Liste[Gruppen[I].Basis], Kurs))) {
+            I = (I + 1) & (Groesse - 1);
+        }
+        TGruppe& G = Gruppen[I];
+        if (G.Basis == Keiner) {
+            G = TGruppe{Wert, Position, Kettenende};
+            continue;
+        }
         // Met later, so it goes in front of those met so far.
-        Naechster[Position] = Stelle->second.Erster;
-        Stelle->second.Erster = Position;
+        Naechster[Position] = G.Erster;
+        G.Erster = Position;
     }
 
     bool EtwasVerbunden = false;
     std::array<std::string, 5> Verbunden;
     constexpr std::array<TKurs::TFeld, 5> Felder = {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage,
                                                     TKurs::FStunden};
-    for (const auto& [Text, G] : Gruppen) {
-        if (G.Erster == Kettenende) continue;
+    for (const TGruppe& G : Gruppen) {
+        if (G.Basis == Keiner || G.Erster == Kettenende) continue;
         EtwasVerbunden = true;
         TKurs& Basis = *Liste[G.Basis];
         std::array<std::string_view, TKurs::FeldAnzahl> Texte;
