@@ -86,6 +86,11 @@ qint64 TBalken::Fuellung() const {
 
 void TBalken::Uebernehmen() {
     const qint64 Bisher = Fuellung();
+    // QProgressBar repaints or updates itself when it thinks a change
+    // large enough; here only a change of the fill counts, drawn when the
+    // run asks for it, or with the next paint of the window otherwise.
+    const bool Gesperrt = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     if (Maximum_ > 0) {
         setRange(0, Maximum_);
         setValue(qBound(0, Position_, Maximum_));
@@ -93,8 +98,11 @@ void TBalken::Uebernehmen() {
         setRange(0, 1);
         setValue(0);
     }
-    // A change that fills no other pixel column leaves the screen as it is.
-    if (Fuellung() != Bisher) Veraendert_ = true;
+    setAttribute(Qt::WA_UpdatesDisabled, Gesperrt);
+    if (Fuellung() != Bisher) {
+        Veraendert_ = true;
+        update();
+    }
 }
 
 void TBalken::ZeichneSofort() {
