@@ -1,8 +1,15 @@
 // The converter window with its dialogs answered in advance: whole runs,
 // cancelled dialogs, errors, and how the progress of a run reaches the
 // labels and bars, drawn at once while the run holds the event loop.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -84,8 +91,8 @@ protected:
     void Lege(const std::string& Name, const std::string& Bytes) const { test::SchreibeDatei(Ordner / Name, Bytes); }
 
     // Creates the window; Starte shows it, and its activation runs it.
-    TTardexForm& Neu() {
-        Form = std::make_unique<TTardexForm>(&Dialoge);
+    TTardexForm& Neu(bool EchteDialoge = false) {
+        Form = std::make_unique<TTardexForm>(EchteDialoge ? nullptr : &Dialoge);
         return *Form;
     }
     void Starte() {
@@ -308,6 +315,121 @@ TEST_F(Fenster, LargeExportDrawsTheBarOnlyWhenItsFillChanges) {
     EXPECT_LE(Exp.Anzahl, Form->ExpBar->width() + 2);
     EXPECT_GT(Exp.Anzahl, 10);
     EXPECT_EQ(BalkenBild(*Form->ExpBar, Exp.Gemalt.back().toInt()), BalkenBild(*Form->ExpBar, Kurse - 10));
+}
+
+// Works the real modal dialogs as a person would: each step waits until its
+// kind of dialog is the active modal widget, then acts on it.
+class TBediener : public QObject {
+public:
+    struct TSchritt {
+        std::function<bool(QWidget*)> Passt;
+        std::function<void(QWidget*)> Tue;
+    };
+
+    explicit TBediener(std::deque<TSchritt> S) : Schritte(std::move(S)) {
+        connect(&Uhr_, &QTimer::timeout, this, [this] { Pruefe(); });
+        Uhr_.start(20);
+    }
+    std::deque<TSchritt> Schritte;
+
+private:
+    void Pruefe() {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (Modal == nullptr || !Modal->isVisible()) return;
+        if (Frist_.hasExpired()) {
+            // Something went wrong; close what is open so the test ends.
+            if (auto* D = qobject_cast<QDialog*>(Modal)) D->reject();
+            return;
+        }
+        if (Schritte.empty() || !Schritte.front().Passt(Modal)) return;
+        const TSchritt S = Schritte.front();
+        Schritte.pop_front();
+        // Acted on from the event loop: a dialog that the step opens runs its
+        // own loop, in which this timer has to go on.
+        QPointer<QWidget> Ziel(Modal);
+        QMetaObject::invokeMethod(this, [S, Ziel] { if (Ziel) S.Tue(Ziel); }, Qt::QueuedConnection);
+    }
+
+    QTimer Uhr_;
+    QDeadlineTimer Frist_{20000};
+};
+
+bool IstDateiDialog(QWidget* W, QFileDialog::AcceptMode Modus) {
+    auto* D = qobject_cast<QFileDialog*>(W);
+    return D != nullptr && D->acceptMode() == Modus;
+}
+
+// Types a name into the file dialog's name field and presses Return.
+void Tippe(QWidget* Dialog, const QString& Name, QString* Vorher = nullptr) {
+    auto* Feld = Dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(Feld, nullptr);
+    if (Vorher != nullptr) *Vorher = Feld->text();
+    Feld->clear();
+    QTest::keyClicks(Feld, Name);
+    QTest::keyClick(Feld, Qt::Key_Return);
+}
+
+TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Lege("Extern.MPL", "alt");
+    QString OrdnerBeimOeffnen, VorschlagBeimSpeichern;
+    QString Rueckfrage;
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) {
+             OrdnerBeimOeffnen = static_cast<QFileDialog*>(W)->directory().absolutePath();
+             Tippe(W, "Kurse.TXT");
+         }},
+        // Typed without extension: the dialog appends MPL, finds the file
+        // and asks before it replaces it.
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
+         [&](QWidget* W) { Tippe(W, "Extern", &VorschlagBeimSpeichern); }},
+        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
+         [&](QWidget* W) {
+             auto* Box = static_cast<QMessageBox*>(W);
+             Rueckfrage = Box->text();
+             Box->button(QMessageBox::Yes)->click();
+         }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(OrdnerBeimOeffnen, QDir::currentPath());
+    EXPECT_EQ(VorschlagBeimSpeichern, "Extern..mpl");
+    EXPECT_TRUE(Rueckfrage.contains("Extern.MPL")) << Rueckfrage.toStdString();
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+}
+
+TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
+    QString Titel, Text;
+    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Knoepfe;
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) { Tippe(W, "fehlt"); }},
+        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
+         [&](QWidget* W) {
+             auto* Box = static_cast<QMessageBox*>(W);
+             Titel = Box->windowTitle();
+             Text = Box->text();
+             Symbol = Box->icon();
+             Knoepfe = Box->standardButtons();
+             Box->button(QMessageBox::Ok)->click();
+         }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+    EXPECT_EQ(Titel, "Tardex-Wandler");
+    EXPECT_EQ(Symbol, QMessageBox::Critical);
+    EXPECT_EQ(Knoepfe, QMessageBox::Ok);
+    EXPECT_EQ(Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
+    EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
+    EXPECT_TRUE(Ordner.Inhalt().empty());
 }
 
 }  // namespace
