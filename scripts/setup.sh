@@ -3,7 +3,15 @@
 # nothing when everything is there already.
 set -euo pipefail
 
-pakete=(build-essential cmake googletest libgtest-dev)
+pakete=(
+  build-essential cmake googletest libgtest-dev
+  # the converter window: Qt 6 Widgets and Test, its X11 and offscreen platforms
+  qt6-base-dev qt6-qpa-plugins
+  # sans-serif faces for the window's fonts (Liberation Sans has Arial's metrics)
+  fonts-liberation2 fonts-dejavu-core
+  # the smoke test of the real program: a virtual X server and typing into it
+  xvfb xauth xdotool
+)
 # "bench": what the benchmark needs besides.
 [ "${1:-}" = bench ] && pakete+=(hyperfine time)
 

@@ -1,0 +1,114 @@
+#include "Steuerelemente.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
+
+namespace tardex {
+
+TBeschriftung::TBeschriftung(QWidget* Eltern, const QString& Text, int X, int Y, Ausrichtung A)
+    : QLabel(Eltern), X_(X), Ausrichtung_(A) {
+    // File names are shown as they are, never as markup.
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment((A == Ausrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    setAutoFillBackground(true);
+    move(X, Y);
+    setText(Text);
+    Anpassen();
+    Alt_ = geometry();
+}
+
+void TBeschriftung::Anpassen() {
+    const QSize Groesse = sizeHint();
+    const int Links = Ausrichtung_ == Ausrichtung::Rechts ? X_ - Groesse.width() : X_;
+    setGeometry(Links, y(), Groesse.width(), Groesse.height());
+}
+
+void TBeschriftung::changeEvent(QEvent* Ereignis) {
+    QLabel::changeEvent(Ereignis);
+    if (Ereignis->type() == QEvent::FontChange) Anpassen();
+}
+
+bool TBeschriftung::SetzeText(const QString& Text) {
+    if (Text == text()) return false;
+    setText(Text);
+    Anpassen();
+    Veraendert_ = true;
+    return true;
+}
+
+void TBeschriftung::ZeichneSofort() {
+    if (!Veraendert_) return;
+    Veraendert_ = false;
+    const QRect Neu = geometry();
+    if (Neu == Alt_) {
+        repaint();
+    } else {
+        // The window's silver has to cover what the label no longer covers.
+        parentWidget()->repaint(Alt_.united(Neu));
+    }
+    Alt_ = Neu;
+}
+
+void TBeschriftung::Gezeichnet() {
+    Veraendert_ = false;
+    Alt_ = geometry();
+}
+
+TBalken::TBalken(QWidget* Eltern, int X, int Y) : QProgressBar(Eltern) {
+    setOrientation(Qt::Horizontal);
+    setTextVisible(false);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(X, Y, 297, 16);
+    Uebernehmen();
+    Veraendert_ = false;  // the window's first paint shows it
+}
+
+void TBalken::SetzeMaximum(int Wert) {
+    if (Wert == Maximum_) return;
+    Maximum_ = Wert;
+    Uebernehmen();
+}
+
+void TBalken::SetzePosition(int Wert) {
+    if (Wert == Position_) return;
+    Position_ = Wert;
+    Uebernehmen();
+}
+
+qint64 TBalken::Fuellung() const {
+    QStyleOptionProgressBar Option;
+    initStyleOption(&Option);
+    const qint64 Breite = style()->subElementRect(QStyle::SE_ProgressBarContents, &Option, this).width();
+    return qint64(value() - minimum()) * Breite / qMax(1, maximum() - minimum());
+}
+
+void TBalken::Uebernehmen() {
+    const qint64 Bisher = Fuellung();
+    // QProgressBar repaints or updates itself when it thinks a change
+    // large enough; here only a change of the fill counts, drawn when the
+    // run asks for it, or with the next paint of the window otherwise.
+    const bool Gesperrt = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    if (Maximum_ > 0) {
+        setRange(0, Maximum_);
+        setValue(qBound(0, Position_, Maximum_));
+    } else {
+        setRange(0, 1);
+        setValue(0);
+    }
+    setAttribute(Qt::WA_UpdatesDisabled, Gesperrt);
+    if (Fuellung() != Bisher) {
+        Veraendert_ = true;
+        update();
+    }
+}
+
+void TBalken::ZeichneSofort() {
+    if (!Veraendert_) return;
+    Veraendert_ = false;
+    repaint();
+}
+
+}  // namespace tardex

@@ -1,0 +1,65 @@
+// The two kinds of control the converter window shows: a label that sizes
+// itself to its caption, and a progress bar.  Both remember whether what
+// they show has changed since they were last drawn, so that the run can
+// skip repaints that would put the same pixels on the screen.
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tardex {
+
+class TBeschriftung : public QLabel {
+public:
+    enum class Ausrichtung { Links, Rechts };
+
+    // Left-aligned labels keep their left edge X; right-aligned ones keep
+    // their right edge X (the pixel column just past the last one drawn).
+    TBeschriftung(QWidget* Eltern, const QString& Text, int X, int Y, Ausrichtung A);
+
+    // Sets the caption and sizes the label to it.  Returns false when the
+    // caption is the one shown already.
+    bool SetzeText(const QString& Text);
+    // Draws the label at once, together with what it uncovered when it
+    // shrank or moved, if anything changed since it was last drawn.
+    void ZeichneSofort();
+    // The whole window was drawn: nothing is pending.
+    void Gezeichnet();
+
+protected:
+    void changeEvent(QEvent* Ereignis) override;
+
+private:
+    void Anpassen();
+
+    int X_;
+    Ausrichtung Ausrichtung_;
+    QRect Alt_;             // where the label was when it was last drawn
+    bool Veraendert_ = false;
+};
+
+// A progress bar whose maximum may be 0.  Qt shows a busy indicator for the
+// range 0..0; a bar with nothing to count is shown empty instead.
+class TBalken : public QProgressBar {
+public:
+    TBalken(QWidget* Eltern, int X, int Y);
+
+    int Maximum() const { return Maximum_; }
+    int Position() const { return Position_; }
+    void SetzeMaximum(int Wert);
+    void SetzePosition(int Wert);
+    // Draws the bar at once if what it shows changed since it was last drawn.
+    void ZeichneSofort();
+    void Gezeichnet() { Veraendert_ = false; }
+
+private:
+    void Uebernehmen();
+    // How many pixel columns of the bar the style fills.
+    qint64 Fuellung() const;
+
+    int Maximum_ = 100;
+    int Position_ = 0;
+    bool Veraendert_ = false;
+};
+
+}  // namespace tardex

@@ -1,0 +1,21 @@
+#include "TDialoge.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tardex {
+
+std::optional<QString> TDialoge::Datei(QFileDialog& Dialog) {
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList Dateien = Dialog.selectedFiles();
+    if (Dateien.isEmpty()) return std::nullopt;
+    return Dateien.first();
+}
+
+void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Tardex-Wandler"), Meldung, QMessageBox::Ok, Eltern);
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
+}
+
+}  // namespace tardex

@@ -1,0 +1,436 @@
+// The converter window with its dialogs answered in advance: whole runs,
+// cancelled dialogs, errors, and how the progress of a run reaches the
+// labels and bars, drawn at once while the run holds the event loop.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTest>
+
+#include "FensterHilfe.h"
+#include "TTardexForm.h"
+#include "TestHilfe.h"
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+using test::OffeneDeskriptoren;
+using test::TTempOrdner;
+using test::Warte;
+using Z = TTardexForm::TZustand;
+
+// What a bar or label showed each time it was painted while the run held
+// the window, with repeats of the same value folded.
+class TMaler : public QObject {
+public:
+    TMaler(TTardexForm& Form, QWidget* Ziel) : Form_(Form) { Ziel->installEventFilter(this); }
+    std::vector<QString> Gemalt;
+    int Anzahl = 0;
+
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
+        if (Ereignis->type() == QEvent::Paint && Form_.Zustand() == Z::Laeuft) {
+            QString Wert;
+            if (auto* B = dynamic_cast<TBalken*>(Objekt)) Wert = QString::number(B->Position());
+            if (auto* L = dynamic_cast<QLabel*>(Objekt)) Wert = L->text();
+            ++Anzahl;
+            if (Gemalt.empty() || Gemalt.back() != Wert) Gemalt.push_back(Wert);
+        }
+        return false;
+    }
+
+private:
+    TTardexForm& Form_;
+};
+
+std::vector<QString> Texte(std::initializer_list<int> Zahlen) {
+    std::vector<QString> T;
+    for (int Z : Zahlen) T.push_back(QString::number(Z));
+    return T;
+}
+
+// How a bar like Vorlage looks at a position.
+QImage BalkenBild(const TBalken& Vorlage, int Position) {
+    QProgressBar Bar;
+    Bar.setTextVisible(false);
+    Bar.resize(Vorlage.size());
+    Bar.setRange(Vorlage.minimum(), Vorlage.maximum());
+    Bar.setValue(Position);
+    return Bar.grab().toImage();
+}
+
+// A course export of n courses, each with one time slot and no group, so
+// that splitting and merging leave n courses.
+std::string Kursexport(int Kurse) {
+    std::string Text;
+    for (int I = 0; I < Kurse; ++I) {
+        Text += test::Zeile({{0, std::to_string(1000 + I)}, {4, "T" + std::to_string(I % 7)}, {6, "Ma"},
+                             {8, "K" + std::to_string(I % 5)}, {13, std::to_string(1 + I % 5)}, {14, "1"}});
+    }
+    return Text;
+}
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Vorher_ = QDir::currentPath();
+        // The dialogs start in the current folder.
+        QDir::setCurrent(QString::fromStdString(Ordner.Pfad()));
+    }
+    void TearDown() override { QDir::setCurrent(Vorher_); }
+
+    QString Pfad(const std::string& Name) const { return QString::fromStdString(Ordner / Name); }
+    void Lege(const std::string& Name, const std::string& Bytes) const { test::SchreibeDatei(Ordner / Name, Bytes); }
+
+    // Creates the window; Starte shows it, and its activation runs it.
+    TTardexForm& Neu(bool EchteDialoge = false) {
+        Form = std::make_unique<TTardexForm>(EchteDialoge ? nullptr : &Dialoge);
+        return *Form;
+    }
+    void Starte() {
+        if (!Form) Neu();
+        Form->show();
+        ASSERT_TRUE(Warte([this] { return Form->Zustand() == Z::Beendet || Form->Zustand() == Z::Leerlauf; }));
+    }
+
+    TTempOrdner Ordner;
+    test::TVorgaben Dialoge;
+    std::unique_ptr<TTardexForm> Form;
+
+private:
+    QString Vorher_;
+};
+
+TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
+    Neu();
+    TMaler Anzahl(*Form, Form->WandMaxFeld);
+    Starte();
+
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Dialoge.Fehlermeldungen.empty());
+    const std::string Import = LiesDatei(Ordner / "Extern.MPL");
+    EXPECT_EQ(Import.size(), 390u);
+    EXPECT_EQ(Import, LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "Extern.MPL"), 0);
+    EXPECT_EQ(Form->Datei, nullptr);
+    EXPECT_EQ(Form->Kurse, nullptr);
+    EXPECT_EQ(Form->LehrerListe, nullptr);
+
+    // What the window shows at the end.
+    EXPECT_EQ(Form->ImpFeld->text(), "Kurse.TXT");
+    EXPECT_EQ(Form->ImpMaxFeld->text(), "0");
+    EXPECT_EQ(Form->WandMaxFeld->text(), "3");  // courses counted before the last row
+    EXPECT_EQ(Form->ExpMaxFeld->text(), "3");
+    EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+    EXPECT_EQ(Form->WandBar->Maximum(), 3);     // after splitting and merging
+    EXPECT_EQ(Form->ExpBar->Maximum(), 3);
+    // The course count reached the screen row by row, while the run held it
+    // ("0" was drawn before).
+    EXPECT_EQ(Anzahl.Gemalt, Texte({1, 2, 3}));
+
+    // How the two dialogs were set up when they were shown.
+    ASSERT_EQ(Dialoge.Gefragt.size(), 2u);
+    const auto& Auf = Dialoge.Gefragt[0];
+    EXPECT_EQ(Auf.Dialog, Form->OpenDialog);
+    EXPECT_EQ(Auf.Filter, QStringList{"Textdateien (*.TXT)"});
+    EXPECT_EQ(Auf.Endung, "TXT");
+    EXPECT_EQ(Auf.Ordner, QDir::currentPath());
+    EXPECT_EQ(Form->OpenDialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(Form->OpenDialog->fileMode(), QFileDialog::AnyFile);
+    const auto& Zu = Dialoge.Gefragt[1];
+    EXPECT_EQ(Zu.Dialog, Form->SaveDialog);
+    EXPECT_EQ(Zu.Filter, QStringList{"Tardex-Import-Dateien (*.MPL)"});
+    EXPECT_EQ(Zu.Endung, "MPL");
+    EXPECT_EQ(Zu.Vorschlag, QStringList{QDir::current().filePath("Extern..mpl")});
+    EXPECT_EQ(Zu.Ordner, QDir::currentPath());
+    EXPECT_EQ(Form->SaveDialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(Form->SaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
+    Dialoge.Antworten = {std::nullopt};
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Dialoge.Gefragt.size(), 1u);  // no save dialog
+    EXPECT_TRUE(Dialoge.Fehlermeldungen.empty());
+    EXPECT_TRUE(Ordner.Inhalt().empty());
+    // Reading starts by naming the file; it never started.
+    EXPECT_EQ(Form->ImpFeld->text(), "ImpFeld");
+    EXPECT_TRUE(Form->Abbruch);
+}
+
+TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Lege("Extern..mpl", "alt");
+    Dialoge.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
+    int OffenBeimSpeichern = -1;
+    Dialoge.BeimDialog = [&](QFileDialog& D) {
+        if (&D == Form->SaveDialog) OffenBeimSpeichern = OffeneDeskriptoren(Ordner / "Kurse.TXT");
+    };
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(OffenBeimSpeichern, 1);
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
+    EXPECT_EQ(Form->Datei, nullptr);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern..mpl"), "alt");
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern..mpl", "Kurse.TXT"}));
+    EXPECT_EQ(Form->ExpFeld->text(), "");
+}
+
+TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
+    Dialoge.Antworten = {Pfad("fehlt.TXT"), Pfad("Extern.MPL")};
+    QString FeldBeimFehler;
+    bool SichtbarBeimFehler = false;
+    Dialoge.BeimFehler = [&] {
+        FeldBeimFehler = Form->ImpFeld->text();
+        SichtbarBeimFehler = Form->isVisible();
+    };
+    Starte();
+    EXPECT_EQ(Dialoge.Fehlermeldungen,
+              std::vector<QString>{"Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden."});
+    EXPECT_EQ(FeldBeimFehler, "fehlt.TXT");
+    EXPECT_TRUE(SichtbarBeimFehler);
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+    EXPECT_EQ(Form->ImpMaxFeld->text(), "0");
+    EXPECT_EQ(Form->Datei, nullptr);
+    EXPECT_EQ(Form->Kurse, nullptr);
+    EXPECT_TRUE(Ordner.Inhalt().empty());
+
+    // Idle, and shown again with a close button.
+    ASSERT_TRUE(Warte([this] { return Form->isVisible(); }));
+    EXPECT_TRUE(Form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(Form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    // Activating the window again starts no second run.
+    QEvent Aktivierung(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form.get(), &Aktivierung);
+    Form->activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(Dialoge.Gefragt.size(), 1u);
+    EXPECT_EQ(Dialoge.Fehlermeldungen.size(), 1u);
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+
+    // Escape closes the idle window.
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(Fenster, ConversionErrorKeepsTheCourseExportOpenUntilTheWindowGoes) {
+    Lege("schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
+    Dialoge.Antworten = {Pfad("schlecht.TXT"), Pfad("Extern.MPL")};
+    Starte();
+    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(Dialoge.Gefragt.size(), 1u);
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+    EXPECT_EQ(Form->WandBar->Maximum(), 100);  // no conversion
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 1);
+    Form.reset();
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 0);
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"schlecht.TXT"});
+}
+
+TEST_F(Fenster, CreateErrorShowsTheFullPath) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("fehlt/Extern.MPL")};
+    Starte();
+    EXPECT_EQ(Dialoge.Fehlermeldungen,
+              std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden."});
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+    EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+    EXPECT_EQ(Form->Datei, nullptr);
+    EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+TEST_F(Fenster, KilobytesOfTheCourseExport) {
+    const struct { std::size_t Bytes; int Kilobytes; int Gelesen; } Faelle[] = {
+        // Gelesen: whole kilobytes before the last hundredth byte.
+        {0, 0, 0}, {1023, 0, 0}, {1024, 1, 0}, {2047, 1, 1}, {2048, 2, 1}, {1048576, 1024, 1023},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Bytes);
+        Lege("Kurse.TXT", std::string(F.Bytes, 'x'));
+        Dialoge.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
+        Neu();
+        TMaler Bar(*Form, Form->ImpBar);
+        Starte();
+        EXPECT_EQ(Form->ImpMaxFeld->text(), QString::number(F.Kilobytes));
+        EXPECT_EQ(Form->ImpBar->Maximum(), F.Kilobytes);
+        EXPECT_EQ(Form->ImpBar->Position(), F.Gelesen);
+        // An empty file is an empty bar, not a busy indicator.
+        EXPECT_GT(Form->ImpBar->maximum(), Form->ImpBar->minimum());
+        // What was last drawn looks like the final position.
+        ASSERT_FALSE(Bar.Gemalt.empty());
+        EXPECT_EQ(BalkenBild(*Form->ImpBar, Bar.Gemalt.back().toInt()), BalkenBild(*Form->ImpBar, F.Gelesen));
+    }
+}
+
+TEST_F(Fenster, ConversionAndExportBarsBeforeEveryTenthCourse) {
+    const struct { int Kurse; std::vector<QString> Gemalt; } Faelle[] = {
+        {0, Texte({0})}, {10, Texte({0})}, {11, Texte({0, 10})}, {25, Texte({0, 10, 20})},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Kurse);
+        Lege("Kurse.TXT", Kursexport(F.Kurse));
+        Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
+        Neu();
+        TMaler Wand(*Form, Form->WandBar);
+        TMaler Exp(*Form, Form->ExpBar);
+        Starte();
+        ASSERT_EQ(Form->Zustand(), Z::Beendet);
+        EXPECT_EQ(Form->WandBar->Maximum(), F.Kurse);
+        EXPECT_EQ(Form->ExpBar->Maximum(), F.Kurse);
+        EXPECT_EQ(Form->WandBar->Position(), F.Gemalt.back().toInt());
+        EXPECT_EQ(Form->ExpBar->Position(), F.Gemalt.back().toInt());
+        EXPECT_EQ(Wand.Gemalt, F.Gemalt);
+        EXPECT_EQ(Exp.Gemalt, F.Gemalt);
+    }
+}
+
+TEST_F(Fenster, LargeExportDrawsTheBarOnlyWhenItsFillChanges) {
+    constexpr int Kurse = 30000;
+    Lege("Kurse.TXT", Kursexport(Kurse));
+    Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
+    Neu();
+    TMaler Exp(*Form, Form->ExpBar);
+    Starte();
+    ASSERT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_EQ(Form->ExpBar->Position(), Kurse - 10);
+    // 3000 positions, but the bar has fewer pixel columns than that.
+    EXPECT_LE(Exp.Anzahl, Form->ExpBar->width() + 2);
+    EXPECT_GT(Exp.Anzahl, 10);
+    EXPECT_EQ(BalkenBild(*Form->ExpBar, Exp.Gemalt.back().toInt()), BalkenBild(*Form->ExpBar, Kurse - 10));
+}
+
+// Works the real modal dialogs as a person would: each step waits until its
+// kind of dialog is the active modal widget, then acts on it.
+class TBediener : public QObject {
+public:
+    struct TSchritt {
+        std::function<bool(QWidget*)> Passt;
+        std::function<void(QWidget*)> Tue;
+    };
+
+    explicit TBediener(std::deque<TSchritt> S) : Schritte(std::move(S)) {
+        connect(&Uhr_, &QTimer::timeout, this, [this] { Pruefe(); });
+        Uhr_.start(20);
+    }
+    std::deque<TSchritt> Schritte;
+
+private:
+    void Pruefe() {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (Modal == nullptr || !Modal->isVisible()) return;
+        if (Frist_.hasExpired()) {
+            // Something went wrong; close what is open so the test ends.
+            if (auto* D = qobject_cast<QDialog*>(Modal)) D->reject();
+            return;
+        }
+        if (Schritte.empty() || !Schritte.front().Passt(Modal)) return;
+        const TSchritt S = Schritte.front();
+        Schritte.pop_front();
+        // Acted on from the event loop: a dialog that the step opens runs its
+        // own loop, in which this timer has to go on.
+        QPointer<QWidget> Ziel(Modal);
+        QMetaObject::invokeMethod(this, [S, Ziel] { if (Ziel) S.Tue(Ziel); }, Qt::QueuedConnection);
+    }
+
+    QTimer Uhr_;
+    QDeadlineTimer Frist_{20000};
+};
+
+bool IstDateiDialog(QWidget* W, QFileDialog::AcceptMode Modus) {
+    auto* D = qobject_cast<QFileDialog*>(W);
+    return D != nullptr && D->acceptMode() == Modus;
+}
+
+// Types a name into the file dialog's name field and presses Return.
+void Tippe(QWidget* Dialog, const QString& Name, QString* Vorher = nullptr) {
+    auto* Feld = Dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(Feld, nullptr);
+    if (Vorher != nullptr) *Vorher = Feld->text();
+    Feld->clear();
+    QTest::keyClicks(Feld, Name);
+    QTest::keyClick(Feld, Qt::Key_Return);
+}
+
+TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Lege("Extern.MPL", "alt");
+    QString OrdnerBeimOeffnen, VorschlagBeimSpeichern;
+    QString Rueckfrage;
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) {
+             OrdnerBeimOeffnen = static_cast<QFileDialog*>(W)->directory().absolutePath();
+             Tippe(W, "Kurse.TXT");
+         }},
+        // Typed without extension: the dialog appends MPL, finds the file
+        // and asks before it replaces it.
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
+         [&](QWidget* W) { Tippe(W, "Extern", &VorschlagBeimSpeichern); }},
+        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
+         [&](QWidget* W) {
+             auto* Box = static_cast<QMessageBox*>(W);
+             Rueckfrage = Box->text();
+             Box->button(QMessageBox::Yes)->click();
+         }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(OrdnerBeimOeffnen, QDir::currentPath());
+    EXPECT_EQ(VorschlagBeimSpeichern, "Extern..mpl");
+    EXPECT_TRUE(Rueckfrage.contains("Extern.MPL")) << Rueckfrage.toStdString();
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+}
+
+TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
+    QString Titel, Text;
+    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Knoepfe;
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) { Tippe(W, "fehlt"); }},
+        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
+         [&](QWidget* W) {
+             auto* Box = static_cast<QMessageBox*>(W);
+             Titel = Box->windowTitle();
+             Text = Box->text();
+             Symbol = Box->icon();
+             Knoepfe = Box->standardButtons();
+             Box->button(QMessageBox::Ok)->click();
+         }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+    EXPECT_EQ(Titel, "Tardex-Wandler");
+    EXPECT_EQ(Symbol, QMessageBox::Critical);
+    EXPECT_EQ(Knoepfe, QMessageBox::Ok);
+    EXPECT_EQ(Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
+    EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
+    EXPECT_TRUE(Ordner.Inhalt().empty());
+}
+
+}  // namespace
+}  // namespace tardex

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The installed-style program on a bare X server without a window manager:
+# the window comes up, the open dialog appears by itself, typing the two
+# names converts the example, and the program exits with 0.
+#
+#   xvfb-smoke.sh PROGRAM EXAMPLES_DIR [SCREENSHOT.png]
+#
+# With a third argument it also saves a picture of the screen while the save
+# dialog is open (the dialog moved aside, so the window's rows show).
+set -euo pipefail
+programm=$(realpath "$1")
+beispiele=$(realpath "$2")
+bild=${3:+$(realpath -m "$3")}
+
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+cp "$beispiele/Kurse.TXT" "$ordner/"
+cd "$ordner"
+unset QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild"
+
+timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+  "$PROGRAMM" & pid=$!
+
+  # The id of a shown window of the program named $1 (or, with "!", of one
+  # not named so and not $2); waits for it up to 20 seconds.
+  fenster() {
+    for _ in $(seq 200); do
+      for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+        if [ "$1" = "!" ]; then
+          [ "$name" != "Tardex-Wandler" ] && [ "$w" != "${2:-}" ] && { echo "$w"; return 0; }
+        else
+          [ "$name" = "$1" ] && { echo "$w"; return 0; }
+        fi
+      done
+      sleep 0.1
+    done
+    echo "no such window: $*" >&2
+    return 1
+  }
+
+  haupt=$(fenster "Tardex-Wandler")
+  oeffnen=$(fenster "!")
+  echo "window $haupt, open dialog $oeffnen"
+  xdotool type --delay 10 "$PWD/Kurse.TXT"
+  xdotool key Return
+  speichern=$(fenster "!" "$oeffnen")
+  echo "save dialog $speichern"
+  if [ -n "$BILD" ]; then
+    xdotool windowmove "$speichern" 0 520
+    sleep 1
+    import -window root "$BILD"
+  fi
+  xdotool type --delay 10 "$PWD/Extern.MPL"
+  xdotool key Return
+  wait "$pid"
+'
+cmp "$beispiele/Kurse.MPL" Extern.MPL
+echo "converted: $(wc -c <Extern.MPL) bytes"
