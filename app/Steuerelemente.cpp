@@ -74,18 +74,30 @@ void TBalken::SetzeMaximum(int Wert) {
 void TBalken::SetzePosition(int Wert) {
     if (Wert == Position_) return;
     Position_ = Wert;
+    // Most steps do not move the fill by a pixel; Qt then need not hear of
+    // them until the bar is painted.
+    if (Fuellung(Position_, Maximum_) == GezeigteFuellung_) {
+        WertOffen_ = true;
+        return;
+    }
     Uebernehmen();
 }
 
-qint64 TBalken::Fuellung() const {
-    QStyleOptionProgressBar Option;
-    initStyleOption(&Option);
-    const qint64 Breite = style()->subElementRect(QStyle::SE_ProgressBarContents, &Option, this).width();
-    return qint64(value() - minimum()) * Breite / qMax(1, maximum() - minimum());
+int TBalken::Breite() const {
+    if (Breite_ < 0) {
+        QStyleOptionProgressBar Option;
+        initStyleOption(&Option);
+        Breite_ = style()->subElementRect(QStyle::SE_ProgressBarContents, &Option, this).width();
+    }
+    return Breite_;
+}
+
+qint64 TBalken::Fuellung(int Position, int Maximum) const {
+    if (Maximum <= 0) return 0;
+    return qint64(qBound(0, Position, Maximum)) * Breite() / Maximum;
 }
 
 void TBalken::Uebernehmen() {
-    const qint64 Bisher = Fuellung();
     // QProgressBar repaints or updates itself when it thinks a change
     // large enough; here only a change of the fill counts, drawn when the
     // run asks for it, or with the next paint of the window otherwise.
@@ -99,10 +111,28 @@ void TBalken::Uebernehmen() {
         setValue(0);
     }
     setAttribute(Qt::WA_UpdatesDisabled, Gesperrt);
-    if (Fuellung() != Bisher) {
+    WertOffen_ = false;
+    const qint64 Neu = Fuellung(Position_, Maximum_);
+    if (Neu != GezeigteFuellung_) {
+        GezeigteFuellung_ = Neu;
         Veraendert_ = true;
         update();
     }
+}
+
+void TBalken::paintEvent(QPaintEvent* Ereignis) {
+    if (WertOffen_) Uebernehmen();
+    QProgressBar::paintEvent(Ereignis);
+}
+
+void TBalken::changeEvent(QEvent* Ereignis) {
+    QProgressBar::changeEvent(Ereignis);
+    if (Ereignis->type() == QEvent::StyleChange) Breite_ = -1;
+}
+
+void TBalken::resizeEvent(QResizeEvent* Ereignis) {
+    QProgressBar::resizeEvent(Ereignis);
+    Breite_ = -1;
 }
 
 void TBalken::ZeichneSofort() {

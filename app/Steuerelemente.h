@@ -52,13 +52,24 @@ public:
     void ZeichneSofort();
     void Gezeichnet() { Veraendert_ = false; }
 
+protected:
+    void paintEvent(QPaintEvent* Ereignis) override;
+    void changeEvent(QEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
+
 private:
+    // Hands maximum and position to QProgressBar.
     void Uebernehmen();
+    // The width of the bar's contents, as the style lays them out.
+    int Breite() const;
     // How many pixel columns of the bar the style fills.
-    qint64 Fuellung() const;
+    qint64 Fuellung(int Position, int Maximum) const;
 
     int Maximum_ = 100;
     int Position_ = 0;
+    mutable int Breite_ = -1;
+    qint64 GezeigteFuellung_ = 0;
+    bool WertOffen_ = false;  // a position Qt has not been given yet
     bool Veraendert_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "TTardexForm.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -195,6 +196,7 @@ void TTardexForm::FormActivate() {
 
 void TTardexForm::ZeigeFehler(const QString& Meldung) {
     Zustand_ = TZustand::Leerlauf;
+    ZeigeKursZahl();
     Dialoge_->Fehler(this, Meldung);
     // The run is over and left what it held; the window stays as it was.
     // It gets a close button now, and Escape closes it too.  Changing the
@@ -241,7 +243,19 @@ void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
 }
 
 void TTardexForm::KursZahl(std::size_t Anzahl) {
-    const QString Text = ZahlText(std::int64_t(Anzahl));
+    // The count changes with nearly every row.  It is drawn at once at most
+    // once a screen frame; a count that came in between is drawn with the
+    // next one, when conversion starts, or with the error box.
+    KursZahl_ = Anzahl;
+    KursZahlOffen_ = true;
+    if (!KursZahlGezeigt_.isValid() || KursZahlGezeigt_.elapsed() >= BildDauerMs) ZeigeKursZahl();
+}
+
+void TTardexForm::ZeigeKursZahl() {
+    if (!KursZahlOffen_) return;
+    KursZahlOffen_ = false;
+    KursZahlGezeigt_.start();
+    const QString Text = ZahlText(std::int64_t(KursZahl_));
     WandMaxFeld->SetzeText(Text);
     WandMaxFeld->ZeichneSofort();
     ExpMaxFeld->SetzeText(Text);
@@ -249,6 +263,7 @@ void TTardexForm::KursZahl(std::size_t Anzahl) {
 }
 
 void TTardexForm::KursMaximum(std::size_t Anzahl) {
+    ZeigeKursZahl();
     WandBar->SetzeMaximum(AlsInt(Anzahl));
     ExpBar->SetzeMaximum(AlsInt(Anzahl));
 }
@@ -268,6 +283,7 @@ void TTardexForm::ExpPosition(std::size_t Kurse) {
 }
 
 void TTardexForm::FensterZeichnen() {
+    ZeigeKursZahl();
     repaint();
     for (auto* L : findChildren<TBeschriftung*>(Qt::FindDirectChildrenOnly)) L->Gezeichnet();
     for (auto* B : findChildren<TBalken*>(Qt::FindDirectChildrenOnly)) B->Gezeichnet();

@@ -9,6 +9,7 @@
 // when it changes what is shown.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 
@@ -87,6 +88,13 @@ protected:
 
 private:
     void ZeigeFehler(const QString& Meldung);
+    // Draws the course count that KursZahl last gave, if not drawn yet.
+    void ZeigeKursZahl();
+
+    static constexpr qint64 BildDauerMs = 16;  // one frame of a 60 Hz screen
+    std::size_t KursZahl_ = 0;
+    bool KursZahlOffen_ = false;
+    QElapsedTimer KursZahlGezeigt_;
 
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "Speicher.h"
 #include "TTardexForm.h"
 #include "tardex-wandler.xpm"
 
 int main(int argc, char** argv) {
+    tardex::RichteSpeicherEin();
     QApplication Anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tardex-Wandler"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tardex-Wandler"));

@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh bench
 scripts/build.sh >/dev/null
 cmake --build build --target erzeuge-kursexport >/dev/null
+cmake --build build --target tardex-wandler-bench >/dev/null 2>&1 || true
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/tardex-bench.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT

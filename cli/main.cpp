@@ -1,3 +1,7 @@
 #include "Befehl.h"
+#include "app/Speicher.h"
 
-int main(int argc, char** argv) { return tardex::cli::Ausfuehren(argc, argv); }
+int main(int argc, char** argv) {
+    tardex::RichteSpeicherEin();
+    return tardex::cli::Ausfuehren(argc, argv);
+}

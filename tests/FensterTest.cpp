@@ -137,9 +137,14 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
     EXPECT_EQ(Form->WandBar->Maximum(), 3);     // after splitting and merging
     EXPECT_EQ(Form->ExpBar->Maximum(), 3);
-    // The course count reached the screen row by row, while the run held it
-    // ("0" was drawn before).
-    EXPECT_EQ(Anzahl.Gemalt, Texte({1, 2, 3}));
+    // The course count reached the screen while the run held it ("0" was
+    // drawn before): at most once a screen frame, and the last count before
+    // conversion began.
+    ASSERT_FALSE(Anzahl.Gemalt.empty());
+    EXPECT_EQ(Anzahl.Gemalt.back(), "3");
+    for (std::size_t I = 1; I < Anzahl.Gemalt.size(); ++I) {
+        EXPECT_LT(Anzahl.Gemalt[I - 1].toInt(), Anzahl.Gemalt[I].toInt());
+    }
 
     // How the two dialogs were set up when they were shown.
     ASSERT_EQ(Dialoge.Gefragt.size(), 2u);

@@ -1,0 +1,47 @@
+// The window's whole run for the benchmark, with the two file dialogs
+// answered from the command line:
+//
+//   tardex-wandler-bench KURSE.TXT IMPORT.MPL
+//
+// Exit 0 when the import file was written, 1 when the run showed an error.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "Speicher.h"
+#include "TTardexForm.h"
+
+namespace {
+
+class TVorgaben : public tardex::TDialoge {
+public:
+    TVorgaben(QString Eingabe, QString Ausgabe) : Eingabe_(std::move(Eingabe)), Ausgabe_(std::move(Ausgabe)) {}
+
+    std::optional<QString> Datei(QFileDialog&) override { return Antworten_++ == 0 ? Eingabe_ : Ausgabe_; }
+
+    void Fehler(QWidget*, const QString& Meldung) override {
+        std::fprintf(stderr, "%s\n", Meldung.toLocal8Bit().constData());
+        // The window stays idle after an error; end the program instead.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    }
+
+private:
+    QString Eingabe_, Ausgabe_;
+    int Antworten_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tardex::RichteSpeicherEin();
+    QApplication Anwendung(argc, argv);
+    if (argc != 3) {
+        std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);
+        return 2;
+    }
+    TVorgaben Vorgaben(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    tardex::TTardexForm Form(&Vorgaben);
+    tardex::TardexForm = &Form;
+    Form.show();
+    return Anwendung.exec();
+}
