@@ -22,7 +22,7 @@ arbeit=$(mktemp -d "${TMPDIR:-/tmp}/tardex-bench.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
 erzeuge=build/bench/erzeuge-kursexport
 cli=$(pwd)/build/tardex-wandler-cli
-fenster=$(pwd)/build/tardex-wandler-bench
+fenster=$(pwd)/build/bench/tardex-wandler-bench
 
 $erzeuge schule 1000000 "$arbeit/schule-1m.TXT"
 $erzeuge schule 100000 "$arbeit/schule-100k.TXT"
