@@ -3,7 +3,7 @@
 # nothing when everything is there already.
 set -euo pipefail
 
-pakete=(build-essential cmake googletest libgtest-dev)
+pakete=(build-essential cmake googletest libgtest-dev clang libclang-rt-14-dev)
 
 fehlend=()
 for paket in "${pakete[@]}"; do
