@@ -233,7 +233,9 @@ void PruefeImportdatei(const std::string& Datei, const Erwartung& E) {
             ++I;
         }
         while (I + 1 < Zeilen.size() && Zeilen[I].substr(0, 2) == "PL") {
-            Pruefe(Zeilen[I].size() >= 9, "PL line too short");
+            // "PL", a day (empty after merging two courses without days), a
+            // period of at least one character, a five-character room.
+            Pruefe(Zeilen[I].size() >= 8, "PL line too short");
             ++I;
         }
         Pruefe(Zeilen[I] == "U0", "a course block does not end with U0: " + std::string(Zeilen[I]));
