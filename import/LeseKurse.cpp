@@ -28,14 +28,21 @@ void NimmRaeumeAuf(TKatalog& Raeume, const TKurs& Kurs) {
     TWertLeser Codes(Kurs.Raeume);
     std::string_view Namen = Kurs.RaumNamen;
     std::string Name;
+    // Set once the names have no separator left: Name then holds the last
+    // name for good, and neither searching nor copying it again is needed
+    // (a million codes beside a long last name would otherwise take hours).
+    bool LetzterName = false;
     while (!Codes.Leer()) {
         const std::string_view Code = Codes.Naechster();
-        const auto Trenner = Namen.find(WertTrenner);
-        if (Trenner == std::string_view::npos) {
-            Name.assign(Namen);
-        } else {
-            Name.assign(Namen.substr(0, Trenner));
-            Namen.remove_prefix(Trenner + 1);
+        if (!LetzterName) {
+            const auto Trenner = Namen.find(WertTrenner);
+            if (Trenner == std::string_view::npos) {
+                Name.assign(Namen);
+                LetzterName = true;
+            } else {
+                Name.assign(Namen.substr(0, Trenner));
+                Namen.remove_prefix(Trenner + 1);
+            }
         }
         Raeume.Aufnehmen(FuenfZeichen(Code), Name);
     }
