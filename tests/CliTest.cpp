@@ -1,8 +1,12 @@
 // The command-line converter, run as a program in a fresh folder.
 #include <sys/wait.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 
 #include "TestHilfe.h"
 
@@ -42,24 +46,52 @@ TEST(Cli, ConvertsTheExampleSilently) {
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
 }
 
-TEST(Cli, ErrorsPrintTheMessageWithItsFullStop) {
+// Every file below Ordner, with its bytes.
+std::map<std::string, std::string> Stand(const test::TTempOrdner& Ordner) {
+    std::map<std::string, std::string> Dateien;
+    for (const auto& E : std::filesystem::recursive_directory_iterator(Ordner.Pfad())) {
+        const std::string Name = E.path().string().substr(Ordner.Pfad().size());
+        Dateien[Name] = E.is_regular_file() ? LiesDatei(E.path().string()) : "(folder)";
+    }
+    return Dateien;
+}
+
+TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     test::TTempOrdner Ordner;
+    const std::string P = Ordner.Pfad();
     test::SchreibeDatei(Ordner / "Kurse.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\t\x9F\x1B[31m\r");
     test::SchreibeDatei(Ordner / "Gut.TXT", "");
     test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
-    const struct { std::string Argumente, Meldung; } Faelle[] = {
-        {"fehlt.TXT Extern.MPL", "Datei " + Ordner.Pfad() + "/fehlt.TXT kann nicht geöffnet werden.\n"},
-        {"Gut.TXT fehlt/Extern.MPL", "Datei " + Ordner.Pfad() + "/fehlt/Extern.MPL kann nicht erstellt werden.\n"},
-        {"Kurse.TXT Extern.MPL", "'ü\\x1B[31m' ist kein gültiger Integerwert.\n"},
+    ::mkdir((Ordner / "Ordner").c_str(), 0755);
+    test::SchreibeDatei(Ordner / "Geheim.TXT", "");
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
+    ::mkdir((Ordner / "Fest").c_str(), 0555);
+    const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\n";
+    std::vector<std::pair<std::string, std::string>> Faelle = {
+        {"fehlt.TXT Extern.MPL", "Datei " + P + "/fehlt.TXT kann nicht geöffnet werden.\n"},
+        {"Ordner Extern.MPL", "Datei " + P + "/Ordner kann nicht geöffnet werden.\n"},
+        {"Gut.TXT fehlt/Extern.MPL", "Datei " + P + "/fehlt/Extern.MPL kann nicht erstellt werden.\n"},
+        {"Gut.TXT Gut.TXT/Extern.MPL", "Datei " + P + "/Gut.TXT/Extern.MPL kann nicht erstellt werden.\n"},
+        {"Gut.TXT Ordner", "Datei " + P + "/Ordner kann nicht erstellt werden.\n"},
+        {"Kurse.TXT Extern.MPL", Falsch},
+        {"Kurse.TXT Kurse.TXT", Falsch},  // its own import file: left as it is
     };
-    for (const auto& F : Faelle) {
-        const auto E = Starte(Ordner, F.Argumente);
-        EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, F.Argumente);
-        EXPECT_EQ(E.Fehler, F.Meldung);
+    // Root reads and writes past any permission.
+    if (::geteuid() != 0) {
+        Faelle.push_back({"Geheim.TXT Extern.MPL", "Datei " + P + "/Geheim.TXT kann nicht geöffnet werden.\n"});
+        Faelle.push_back({"Gut.TXT Fest/Extern.MPL", "Datei " + P + "/Fest/Extern.MPL kann nicht erstellt werden.\n"});
+    }
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
+    const auto Vorher = Stand(Ordner);
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
+    for (const auto& [Argumente, Meldung] : Faelle) {
+        const auto E = Starte(Ordner, Argumente);
+        EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, Argumente);
+        EXPECT_EQ(E.Fehler, Meldung);
         EXPECT_EQ(E.Aus, "");
     }
-    // The conversion error came before anything was written.
-    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
+    EXPECT_EQ(Stand(Ordner), Vorher);
 }
 
 TEST(Cli, UsageAndWrongArguments) {
