@@ -12,15 +12,17 @@
 //    success, and leave no other file behind;
 //  - on success, write an import file whose lines all end with CR LF, that
 //    starts with the header, carries the maxima of every day and period
-//    value, lists the catalogues with five-character codes as their
-//    first occurrence dictates, gives every course a block of U1, PL and
+//    value, lists the catalogues with five-character codes and names as
+//    their first occurrence dictates, gives every course a block of U1, PL and
 //    U0 lines, and ends with "Dateiende" and CR LF.
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -89,11 +91,6 @@ std::set<std::string> Inhalt(const std::string& Pfad) {
     return Namen;
 }
 
-void RaeumeAuf() {
-    for (const auto& Name : Inhalt(Ordner)) ::unlink((Ordner + "/" + Name).c_str());
-    ::rmdir(Ordner.c_str());
-}
-
 // ---------------------------------------------------------------------------
 // What the course export must give, worked out here on its own terms.
 
@@ -139,8 +136,7 @@ std::string Fuenf(std::string Code) {
 struct Erwartung {
     std::optional<std::string> FalscherWert;  // the first value that is no integer
     std::int64_t MaxTag = 0, MaxStunde = 0;
-    std::vector<std::string> Lehrer, Klassen;  // L0 and K0 lines, without tag
-    std::vector<std::string> Raumcodes;        // codes of the R0 lines
+    std::vector<std::string> Raeume, Lehrer, Klassen;  // R0, L0 and K0 lines, without tag
 };
 
 void Nimm(std::vector<std::string>& Katalog, std::set<std::string>& Gesehen, const std::string& Code,
@@ -178,8 +174,14 @@ Erwartung Erwarte(const std::string& Bytes) {
         Felder.resize(std::max<std::size_t>(Felder.size(), 17));
         if (!Felder[4].empty()) Nimm(E.Lehrer, L, Fuenf(Felder[4]), Felder[5]);
         if (!Felder[8].empty()) Nimm(E.Klassen, K, Fuenf(Felder[8]), Felder[9]);
+        // Each room code takes the next name; once the names have no
+        // separator left, every further code takes all that is left.
+        std::string Namen = Felder[16];
         for (const auto& Code : Werte(Felder[15])) {
-            if (R.insert(Fuenf(Code)).second) E.Raumcodes.push_back(Fuenf(Code));
+            const std::size_t Trenner = Namen.find('\x1D');
+            std::string Name = Namen.substr(0, Trenner);
+            if (Trenner != std::string::npos) Namen.erase(0, Trenner + 1);
+            Nimm(E.Raeume, R, Fuenf(Code), Name);
         }
         Felder.assign(1, "");
     }
@@ -222,9 +224,7 @@ void PruefeImportdatei(const std::string& Datei, const Erwartung& E) {
     }
     Pruefe(Lehrer == E.Lehrer, "teacher catalogue differs from the rows' teachers");
     Pruefe(Klassen == E.Klassen, "class catalogue differs from the rows' classes");
-    std::vector<std::string> Raumcodes;
-    for (const auto& Zeile : Raeume) Raumcodes.push_back(Zeile.substr(0, 5));
-    Pruefe(Raumcodes == E.Raumcodes, "room codes differ from the rows' rooms");
+    Pruefe(Raeume == E.Raeume, "room catalogue differs from the rows' rooms");
     // Blocks of U1+ PL* U0, then the end line.
     while (I + 1 < Zeilen.size()) {
         Pruefe(Zeilen[I].substr(0, 5) == "U1   ", "a course block does not start with U1: " + std::string(Zeilen[I]));
@@ -281,16 +281,43 @@ Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, con
     return R;
 }
 
+void Loesche(const std::string& Pfad) {
+    if (DIR* D = ::opendir(Pfad.c_str())) {
+        while (const dirent* E = ::readdir(D)) {
+            if (std::strcmp(E->d_name, ".") != 0 && std::strcmp(E->d_name, "..") != 0) {
+                ::unlink((Pfad + "/" + E->d_name).c_str());
+            }
+        }
+        ::closedir(D);
+    }
+    ::rmdir(Pfad.c_str());
+}
+
 }  // namespace
 
+// libFuzzer ends its processes without running exit handlers in some paths
+// (a finding, the end of a job in -fork mode), so each process works in a
+// folder named after its id and first removes the folders of processes that
+// are gone.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const char* Basis = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::string Vorlage = std::string(Basis) + "/tardex-fuzz-XXXXXX";
-    if (::mkdtemp(Vorlage.data()) == nullptr) Befund("mkdtemp failed");
-    Ordner = Vorlage;
+    const char* Tmp = std::getenv("TMPDIR");
+    const std::string Basis = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (Tmp != nullptr ? Tmp : "/tmp");
+    const std::string Praefix = "tardex-fuzz-";
+    if (DIR* D = ::opendir(Basis.c_str())) {
+        while (const dirent* E = ::readdir(D)) {
+            const std::string Name = E->d_name;
+            if (Name.rfind(Praefix, 0) != 0) continue;
+            const long Pid = std::strtol(Name.c_str() + Praefix.size(), nullptr, 10);
+            if (Pid > 0 && ::kill(static_cast<pid_t>(Pid), 0) != 0 && errno == ESRCH) Loesche(Basis + "/" + Name);
+        }
+        ::closedir(D);
+    }
+    Ordner = Basis + "/" + Praefix + std::to_string(::getpid());
+    Loesche(Ordner);
+    if (::mkdir(Ordner.c_str(), 0700) != 0) Befund("cannot create " + Ordner);
     Eingabe = Ordner + "/Kurse.TXT";
     Ausgabe = Ordner + "/Extern.MPL";
-    std::atexit(RaeumeAuf);
+    std::atexit([] { Loesche(Ordner); });
     return 0;
 }
 
