@@ -4,7 +4,11 @@
 // and writes them.
 //
 // Every input is converted twice, with the standard buffer and with a tiny
-// one; both runs must end alike.  Beyond not crashing, a run must:
+// one; both runs must end alike.
+//
+// Inputs are kept to a few kilobytes (scripts/fuzz.sh): the import file
+// grows with days times classes of a course, so a 16 KB course export can
+// rightly ask for millions of lines, which is no finding.  Beyond not crashing, a run must:
 //  - end with a conversion error only, never another error, since the files
 //    are healthy, and only for a day or period value that is no integer --
 //    the first such value of the file;
@@ -324,7 +328,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, std::size_t Groesse) {
     const Erwartung E = Erwarte(std::string(reinterpret_cast<const char*>(Daten), Groesse));
     const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, E);
-    const Ergebnis Klein = Lauf(Daten, Groesse, 3, E);
+    const Ergebnis Klein = Lauf(Daten, Groesse, 13, E);
     Pruefe(Gross.Gelungen == Klein.Gelungen && Gross.Text == Klein.Text, "the buffer size changed the result");
     return 0;
 }

@@ -25,7 +25,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 # of them at the end; any finding makes the run fail.
 set +e
 "$dir/tardex_fuzz" -fork="$jobs" -ignore_crashes=0 -max_total_time="$sekunden" \
-  -timeout=20 -rss_limit_mb=2048 -max_len=16384 \
+  -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
   -dict=fuzz/tardex.dict -artifact_prefix="$dir/funde/" \
   "$dir/korpus" fuzz/corpus 2>&1 | tee "$dir/fuzz.log"
 status=${PIPESTATUS[0]}
