@@ -83,6 +83,8 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
         {"Kurse.TXT Extern.MPL", Falsch},
         {"Kurse.TXT Kurse.TXT", Falsch},  // its own import file: left as it is
     };
+    // A device that is always full: written in place, and the write fails.
+    if (::access("/dev/full", W_OK) == 0) Faelle.push_back({"Gut.TXT /dev/full", "Stream-Write-Fehler.\n"});
     // Root reads and writes past any permission.
     if (::geteuid() != 0) {
         Faelle.push_back({"Geheim.TXT Extern.MPL", "Datei " + P + "/Geheim.TXT kann nicht geöffnet werden.\n"});
