@@ -117,12 +117,21 @@ TEST(Stoerfall, IntegersAtTheEdgesOf32Bits) {
     });
 }
 
-// Tens of megabytes in one cell.  A million room codes beside one long room
-// name once took hours: every code copied the name again.
+// Tens of megabytes in one cell.  Two of these once took hours: a million
+// room codes beside one long room name (every code copied the name again),
+// and a long room list beside many days (every day searched it again).
 TEST(Stoerfall, CellsOfTensOfMegabytes) {
     const std::size_t Mb24 = 24u << 20;
     const std::string Gross(Mb24, 'n');
     const std::string Nullen(Mb24, '0');
+    // Every day but the last (the list ends in a separator) splits off a
+    // course without a room; the first course keeps the room list and no day.
+    std::string Tage;
+    std::vector<std::string> Zeilen{"R0nnnnn", "L0T    ", "K0K    ", "U1   K    T    F", "U0"};
+    for (int I = 0; I < 100000; ++I) {
+        Tage += "1" + S;
+        Zeilen.insert(Zeilen.end(), {"U1   K    T    F", "PL10     ", "U0"});
+    }
     PruefeFaelle({
         {"teacher name", Zeile({{0, "1"}, {4, "T"}, {5, Gross}, {6, "F"}, {8, "K"}, {13, "1"}}),
          Importdatei("B30100", {"L0T    " + Gross, "K0K    ", "U1   K    T    F", "PL10     ", "U0"}), ""},
@@ -131,6 +140,8 @@ TEST(Stoerfall, CellsOfTensOfMegabytes) {
         {"room name beside a million codes",
          Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}, {15, std::string(1u << 20, '\x1D')}, {16, Gross}}),
          Importdatei("B30100", {"R0     " + Gross, "L0T    ", "K0K    ", "U1   K    T    F", "PL10     ", "U0"}), ""},
+        {"room list beside 100,000 days", Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, Tage}, {15, Gross}}),
+         Importdatei("B30100", Zeilen), ""},
         {"leading zeros of a day", EinKurs(Nullen + "7", ""),
          EinKursDatei("B30700", "PL" + Nullen + "70     "), ""},
         {"digits of a day", EinKurs(std::string(Mb24, '1'), ""), "", Fehler(std::string(Mb24, '1'))},
