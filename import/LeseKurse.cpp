@@ -73,13 +73,22 @@ void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Text) {
 // every further code gets the last name.
 void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_view Namen) {
     TWertLeser Codes(RaumCodes);
+    // Set once the names have no separator left: the last name then stays
+    // for good and is not searched again (a million codes beside a long
+    // last name would otherwise cost the square).
+    bool LetzterName = false;
+    std::string_view Name;
     while (!Codes.Leer()) {
         const std::string_view Code = Codes.Naechster();
-        const auto Trenner = Namen.find(WertTrenner);
-        std::string_view Name = Namen;
-        if (Trenner != std::string_view::npos) {
-            Name = Namen.substr(0, Trenner);
-            Namen.remove_prefix(Trenner + 1);
+        if (!LetzterName) {
+            const auto Trenner = Namen.find(WertTrenner);
+            if (Trenner == std::string_view::npos) {
+                Name = Namen;
+                LetzterName = true;
+            } else {
+                Name = Namen.substr(0, Trenner);
+                Namen.remove_prefix(Trenner + 1);
+            }
         }
         Raeume.Aufnehmen(TFuenfZeichen(Code), Name);
     }

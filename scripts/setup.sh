@@ -5,6 +5,8 @@ set -euo pipefail
 
 pakete=(
   build-essential cmake googletest libgtest-dev
+  # the fuzzer and the sanitizers
+  clang libclang-rt-14-dev
   # the converter window: Qt 6 Widgets and Test, its X11 and offscreen platforms
   qt6-base-dev qt6-qpa-plugins
   # sans-serif faces for the window's fonts (Liberation Sans has Arial's metrics)

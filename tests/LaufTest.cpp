@@ -106,8 +106,10 @@ TEST(Lauf, FailedRunsLeaveTheChosenFileAlone) {
 }
 
 // A small tmpfs stands for a full disk.  Mounting needs root; elsewhere the
-// test is skipped.
-class VollePlatte : public ::testing::Test {
+// tests are skipped.  The buffer sizes put the failing write into every
+// place: one byte at a time, a full buffer, and the last flush before the
+// file is taken (an import file smaller than the buffer).
+class VollePlatte : public ::testing::TestWithParam<std::size_t> {
 protected:
     void SetUp() override {
         if (::mount("tardex-test", Platte.Pfad().c_str(), "tmpfs", 0, "size=64k") != 0) {
@@ -119,24 +121,46 @@ protected:
         if (Gemountet) ::umount2(Platte.Pfad().c_str(), MNT_DETACH);
     }
 
+    static std::string Kursexport(int Kurse) {
+        std::string Text;
+        for (int I = 0; I < Kurse; ++I) Text += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
+        return Text;
+    }
+
     TTempOrdner Ordner;
     TTempOrdner Platte;
     bool Gemountet = false;
 };
 
-TEST_F(VollePlatte, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile) {
+TEST_P(VollePlatte, WriteErrorKeepsTheOldFileAndLeavesNoTemporaryFile) {
     // About 20,000 courses: far more than 64 KiB of import file.
-    std::string Kursexport;
-    for (int I = 0; I < 20000; ++I) Kursexport += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
-    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport(20000));
     test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
 
     TTardexLauf Lauf;
+    Lauf.Puffergroesse = GetParam();
     EXPECT_THROW_MSG(Lauf.Konvertiere(Ordner / "Kurse.TXT", Platte / "Extern.MPL"), ESchreibFehler, "Stream-Write-Fehler");
     Lauf.Freigeben();
     EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
     EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
 }
+
+TEST_P(VollePlatte, CourseExportChosenAsItsOwnImportFileSurvives) {
+    // 40 KB of course export fit; its larger import file beside it does not.
+    const std::string Export = Kursexport(1600);
+    ASSERT_GT(Export.size(), 32u * 1024);
+    test::SchreibeDatei(Platte / "Kurse.TXT", Export);
+
+    TTardexLauf Lauf;
+    Lauf.Puffergroesse = GetParam();
+    EXPECT_THROW_MSG(Lauf.Konvertiere(Platte / "Kurse.TXT", Platte / "Kurse.TXT"), ESchreibFehler, "Stream-Write-Fehler");
+    Lauf.Freigeben();
+    EXPECT_TRUE(LiesDatei(Platte / "Kurse.TXT") == Export);
+    EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Puffer, VollePlatte, ::testing::Values(std::size_t{1}, TDateiStrom::StandardPuffer,
+                                                                std::size_t{4} << 20));
 
 }  // namespace
 }  // namespace tardex

@@ -1,0 +1,127 @@
+// System calls that fail where no full disk can make them fail: syncing,
+// closing or renaming the temporary import file.  This program defines
+// fsync, close and rename itself, ahead of the C library's, and makes one
+// chosen call fail with EIO; every other call goes to the system unchanged.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+
+namespace {
+
+enum class Stoerung { Keine, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner };
+Stoerung Aktiv = Stoerung::Keine;
+int Gescheitert = 0;  // calls made to fail
+
+// Whether Fd is the temporary import file (".tardex-*.tmp").
+bool IstTemporaer(int Fd) {
+    char Link[64];
+    char Pfad[PATH_MAX];
+    std::snprintf(Link, sizeof Link, "/proc/self/fd/%d", Fd);
+    const ssize_t N = ::readlink(Link, Pfad, sizeof Pfad - 1);
+    if (N <= 0) return false;
+    Pfad[N] = '\0';
+    return std::strstr(Pfad, "/.tardex-") != nullptr;
+}
+
+bool IstOrdner(int Fd) {
+    struct stat Info {};
+    return ::fstat(Fd, &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
+int Scheitere() {
+    ++Gescheitert;
+    errno = EIO;
+    return -1;
+}
+
+}  // namespace
+
+extern "C" int fsync(int Fd) {
+    if ((Aktiv == Stoerung::FsyncDatei && IstTemporaer(Fd)) || (Aktiv == Stoerung::FsyncOrdner && IstOrdner(Fd))) {
+        return Scheitere();
+    }
+    return static_cast<int>(::syscall(SYS_fsync, Fd));
+}
+
+extern "C" int close(int Fd) {
+    const bool Fehler = Aktiv == Stoerung::CloseDatei && IstTemporaer(Fd);
+    // As on a network file system: the descriptor is gone, the error reported.
+    const int Ergebnis = static_cast<int>(::syscall(SYS_close, Fd));
+    return Fehler ? Scheitere() : Ergebnis;
+}
+
+extern "C" int rename(const char* Von, const char* Nach) {
+    if (Aktiv == Stoerung::RenameDatei && std::strstr(Von, "/.tardex-") != nullptr) return Scheitere();
+    return static_cast<int>(::syscall(SYS_rename, Von, Nach));
+}
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+
+TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
+    const struct {
+        const char* Name;
+        Stoerung S;
+    } Faelle[] = {
+        {"fsync of the temporary file", Stoerung::FsyncDatei},
+        {"close of the temporary file", Stoerung::CloseDatei},
+        {"rename over the chosen name", Stoerung::RenameDatei},
+    };
+    const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
+    for (const auto& F : Faelle) {
+        for (const bool Vorhanden : {true, false}) {
+            SCOPED_TRACE(std::string(F.Name) + (Vorhanden ? ", over an existing file" : ", new file"));
+            test::TTempOrdner Ordner;
+            test::SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
+            if (Vorhanden) test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+            TTardexLauf Lauf;
+            Aktiv = F.S;
+            Gescheitert = 0;
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+                ADD_FAILURE() << "no error";
+            } catch (const ETardexFehler& Fehler) {
+                EXPECT_EQ(MitPunkt(Fehler.what()), "Stream-Write-Fehler.");
+            }
+            Lauf.Freigeben();
+            Aktiv = Stoerung::Keine;
+            EXPECT_EQ(Gescheitert, 1);
+            if (Vorhanden) {
+                EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+                EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+            } else {
+                EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+            }
+        }
+    }
+}
+
+// Once the rename is done, the complete file has its name; a folder that
+// cannot be synced afterwards is no reason to report a failure.
+TEST(Systemfehler, FailingSyncOfTheFolderAfterTheRenameIsNoError) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    TTardexLauf Lauf;
+    Aktiv = Stoerung::FsyncOrdner;
+    Gescheitert = 0;
+    Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    Aktiv = Stoerung::Keine;
+    EXPECT_EQ(Gescheitert, 1);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+
+}  // namespace
+}  // namespace tardex
