@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <limits>
-#include <new>
 
 #include "import/Fehler.h"
 #include "tardex-wandler.xpm"
@@ -180,14 +179,8 @@ void TTardexForm::FormActivate() {
         if (!Abbruch) Wandle();
         if (!Abbruch) Speichere();
         Freigeben();
-    } catch (const ETardexFehler& Fehler) {
-        ZeigeFehler(QString::fromUtf8(MitPunkt(Fehler.what()).c_str()));
-        return;
-    } catch (const std::bad_alloc&) {
-        ZeigeFehler(QString::fromUtf8(MitPunkt("Zu wenig Arbeitsspeicher").c_str()));
-        return;
-    } catch (const std::exception& Fehler) {
-        ZeigeFehler(QString::fromUtf8(MitPunkt(PfadAlsText(Fehler.what())).c_str()));
+    } catch (...) {
+        ZeigeFehler(QString::fromUtf8(MeldungDesFehlers().c_str()));
         return;
     }
     Zustand_ = TZustand::Beendet;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -50,17 +49,9 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
         Lauf.Speichere(VollerPfad(Ausgabe));
         if (Terminal) Status.SpeichernFertig();
         Lauf.Freigeben();
-    } catch (const ETardexFehler& Fehler) {
+    } catch (...) {
         Status.Abschliessen();
-        std::fprintf(stderr, "%s\n", MitPunkt(Fehler.what()).c_str());
-        return 1;
-    } catch (const std::bad_alloc&) {
-        Status.Abschliessen();
-        std::fprintf(stderr, "%s\n", MitPunkt("Zu wenig Arbeitsspeicher").c_str());
-        return 1;
-    } catch (const std::exception& Fehler) {
-        Status.Abschliessen();
-        std::fprintf(stderr, "%s\n", MitPunkt(PfadAlsText(Fehler.what())).c_str());
+        std::fprintf(stderr, "%s\n", MeldungDesFehlers().c_str());
         return 1;
     }
     Status.Abschliessen();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace tardex {
 namespace {
@@ -111,6 +113,20 @@ std::string MitPunkt(std::string Meldung) {
         Meldung += '.';
     }
     return Meldung;
+}
+
+std::string MeldungDesFehlers() {
+    try {
+        throw;
+    } catch (const ETardexFehler& Fehler) {
+        return MitPunkt(Fehler.what());
+    } catch (const std::bad_alloc&) {
+        return MitPunkt("Zu wenig Arbeitsspeicher");
+    } catch (const std::length_error&) {
+        return MitPunkt("Zu wenig Arbeitsspeicher");
+    } catch (const std::exception& Fehler) {
+        return MitPunkt(PfadAlsText(Fehler.what()));
+    }
 }
 
 ETardexFehler::ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt)

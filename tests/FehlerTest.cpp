@@ -22,6 +22,22 @@ TEST(Meldungen, FullStopOnlyAfterCharactersAboveThePoint) {
     EXPECT_EQ(MitPunkt(""), "");
 }
 
+// What the front ends show for an error that ended a run.
+TEST(Meldungen, ErrorBoxTextForEveryKindOfError) {
+    const auto Text = [](auto Ausnahme) {
+        try {
+            throw Ausnahme;
+        } catch (...) {
+            return MeldungDesFehlers();
+        }
+    };
+    EXPECT_EQ(Text(ESchreibFehler()), "Stream-Write-Fehler.");
+    EXPECT_EQ(Text(EKonvertierungsFehler("\x9F")), "'Ÿ' ist kein gültiger Integerwert.");
+    EXPECT_EQ(Text(std::bad_alloc()), "Zu wenig Arbeitsspeicher.");
+    EXPECT_EQ(Text(std::length_error("course text too long")), "Zu wenig Arbeitsspeicher.");
+    EXPECT_EQ(Text(std::runtime_error("x\ny")), "x\\x0Ay.");
+}
+
 TEST(Meldungen, ExportBytesShowAsWindowsAnsiWithControlsEscaped) {
     // 0xFC is ü, 0x80 is the euro sign in Windows ANSI; 0x81 has no character.
     EXPECT_EQ(AnsiAlsText("M\xFC" "ller \x80"), "Müller €");
