@@ -19,12 +19,6 @@ public:
     void Zeichen(char Zeichen) { *Stelle_++ = Zeichen; }
     // A value, or five blanks for an empty one.
     void WertOderLeer(std::string_view Wert) { Text(Wert.empty() ? std::string_view("     ") : Wert); }
-    // A room code: cut to five characters or filled with blanks.
-    void FuenfZeichen(std::string_view Code) {
-        const std::size_t Laenge = std::min<std::size_t>(Code.size(), 5);
-        Text(Code.substr(0, Laenge));
-        for (std::size_t I = Laenge; I < 5; ++I) *Stelle_++ = ' ';
-    }
     void ZeilenEnde() {
         Text("\r\n");
         ++Zeilen_;
@@ -78,7 +72,7 @@ void TKurs::ErzeugeZeilen() {
         const std::string_view Stunde = Stundenwerte.Naechster();
         if (Stunde.size() < 2) Block.Zeichen('0');
         Block.Text(Stunde);
-        Block.FuenfZeichen(Raumwerte.Naechster());
+        Block.Text(TFuenfZeichen(Raumwerte.Naechster()));
         if (++Slot % 3 == 0) Block.ZeilenEnde();
     }
     if (Slot % 3 != 0) Block.ZeilenEnde();

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
-#include <string>
 #include <string_view>
 
 namespace tardex {
@@ -33,10 +31,6 @@ public:
         Pos_ = Ende < Text_.size() ? Ende + 1 : Ende;
         return Wert;
     }
-
-    // What the copy still holds.
-    std::string_view Rest() const { return Text_.substr(Pos_); }
-
 
 private:
     std::string_view Text_;
@@ -67,18 +61,5 @@ public:
 private:
     char Zeichen_[5];
 };
-
-inline std::string FuenfZeichen(std::string_view Code) { return std::string(TFuenfZeichen(Code).Text()); }
-
-// Copies Text to Ziel and returns the end; short texts, the usual case here,
-// without a call.
-inline char* Kopiere(char* Ziel, std::string_view Text) {
-    if (Text.size() > 16) {
-        std::memcpy(Ziel, Text.data(), Text.size());
-        return Ziel + Text.size();
-    }
-    for (const char Zeichen : Text) *Ziel++ = Zeichen;
-    return Ziel;
-}
 
 }  // namespace tardex
