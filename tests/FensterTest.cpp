@@ -15,6 +15,10 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "FensterHilfe.h"
 #include "TTardexForm.h"
 #include "TestHilfe.h"
@@ -260,6 +264,67 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
     EXPECT_EQ(Form->Datei, nullptr);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+// Every kind of error a run can meet: the error box says what happened, the
+// window is idle and Escape closes it, and no file of the user's changed.
+TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Lege("Extern.MPL", "altes Stundenplanmaterial");
+    Lege("datei", "x");
+    ::mkdir((Ordner / "ordner").c_str(), 0755);
+    Lege("gesperrt.TXT", "x");
+    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
+    std::string Gross;  // an import file far larger than 64 KiB
+    for (int I = 0; I < 20000; ++I) {
+        Gross += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
+    }
+    Lege("Gross.TXT", Gross);
+    // A small tmpfs stands for a full disk, where the test may mount one.
+    TTempOrdner Platte;
+    const bool Voll = ::mount("tardex-test", Platte.Pfad().c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (Voll) test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
+
+    const struct {
+        const char* Name;
+        QString Eingabe, Ausgabe, Meldung;
+        bool Nutzbar;
+    } Faelle[] = {
+        {"input is a folder", Pfad("ordner"), Pfad("Extern.MPL"),
+         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden.", true},
+        {"input cannot be read", Pfad("gesperrt.TXT"), Pfad("Extern.MPL"),
+         "Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden.", ::geteuid() != 0},
+        {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
+         "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.", true},
+        {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
+         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.", true},
+        {"disk full while writing", Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL"),
+         "Stream-Write-Fehler.", Voll},
+    };
+    for (const auto& F : Faelle) {
+        if (!F.Nutzbar) continue;
+        SCOPED_TRACE(F.Name);
+        Dialoge.Fehlermeldungen.clear();
+        Dialoge.Antworten = {F.Eingabe, F.Ausgabe};
+        Neu();
+        Starte();
+        EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{F.Meldung});
+        EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+        ASSERT_TRUE(Warte([this] { return Form->isVisible(); }));
+        QTest::keyClick(Form.get(), Qt::Key_Escape);
+        EXPECT_FALSE(Form->isVisible());
+        Form.reset();
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Gross.TXT", "Kurse.TXT", "datei",
+                                                             "gesperrt.TXT", "ordner"}));
+        EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "altes Stundenplanmaterial");
+        EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        if (Voll) {
+            EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+            EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
+        }
+    }
+    if (Voll) ::umount2(Platte.Pfad().c_str(), MNT_DETACH);
+    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0644);
 }
 
 TEST_F(Fenster, KilobytesOfTheCourseExport) {
