@@ -30,7 +30,7 @@ void TTardexLauf::Wandle() {
     Fortschritt_->KursMaximum(Anzahl);
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->WandPosition(I);
-        (*Kurse)[I]->ErzeugeZeilen();
+        (*Kurse)[I].ErzeugeZeilen(Kurse->ZeilenTexte);
     }
 }
 
@@ -60,8 +60,8 @@ void TTardexLauf::Konvertiere(const std::string& Eingabe, const std::string& Aus
     Freigeben();
 }
 
-void TTardexLauf::ZeigeImport() {
-    Fortschritt_->ImportPosition(Datei->Position() / 1024);
-}
+void TTardexLauf::ZeigeImport() { ZeigeImport(Datei->Position()); }
+
+void TTardexLauf::ZeigeImport(std::int64_t Position) { Fortschritt_->ImportPosition(Position / 1024); }
 
 }  // namespace tardex

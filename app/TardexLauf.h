@@ -56,6 +56,8 @@ public:
     void VerbindeKurse();
     void SchreibeDatei();
     void ZeigeImport();
+    // The same, for the reader, which has read up to Position.
+    void ZeigeImport(std::int64_t Position);
 
 private:
     TFortschritt KeineAnzeige_;

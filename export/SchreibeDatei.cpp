@@ -42,7 +42,7 @@ void TTardexLauf::SchreibeDatei() {
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->ExpPosition(I);
         // The course's lines, each already followed by its CR LF.
-        const std::string& Block = (*Kurse)[I]->Zeilen.Text();
+        const std::string_view Block = (*Kurse)[I].Zeilen.Text();
         Ausgabe.Schreibe(Block.data(), Block.size());
     }
     Ausgabe.SchreibeZeile("Dateiende");

@@ -1,5 +1,5 @@
 // Splitting: every time slot of a course becomes a course of its own.
-#include <array>
+#include <algorithm>
 
 #include "../app/TardexLauf.h"
 #include "../import/Werte.h"
@@ -37,36 +37,43 @@ struct TRest {
 
 void TTardexLauf::TeileKurse() {
     TKursListe& Liste = *Kurse;
+    // The list grows once, to its final size: one more course for each
+    // separator in a course's days.
+    std::size_t Neue = 0;
+    for (const TKurs& Kurs : Liste) Neue += static_cast<std::size_t>(std::count(Kurs.Tage().begin(), Kurs.Tage().end(), WertTrenner));
+    if (Neue == 0) return;
+    Liste.reserve(Liste.size() + Neue);
+
     // From the last course to the first; the courses split off are appended
-    // behind the visited ones and are not visited themselves.
+    // behind the visited ones and are not visited themselves.  A new course
+    // takes its texts as views of the course's texts: they all live in the
+    // store of the course list, and nothing is copied.
     for (std::size_t Position = Liste.size(); Position-- > 0;) {
-        TKurs& Kurs = *Liste[Position];
-        TRest Tag{Kurs.Tage()}, Stunde{Kurs.Stunden()}, Raum{Kurs.Raeume()}, Name{Kurs.RaumNamen()};
-        std::array<std::string_view, TKurs::FeldAnzahl> Texte;
+        TRest Tag{Liste[Position].Tage()};
+        if (Tag.Liste.find(WertTrenner) == std::string_view::npos) continue;
+        Liste[Position].VerlegeNach(Liste.Texte);
+        Tag = TRest{Liste[Position].Tage()};
+        TRest Stunde{Liste[Position].Stunden()}, Raum{Liste[Position].Raeume()}, Name{Liste[Position].RaumNamen()};
         while (Tag.Liste.find(WertTrenner, Tag.Stelle) != std::string_view::npos) {
             // The new course gets the course's teacher, class, subject and
             // group whole, and the first value of each slot list.
-            Texte = {};
-            Texte[TKurs::FLehrer] = Kurs.Lehrer();
-            Texte[TKurs::FKlasse] = Kurs.Klasse();
-            Texte[TKurs::FFach] = Kurs.Fach();
-            Texte[TKurs::FGruppe] = Kurs.Gruppe();
-            Texte[TKurs::FTage] = Tag.NimmVorderenWert();
-            Texte[TKurs::FStunden] = Stunde.NimmVorderenWert();
-            Texte[TKurs::FRaeume] = Raum.NimmVorderenWert();
-            Texte[TKurs::FRaumNamen] = Name.NimmVorderenWert();
-            auto Neu = std::make_unique<TKurs>();
-            Neu->Fuelle(Texte);
-            Liste.push_back(std::move(Neu));
+            TKurs& Neu = Liste.emplace_back();
+            const TKurs& Kurs = Liste[Position];
+            Neu.Verweise(TKurs::FLehrer, Kurs.Lehrer());
+            Neu.Verweise(TKurs::FKlasse, Kurs.Klasse());
+            Neu.Verweise(TKurs::FFach, Kurs.Fach());
+            Neu.Verweise(TKurs::FGruppe, Kurs.Gruppe());
+            Neu.Verweise(TKurs::FTage, Tag.NimmVorderenWert());
+            Neu.Verweise(TKurs::FStunden, Stunde.NimmVorderenWert());
+            Neu.Verweise(TKurs::FRaeume, Raum.NimmVorderenWert());
+            Neu.Verweise(TKurs::FRaumNamen, Name.NimmVorderenWert());
         }
-        if (Tag.Stelle == 0) continue;
         // The course keeps what is left after the values taken off.
-        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Kurs.Feld(static_cast<TKurs::TFeld>(F));
-        Texte[TKurs::FTage] = Tag.Behalten();
-        Texte[TKurs::FStunden] = Stunde.Behalten();
-        Texte[TKurs::FRaeume] = Raum.Behalten();
-        Texte[TKurs::FRaumNamen] = Name.Behalten();
-        Kurs.Fuelle(Texte);
+        TKurs& Kurs = Liste[Position];
+        Kurs.Verweise(TKurs::FTage, Tag.Behalten());
+        Kurs.Verweise(TKurs::FStunden, Stunde.Behalten());
+        Kurs.Verweise(TKurs::FRaeume, Raum.Behalten());
+        Kurs.Verweise(TKurs::FRaumNamen, Name.Behalten());
     }
 }
 

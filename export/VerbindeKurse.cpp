@@ -6,6 +6,7 @@
 // towards it; nothing else moves.  Grouping by these values gives that
 // result in one pass over the list instead of comparing every pair, and
 // each joined text is built once, however large the group.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -43,69 +44,79 @@ void TTardexLauf::VerbindeKurse() {
     constexpr std::uint32_t Kettenende = UINT32_MAX - 1;
 
     // For each course taken in, the next one taken in by the same course, in
-    // the order from the end of the list back towards that course.
-    std::vector<std::uint32_t> Naechster(Liste.size(), Keiner);
-    // One entry for each (group, days, periods): the course that takes the
-    // others in, and the first of those.  An open table, twice as large as
-    // the courses with a group; the texts of the courses do not change until
-    // every course has been met.
-    struct TGruppe {
-        std::uint64_t Streuwert = 0;
-        std::uint32_t Basis = Keiner;
-        std::uint32_t Erster = Kettenende;
-    };
-    std::size_t MitGruppe = 0;
-    for (const auto& Kurs : Liste) MitGruppe += !Kurs->Gruppe().empty();
-    std::size_t Groesse = 16;
-    while (Groesse < 2 * MitGruppe) Groesse *= 2;
-    std::vector<TGruppe> Gruppen(Groesse);
-    for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
-        const TKurs& Kurs = *Liste[Position];
-        if (Kurs.Gruppe().empty()) continue;
-        const std::uint64_t Wert = Streuwert(Kurs);
-        std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
-        while (Gruppen[I].Basis != Keiner &&
-               (Gruppen[I].Streuwert != Wert || !GleicherTreffpunkt(*Liste[Gruppen[I].Basis], Kurs))) {
-            I = (I + 1) & (Groesse - 1);
-        }
-        TGruppe& G = Gruppen[I];
-        if (G.Basis == Keiner) {
-            G = TGruppe{Wert, Position, Kettenende};
-            continue;
-        }
-        // Met later, so it goes in front of those met so far.
-        Naechster[Position] = G.Erster;
-        G.Erster = Position;
-    }
-
+    // the order from the end of the list back towards that course; for the
+    // course that takes them in, the first of them.
+    std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Naechster(Liste.size(), Keiner);
+    std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Erster(Liste.size(), Kettenende);
     bool EtwasVerbunden = false;
-    std::array<std::string, 5> Verbunden;
-    constexpr std::array<TKurs::TFeld, 5> Felder = {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage,
-                                                    TKurs::FStunden};
-    for (const TGruppe& G : Gruppen) {
-        if (G.Basis == Keiner || G.Erster == Kettenende) continue;
-        EtwasVerbunden = true;
-        TKurs& Basis = *Liste[G.Basis];
-        std::array<std::string_view, TKurs::FeldAnzahl> Texte;
-        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Basis.Feld(static_cast<TKurs::TFeld>(F));
-        for (std::size_t I = 0; I < Felder.size(); ++I) {
-            std::string& Wert = Verbunden[I];
-            Wert.assign(Basis.Feld(Felder[I]));
-            for (std::uint32_t M = G.Erster; M != Kettenende; M = Naechster[M]) {
-                Wert += WertTrenner;
-                Wert += Liste[M]->Feld(Felder[I]);
+    {
+        // One entry for each (group, days, periods): the course that takes
+        // the others in.  An open table, at most half full; the texts of the
+        // courses do not change until every course has been met.
+        struct TGruppe {
+            std::uint32_t Streuwert = 0;
+            std::uint32_t Basis = Keiner;
+        };
+        std::size_t MitGruppe = 0;
+        for (const TKurs& Kurs : Liste) MitGruppe += !Kurs.Gruppe().empty();
+        std::size_t Groesse = 16;
+        while (Groesse < 2 * MitGruppe) Groesse *= 2;
+        std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
+        for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
+            const TKurs& Kurs = Liste[Position];
+            if (Kurs.Gruppe().empty()) continue;
+            const std::uint64_t Wert = Streuwert(Kurs);
+            const auto Kurzwert = static_cast<std::uint32_t>(Wert >> 32);
+            std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
+            while (Gruppen[I].Basis != Keiner &&
+                   (Gruppen[I].Streuwert != Kurzwert || !GleicherTreffpunkt(Liste[Gruppen[I].Basis], Kurs))) {
+                I = (I + 1) & (Groesse - 1);
             }
-            Texte[Felder[I]] = Wert;
+            TGruppe& G = Gruppen[I];
+            if (G.Basis == Keiner) {
+                G = TGruppe{Kurzwert, Position};
+                continue;
+            }
+            // Met later, so it goes in front of those met so far.
+            Naechster[Position] = Erster[G.Basis];
+            Erster[G.Basis] = Position;
+            EtwasVerbunden = true;
         }
-        Basis.Fuelle(Texte);
     }
     if (!EtwasVerbunden) return;
 
+    // The courses that take others in, in list order: those they take in
+    // mostly lie close behind them.
+    constexpr std::array<TKurs::TFeld, 5> Felder = {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage,
+                                                    TKurs::FStunden};
+    for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
+        if (Erster[Position] == Kettenende) continue;
+        TKurs& Basis = Liste[Position];
+        for (const TKurs::TFeld Feld : Felder) {
+            // The joined text, built once in the store of the course list.
+            std::size_t Laenge = Basis.Feld(Feld).size();
+            for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) {
+                Laenge += 1 + Liste[M].Feld(Feld).size();
+            }
+            char* const Anfang = Liste.Texte.Platz(Laenge);
+            char* Ziel = std::copy(Basis.Feld(Feld).begin(), Basis.Feld(Feld).end(), Anfang);
+            for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) {
+                *Ziel++ = WertTrenner;
+                const std::string_view Wert = Liste[M].Feld(Feld);
+                Ziel = std::copy(Wert.begin(), Wert.end(), Ziel);
+            }
+            Basis.Verweise(Feld, std::string_view(Anfang, Laenge));
+        }
+    }
+
+
     std::size_t Ziel = 0;
     for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
-        if (Naechster[Position] == Keiner) Liste[Ziel++] = std::move(Liste[Position]);
+        if (Naechster[Position] != Keiner) continue;
+        if (Ziel != Position) Liste[Ziel] = std::move(Liste[Position]);
+        ++Ziel;
     }
-    Liste.resize(Ziel);
+    Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(Ziel), Liste.end());
 }
 
 }  // namespace tardex

@@ -1,13 +1,17 @@
 // The course export reader: bytes of the course export into courses, the
 // three catalogues and the largest day and period numbers.
 //
-// A row's texts are gathered in one buffer as the fields close; a course is
-// made from them once, at the end of the row, and only when the row enters
-// the course list.  A course that would be released with its row is never
-// made: nothing reads it but the end of its row.
+// The course export is read into one block of the course list's store and
+// translated where it lies; a course that enters the list takes its texts as
+// views of its row there.  A course is made once, at the end of its row, and
+// only when the row enters the course list: a course that would be released
+// with its row is never made, since nothing reads it but the end of its row.
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "../app/TardexLauf.h"
@@ -19,45 +23,9 @@ namespace {
 
 constexpr unsigned char Tab = 0x09;
 constexpr unsigned char Cr = 0x0D;
-constexpr unsigned Keins = TKurs::FeldAnzahl;
-
-// The course text that each column of the course export goes into.
-constexpr std::array<unsigned, 17> TextDerSpalte = {
-    TKurs::FKennung, Keins,          TKurs::FSpalte2, TKurs::FSpalte3, TKurs::FLehrer,   TKurs::FLehrerName,
-    TKurs::FFach,    TKurs::FSpalte7, TKurs::FKlasse, TKurs::FKlassenName, TKurs::FGruppe, Keins,
-    Keins,           TKurs::FTage,   TKurs::FStunden, TKurs::FRaeume,  TKurs::FRaumNamen};
-
-// The texts of the row being read: where each ends in the read buffer.
-class TZeilenTexte {
-public:
-    explicit TZeilenTexte(const TLesePuffer& Puffer) : Puffer_(Puffer) {}
-
-    void Beginne() {
-        Naechstes_ = 0;
-        FeldAnfang_ = 0;
-    }
-    std::size_t FeldAnfang() const { return FeldAnfang_; }
-    std::string_view Feld() const { return Puffer_.Text(FeldAnfang_, Puffer_.Laenge()); }
-
-    // The field just read is the text F; the texts between stay empty.
-    void Schliesse(unsigned F) {
-        for (; Naechstes_ < F; ++Naechstes_) Ende_[Naechstes_] = FeldAnfang_;
-        Ende_[F] = Puffer_.Laenge();
-        Naechstes_ = F + 1;
-        FeldAnfang_ = Puffer_.Laenge();
-    }
-    // The row has ended: texts not read stay empty.
-    void Beende() {
-        for (; Naechstes_ < TKurs::FeldAnzahl; ++Naechstes_) Ende_[Naechstes_] = FeldAnfang_;
-    }
-    std::string_view Text(unsigned F) const { return Puffer_.Text(F == 0 ? 0 : Ende_[F - 1], Ende_[F]); }
-
-private:
-    const TLesePuffer& Puffer_;
-    std::array<std::size_t, TKurs::FeldAnzahl> Ende_{};
-    unsigned Naechstes_ = 0;
-    std::size_t FeldAnfang_ = 0;
-};
+// Columns 0 to 16 go into a course; the rest are ignored.
+constexpr std::size_t Spalten = 17;
+constexpr std::size_t KeinLeitkurs = SIZE_MAX;
 
 // Raises Maximum to the largest value of the value list Text; every value
 // must be an integer.
@@ -102,39 +70,66 @@ void TTardexLauf::LeseKurse() {
     ZeigeImport();
     Fortschritt_->FensterZeichnen();
 
-    std::string Schluessel = "-1";
+    TKursListe& Liste = *Kurse;
     MaxTag = 0;
     MaxStunde = 0;
-    TLesePuffer Puffer;
-    TZeilenTexte Zeile(Puffer);
-    std::size_t Spalte = 0;
-    bool Folgezeile = false;
-    TKurs* Leitkurs = nullptr;
-
     const std::int64_t Groesse = Eingabe.Groesse();
-    std::int64_t Gelesen = 0;
-    // Progress before bytes 100, 200, 300 ..., that is after 99, 199, 299.
-    std::int64_t NaechsteAnzeige = 99;
+    if (static_cast<std::uint64_t>(Groesse) > SIZE_MAX) throw std::bad_alloc();
+    const auto N = static_cast<std::size_t>(Groesse);
+    // The course export, translated, as long as the run lasts.
+    char* const Text = Liste.Texte.Block(N);
+    // Room for every course the export can hold: an accepted row has at
+    // least 18 bytes (thirteen TABs, a CR, a teacher, a subject, a class and
+    // a day).  Room not used costs address space only.  Where the system
+    // refuses that much, the list grows as it goes.
+    try {
+        Liste.reserve(Liste.size() + N / 18 + 1);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
 
-    // Takes the field just read: TAB or CR in Zeichen.
-    auto SchliesseFeld = [&](const unsigned char Zeichen) {
-        const unsigned Text = Spalte < TextDerSpalte.size() ? TextDerSpalte[Spalte] : Keins;
-        if (Text == Keins) {
-            Puffer.Kuerzen(Zeile.FeldAnfang());
-        } else {
+    std::string_view Schluessel = "-1";
+    bool Folgezeile = false;
+    std::size_t Leitkurs = KeinLeitkurs;
+    // The columns of the row closed so far, and where each ends in Text.
+    std::size_t Spalte = 0;
+    std::array<std::size_t, Spalten> Ende{};
+    std::size_t ZeilenAnfang = 0;
+
+    // Progress before bytes 100, 200, 300 ..., that is after 99, 199, 299:
+    // shown for every such point up to the byte at offset Bis.
+    std::size_t NaechsteAnzeige = 99;
+    auto ZeigeBis = [&](std::size_t Bis) {
+        for (; NaechsteAnzeige <= Bis; NaechsteAnzeige += 100) ZeigeImport(static_cast<std::int64_t>(NaechsteAnzeige));
+    };
+    // Column K of the current row; empty when the row has not reached it.
+    auto Feld = [&](std::size_t K) -> std::string_view {
+        if (K > Spalte) return {};
+        const std::size_t Anfang = K == 0 ? ZeilenAnfang : Ende[K - 1] + 1;
+        return std::string_view(Text + Anfang, Ende[K] - Anfang);
+    };
+    // A code as a text that lives as long as the course list: the first five
+    // characters of the column where it has them, else a copy with blanks.
+    auto Code = [&](std::string_view Spaltentext, const TFuenfZeichen& Fuenf) {
+        return Spaltentext.size() >= 5 ? Spaltentext.substr(0, 5) : Liste.Texte.Kopie(Fuenf);
+    };
+
+    // The byte at offset Stelle, TAB or CR, closes a field.
+    auto SchliesseFeld = [&](const std::size_t Stelle, const unsigned char Zeichen) {
+        if (Spalte < Spalten) {
+            Ende[Spalte] = Stelle;
             if (Spalte == 0) {
                 // Start of a row: lead row, or continuation of the remembered key.
-                Folgezeile = Zeile.Feld() == Schluessel;
-                if (!Folgezeile) Schluessel.assign(Zeile.Feld());
-                Fortschritt_->KursZahl(Kurse->size());
+                const std::string_view Kennung = Feld(0);
+                Folgezeile = Kennung == Schluessel;
+                if (!Folgezeile) Schluessel = Kennung;
+                Fortschritt_->KursZahl(Liste.size());
             } else if (Spalte == 13) {
-                ErhoeheMaximum(MaxTag, Zeile.Feld());
+                ErhoeheMaximum(MaxTag, Feld(13));
             } else if (Spalte == 14) {
-                ErhoeheMaximum(MaxStunde, Zeile.Feld());
+                ErhoeheMaximum(MaxStunde, Feld(14));
             }
-            Zeile.Schliesse(Text);
         }
-
         if (Zeichen == Tab) {
             ++Spalte;
             return;
@@ -142,69 +137,66 @@ void TTardexLauf::LeseKurse() {
 
         // End of the row.  Its teacher, class and rooms enter the
         // catalogues whether or not the row becomes a course.
-        Zeile.Beende();
-        Spalte = 0;
-        // The class code with a separator in front, for a continuation row.
-        const TFuenfZeichen LehrerCode(Zeile.Text(TKurs::FLehrer));
-        char Klasse[6] = {WertTrenner};
-        const bool MitLehrer = !Zeile.Text(TKurs::FLehrer).empty();
-        const bool MitKlasse = !Zeile.Text(TKurs::FKlasse).empty();
-        if (MitLehrer) LehrerListe->Aufnehmen(LehrerCode, Zeile.Text(TKurs::FLehrerName));
-        if (MitKlasse) {
-            const TFuenfZeichen KlassenCode(Zeile.Text(TKurs::FKlasse));
-            std::memcpy(Klasse + 1, KlassenCode.Text().data(), 5);
-            KlassenListe->Aufnehmen(KlassenCode, Zeile.Text(TKurs::FKlassenName));
-        }
-        const std::string_view KlassenCode(Klasse + 1, MitKlasse ? 5 : 0);
-        NimmRaeumeAuf(*RaumListe, Zeile.Text(TKurs::FRaeume), Zeile.Text(TKurs::FRaumNamen));
+        if (Spalte >= Spalten) Spalte = Spalten - 1;
+        const std::string_view Lehrer = Feld(4), Klasse = Feld(8);
+        const TFuenfZeichen LehrerCode(Lehrer), KlassenCode(Klasse);
+        if (!Lehrer.empty()) LehrerListe->Aufnehmen(LehrerCode, Feld(5));
+        if (!Klasse.empty()) KlassenListe->Aufnehmen(KlassenCode, Feld(9));
+        NimmRaeumeAuf(*RaumListe, Feld(15), Feld(16));
 
         if (!Folgezeile) {
-            if (MitLehrer && MitKlasse && !Zeile.Text(TKurs::FFach).empty() && !Zeile.Text(TKurs::FTage).empty()) {
-                std::array<std::string_view, TKurs::FeldAnzahl> Texte;
-                for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) Texte[F] = Zeile.Text(F);
-                Texte[TKurs::FLehrer] = LehrerCode;
-                Texte[TKurs::FKlasse] = KlassenCode;
-                auto Kurs = std::make_unique<TKurs>();
-                Kurs->Fuelle(Texte);
-                Kurs->SetFolgezeile(false);
-                Leitkurs = Kurs.get();
-                Kurse->push_back(std::move(Kurs));
+            if (!Lehrer.empty() && !Klasse.empty() && !Feld(6).empty() && !Feld(13).empty()) {
+                TKurs& Kurs = Liste.emplace_back();
+                // The texts stored only lie in the first ten columns.
+                const std::size_t Bis = Spalte >= 9 ? Ende[9] : Stelle;
+                Kurs.VerweiseZeile(std::string_view(Text + ZeilenAnfang, Bis - ZeilenAnfang));
+                Kurs.Verweise(TKurs::FLehrer, Code(Lehrer, LehrerCode));
+                Kurs.Verweise(TKurs::FFach, Feld(6));
+                Kurs.Verweise(TKurs::FGruppe, Feld(10));
+                Kurs.Verweise(TKurs::FTage, Feld(13));
+                Kurs.Verweise(TKurs::FStunden, Feld(14));
+                Kurs.Verweise(TKurs::FRaeume, Feld(15));
+                Kurs.Verweise(TKurs::FRaumNamen, Feld(16));
+                // Last, so that the classes of continuation rows can grow
+                // it where it lies in the store.
+                Kurs.Verweise(TKurs::FKlasse, Code(Klasse, KlassenCode));
+                Leitkurs = Liste.size() - 1;
             } else {
                 Schluessel = "-1";
-                Leitkurs = nullptr;
+                Leitkurs = KeinLeitkurs;
             }
-        } else if (Leitkurs != nullptr) {
-            // A continuation row adds its class to the course of its lead row.
-            Leitkurs->HaengeAn(TKurs::FKlasse, std::string_view(Klasse, 1 + KlassenCode.size()));
+        } else if (Leitkurs != KeinLeitkurs) {
+            // A continuation row adds its class, or an empty value, to the
+            // course of its lead row.
+            char Anhang[6] = {WertTrenner};
+            std::memcpy(Anhang + 1, KlassenCode.Text().data(), 5);
+            TKurs& Kurs = Liste[Leitkurs];
+            Kurs.Verweise(TKurs::FKlasse,
+                          Liste.Texte.Verlaengere(Kurs.Klasse(), std::string_view(Anhang, Klasse.empty() ? 1 : 6)));
         }
-        Puffer.Kuerzen(0);
-        Zeile.Beginne();
+        Spalte = 0;
+        ZeilenAnfang = Stelle + 1;
     };
 
-    while (Gelesen < Groesse) {
-        if (Gelesen == NaechsteAnzeige) {
-            ZeigeImport();
-            NaechsteAnzeige += 100;
-        }
-        // The bytes up to the next progress point, as LiesZeichen would give
-        // them one by one; each TAB or CR closes a field.
-        const std::string_view Vorrat =
-            Eingabe.Vorrat(static_cast<std::size_t>(std::min(Groesse, NaechsteAnzeige) - Gelesen));
-        const auto* Stelle = reinterpret_cast<const unsigned char*>(Vorrat.data());
-        const auto* const Ende = Stelle + Vorrat.size();
-        while (Stelle != Ende) {
-            char* Ziel = Puffer.Anhaengen(static_cast<std::size_t>(Ende - Stelle));
-            const auto* Feldende = Stelle;
-            for (; Feldende != Ende && *Feldende != Tab && *Feldende != Cr; ++Feldende) {
-                *Ziel++ = static_cast<char>(TBuffer::WandleZeichen(*Feldende));
+    std::size_t Gelesen = 0;
+    while (Gelesen < N) {
+        ZeigeBis(Gelesen);
+        const std::size_t Anfang = Gelesen;
+        Gelesen += Eingabe.LiesHoechstens(Text + Gelesen, std::min(N - Gelesen, Puffergroesse));
+        // The bytes just read, translated where they lie, as LiesZeichen
+        // would give them one by one; each TAB or CR closes a field.
+        auto* Byte = reinterpret_cast<unsigned char*>(Text) + Anfang;
+        auto* const Bis = reinterpret_cast<unsigned char*>(Text) + Gelesen;
+        for (; Byte != Bis; ++Byte) {
+            const unsigned char Zeichen = TBuffer::WandleZeichen(*Byte);
+            *Byte = Zeichen;
+            if (Zeichen == Tab || Zeichen == Cr) {
+                const auto Stelle = static_cast<std::size_t>(Byte - reinterpret_cast<unsigned char*>(Text));
+                ZeigeBis(Stelle);
+                SchliesseFeld(Stelle, Zeichen);
             }
-            Puffer.Kuerzen(Puffer.Laenge() - static_cast<std::size_t>(Ende - Feldende));
-            if (Feldende == Ende) break;
-            Stelle = Feldende + 1;
-            SchliesseFeld(*Feldende);
         }
-        Eingabe.Verbrauche(Vorrat.size());
-        Gelesen += static_cast<std::int64_t>(Vorrat.size());
+        ZeigeBis(Gelesen - 1);
     }
     // The fields of an unterminated last row are dropped.
 

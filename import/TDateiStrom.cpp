@@ -149,6 +149,30 @@ void TDateiStrom::Lies(void* Ziel, std::size_t N) {
     }
 }
 
+std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
+    if (N == 0) return 0;
+    if (PufferPos_ == PufferFuellung_) {
+        if (N < Puffer_.size()) {
+            if (!Nachfuellen()) throw ELeseFehler();
+        } else {
+            // A read as large as the buffer goes straight to its place.
+            PufferStart_ += static_cast<std::int64_t>(PufferFuellung_);
+            PufferPos_ = PufferFuellung_ = 0;
+            for (;;) {
+                const ssize_t Gelesen = ::read(Fd_, Ziel, N);
+                if (Gelesen < 0 && errno == EINTR) continue;
+                if (Gelesen <= 0) throw ELeseFehler();
+                PufferStart_ += Gelesen;
+                return static_cast<std::size_t>(Gelesen);
+            }
+        }
+    }
+    const std::size_t Stueck = std::min(N, PufferFuellung_ - PufferPos_);
+    std::memcpy(Ziel, Puffer_.data() + PufferPos_, Stueck);
+    PufferPos_ += Stueck;
+    return Stueck;
+}
+
 void TDateiStrom::Leeren() {
     if (PufferPos_ == 0) return;
     SchreibeAlles(Fd_, Puffer_.data(), PufferPos_);

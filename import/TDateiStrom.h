@@ -38,6 +38,9 @@ public:
 
     // Reads exactly N bytes; raises ELeseFehler where the file ends first.
     void Lies(void* Ziel, std::size_t N);
+    // Reads at least one and at most N bytes (N > 0), and returns how many;
+    // raises ELeseFehler at the end of the file.
+    std::size_t LiesHoechstens(void* Ziel, std::size_t N);
     // Writes N bytes; raises ESchreibFehler when the system refuses them.
     void Schreibe(const void* Quelle, std::size_t N);
 

@@ -1,27 +1,98 @@
 #include "TKurs.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
-#include <vector>
 
 namespace tardex {
-
 namespace {
 
-void PruefeLaenge(std::size_t Laenge) {
-    if (Laenge > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("course text too long");
-}
+constexpr char Tab = '\t';
+
+// The column of the course export that each text stored only comes from.
+constexpr std::array<unsigned char, 6> SpalteDerNebentexte = {0, 2, 3, 5, 7, 9};
 
 }  // namespace
 
-TKurs::TKurs(const TKurs& Anderer)
-    : Zeilen(Anderer.Zeilen), Kapazitaet_(Anderer.Textlaenge()), Ende_(Anderer.Ende_), Folgezeile_(Anderer.Folgezeile_) {
-    if (Kapazitaet_ > 0) {
-        Text_ = std::make_unique<char[]>(Kapazitaet_);
-        std::memcpy(Text_.get(), Anderer.Text_.get(), Kapazitaet_);
+int TKurs::Nebenplatz(TFeld F) {
+    switch (F) {
+        case FKennung: return 0;
+        case FSpalte2: return 1;
+        case FSpalte3: return 2;
+        case FLehrerName: return 3;
+        case FSpalte7: return 4;
+        case FKlassenName: return 5;
+        default: return -1;
+    }
+}
+
+std::string_view TKurs::Nebentext(TFeld F) const {
+    const int Platz = Nebenplatz(F);
+    if (Eigenes_ && Eigenes_->MitNeben) return Eigenes_->Neben[Platz];
+    // The column within the row as read.
+    std::string_view Rest(Zeile_, ZeilenLaenge_);
+    for (unsigned Spalte = 0; Spalte < SpalteDerNebentexte[Platz]; ++Spalte) {
+        const auto Ende = Rest.find(Tab);
+        if (Ende == std::string_view::npos) return {};
+        Rest.remove_prefix(Ende + 1);
+    }
+    return Rest.substr(0, Rest.find(Tab));
+}
+
+TKurs::TEigenes& TKurs::Eigenes() {
+    if (!Eigenes_) Eigenes_ = std::make_unique<TEigenes>();
+    return *Eigenes_;
+}
+
+void TKurs::VerweiseZeile(std::string_view Zeile) {
+    if (Zeile.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("row too long");
+    if (Eigenes_) Eigenes_->MitNeben = false;
+    Zeile_ = Zeile.data();
+    ZeilenLaenge_ = static_cast<std::uint32_t>(Zeile.size());
+}
+
+void TKurs::VerlegeNach(TTextLager& Lager) {
+    if (!Eigenes_) return;
+    for (std::string_view& Text : Heiss_) Text = Lager.Kopie(Text);
+}
+
+void TKurs::Setze(TFeld F, std::string_view Wert) {
+    TEigenes& Eigen = Eigenes();
+    const int H = Heiss(F);
+    if (H >= 0) {
+        Heiss_[H] = Eigen.Lager.Kopie(Wert);
+        return;
+    }
+    if (!Eigen.MitNeben) {
+        for (const TFeld N : {FKennung, FSpalte2, FSpalte3, FLehrerName, FSpalte7, FKlassenName}) {
+            Eigen.Neben[Nebenplatz(N)] = Nebentext(N);
+        }
+        Eigen.MitNeben = true;
+    }
+    Eigen.Neben[Nebenplatz(F)] = Eigen.Lager.Kopie(Wert);
+}
+
+void TKurs::HaengeAn(TFeld F, std::string_view Wert) {
+    const int H = Heiss(F);
+    if (H >= 0) {
+        Heiss_[H] = Eigenes().Lager.Verlaengere(Heiss_[H], Wert);
+    } else {
+        std::string Neu(Feld(F));
+        Neu.append(Wert);
+        Setze(F, Neu);
+    }
+}
+
+void TKurs::Fuelle(const std::array<std::string_view, FeldAnzahl>& Texte) {
+    // The old texts stay in the stores while the new ones are copied, so
+    // texts that come from this course itself are safe.
+    for (unsigned F = 0; F < FeldAnzahl; ++F) Setze(static_cast<TFeld>(F), Texte[F]);
+}
+
+TKurs::TKurs(const TKurs& Anderer) : Zeilen(Anderer.Zeilen), Folgezeile_(Anderer.Folgezeile_) {
+    for (unsigned F = 0; F < FeldAnzahl; ++F) {
+        const std::string_view Text = Anderer.Feld(static_cast<TFeld>(F));
+        if (!Text.empty()) Setze(static_cast<TFeld>(F), Text);
     }
 }
 
@@ -30,102 +101,43 @@ TKurs& TKurs::operator=(const TKurs& Anderer) {
     return *this;
 }
 
-void TKurs::Ersetze(std::uint32_t Von, std::uint32_t Bis, std::string_view Neu) {
-    const std::uint32_t Laenge = Textlaenge();
-    const std::size_t NeueLaenge = Laenge - (Bis - Von) + Neu.size();
-    PruefeLaenge(NeueLaenge);
-    if (NeueLaenge > Kapazitaet_ || (Neu.data() >= Text_.get() && Neu.data() < Text_.get() + Kapazitaet_)) {
-        // A new buffer, with room to grow when a text is appended to again
-        // and again (the class list of a course that spans many rows).
-        const std::size_t Kapazitaet = std::max<std::size_t>(NeueLaenge, std::min<std::size_t>(2 * Kapazitaet_, UINT32_MAX));
-        std::unique_ptr<char[]> Neuer(new char[Kapazitaet]);
-        if (Von > 0) std::memcpy(Neuer.get(), Text_.get(), Von);
-        if (!Neu.empty()) std::memcpy(Neuer.get() + Von, Neu.data(), Neu.size());
-        if (Laenge > Bis) std::memcpy(Neuer.get() + Von + Neu.size(), Text_.get() + Bis, Laenge - Bis);
-        Text_ = std::move(Neuer);
-        Kapazitaet_ = static_cast<std::uint32_t>(Kapazitaet);
-    } else {
-        if (Laenge > Bis) std::memmove(Text_.get() + Von + Neu.size(), Text_.get() + Bis, Laenge - Bis);
-        if (!Neu.empty()) std::memcpy(Text_.get() + Von, Neu.data(), Neu.size());
+TZeilen::TZeilen(const TZeilen& Andere) : Anzahl_(Andere.Anzahl_) {
+    if (!Andere.Text_.empty()) {
+        Eigen_ = std::make_unique<std::string>(Andere.Text_);
+        Text_ = *Eigen_;
     }
 }
 
-void TKurs::Setze(TFeld F, std::string_view Wert) {
-    const std::uint32_t Anfang = F == 0 ? 0 : Ende_[F - 1];
-    const std::uint32_t Alt = Ende_[F] - Anfang;
-    if (Alt == 0 && Wert.empty()) return;
-    Ersetze(Anfang, Ende_[F], Wert);
-    const auto Neu = static_cast<std::uint32_t>(Wert.size());
-    for (unsigned I = F; I < FeldAnzahl; ++I) Ende_[I] = Ende_[I] - Alt + Neu;
-}
-
-void TKurs::HaengeAn(TFeld F, std::string_view Wert) {
-    Ersetze(Ende_[F], Ende_[F], Wert);
-    const auto Mehr = static_cast<std::uint32_t>(Wert.size());
-    for (unsigned I = F; I < FeldAnzahl; ++I) Ende_[I] += Mehr;
-}
-
-void TKurs::Fuelle(const std::array<std::string_view, FeldAnzahl>& Texte) {
-    std::size_t Summe = 0;
-    for (const auto Text : Texte) Summe += Text.size();
-    PruefeLaenge(Summe);
-    // Built apart first: the texts may come from this course itself.  A
-    // course that keeps less than it had (as splitting leaves it) keeps its
-    // buffer.
-    thread_local std::vector<char> Zwischen;
-    const bool Behalten = Summe <= Kapazitaet_;
-    std::unique_ptr<char[]> Neu;
-    char* Ziel = nullptr;
-    if (Behalten) {
-        if (Zwischen.size() < Summe) Zwischen.resize(Summe);
-        Ziel = Zwischen.data();
-    } else {
-        Neu.reset(new char[Summe]);
-        Ziel = Neu.get();
-    }
-    // Texts that lie one after the other where they come from (as a row's
-    // texts do in the reader's buffer) are copied together.
-    std::size_t Stelle = 0;
-    const char* Lauf = nullptr;
-    std::size_t LaufLaenge = 0;
-    for (unsigned I = 0; I < FeldAnzahl; ++I) {
-        const std::string_view Text = Texte[I];
-        if (!Text.empty()) {
-            if (Lauf != nullptr && Lauf + LaufLaenge == Text.data()) {
-                LaufLaenge += Text.size();
-            } else {
-                if (LaufLaenge > 0) std::memcpy(Ziel + Stelle - LaufLaenge, Lauf, LaufLaenge);
-                Lauf = Text.data();
-                LaufLaenge = Text.size();
-            }
-        }
-        Stelle += Text.size();
-        Ende_[I] = static_cast<std::uint32_t>(Stelle);
-    }
-    if (LaufLaenge > 0) std::memcpy(Ziel + Stelle - LaufLaenge, Lauf, LaufLaenge);
-    if (Behalten) {
-        if (Summe > 0) std::memcpy(Text_.get(), Ziel, Summe);
-    } else {
-        Text_ = std::move(Neu);
-        Kapazitaet_ = static_cast<std::uint32_t>(Summe);
-    }
+TZeilen& TZeilen::operator=(const TZeilen& Andere) {
+    if (this != &Andere) *this = TZeilen(Andere);
+    return *this;
 }
 
 void TZeilen::Hinzufuegen(std::string_view Zeile) {
-    Text_.append(Zeile);
-    Text_.append("\r\n", 2);
+    if (!Eigen_) Eigen_ = std::make_unique<std::string>(Text_);
+    Eigen_->append(Zeile);
+    Eigen_->append("\r\n", 2);
+    Text_ = *Eigen_;
     ++Anzahl_;
 }
 
 void TZeilen::Anhaengen(std::string_view Zeilen, std::size_t Anzahl) {
-    Text_.append(Zeilen);
+    if (!Eigen_) Eigen_ = std::make_unique<std::string>(Text_);
+    Eigen_->append(Zeilen);
+    Text_ = *Eigen_;
     Anzahl_ += Anzahl;
+}
+
+void TZeilen::Verweise(std::string_view Zeilen, std::size_t Anzahl) {
+    Eigen_.reset();
+    Text_ = Zeilen;
+    Anzahl_ = Anzahl;
 }
 
 std::string_view TZeilen::operator[](std::size_t Index) const {
     std::size_t Anfang = 0;
     for (std::size_t I = 0; I < Index; ++I) Anfang = Text_.find("\r\n", Anfang) + 2;
-    return std::string_view(Text_).substr(Anfang, Text_.find("\r\n", Anfang) - Anfang);
+    return Text_.substr(Anfang, Text_.find("\r\n", Anfang) - Anfang);
 }
 
 std::vector<std::string> TZeilen::Liste() const {

@@ -59,10 +59,10 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         test::TAufzeichnung A;
         Lauf.SetzeFortschritt(&A);
         Lauf.Kurse = std::make_unique<TKursListe>();
-        for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->push_back(std::make_unique<TKurs>());
+        for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
         Lauf.Wandle();
         EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
-        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K->Zeilen.Liste(), std::vector<std::string>{"U0"});
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
     }
 }
 

@@ -23,10 +23,10 @@ std::vector<std::string> Kurse(const TTardexLauf& Lauf) {
     std::vector<std::string> Texte;
     for (const auto& K : *Lauf.Kurse) {
         std::string Text;
-        for (const auto Teil : {K->Lehrer(), K->Klasse(), K->Fach(), K->Gruppe(), K->Tage(), K->Stunden(), K->Raeume()}) {
+        for (const auto Teil : {K.Lehrer(), K.Klasse(), K.Fach(), K.Gruppe(), K.Tage(), K.Stunden(), K.Raeume()}) {
             Text.append(Teil).append("/");
         }
-        Texte.push_back(Lesbar(Text.append(K->RaumNamen())));
+        Texte.push_back(Lesbar(Text.append(K.RaumNamen())));
     }
     return Texte;
 }
@@ -93,7 +93,7 @@ TEST_P(LeseKurse, CrLfPutsTheLineFeedIntoTheNextKey) {
     Lies("7" + Rumpf + "7" + Rumpf + "7" + Rumpf);
     // Row 2's key is LF 7, so it leads; row 3 continues it; the last LF is dropped.
     EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"T    /K    /F//1///", "T    /K    |K    /F//1///"}));
-    EXPECT_EQ(Lauf.Kurse->at(1)->Kennung(), "\n7");
+    EXPECT_EQ(Lauf.Kurse->at(1).Kennung(), "\n7");
 }
 
 TEST_P(LeseKurse, MissingAndSurplusColumns) {

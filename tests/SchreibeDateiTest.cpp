@@ -23,8 +23,8 @@ protected:
     }
 
     void NeuerKurs(std::vector<std::string> Zeilen) {
-        Lauf.Kurse->push_back(std::make_unique<TKurs>());
-        for (const auto& Zeile : Zeilen) Lauf.Kurse->back()->Zeilen.Hinzufuegen(Zeile);
+        Lauf.Kurse->emplace_back();
+        for (const auto& Zeile : Zeilen) Lauf.Kurse->back().Zeilen.Hinzufuegen(Zeile);
     }
 
     test::TTempOrdner Ordner;

@@ -16,15 +16,15 @@ std::string Ersetze(std::string Text, char Von, char Nach) {
     return Text;
 }
 
-std::unique_ptr<TKurs> Kurs(const std::string& Text) {
+TKurs Kurs(const std::string& Text) {
     std::vector<std::string> Teile(1);
     for (const char Zeichen : Ersetze(Text, '|', WertTrenner)) {
         if (Zeichen == '/') Teile.emplace_back(); else Teile.back() += Zeichen;
     }
     Teile.resize(8);
-    auto K = std::make_unique<TKurs>();
-    K->SetLehrer(Teile[0]); K->SetKlasse(Teile[1]); K->SetFach(Teile[2]); K->SetGruppe(Teile[3]);
-    K->SetTage(Teile[4]); K->SetStunden(Teile[5]); K->SetRaeume(Teile[6]); K->SetRaumNamen(Teile[7]);
+    TKurs K;
+    K.SetLehrer(Teile[0]); K.SetKlasse(Teile[1]); K.SetFach(Teile[2]); K.SetGruppe(Teile[3]);
+    K.SetTage(Teile[4]); K.SetStunden(Teile[5]); K.SetRaeume(Teile[6]); K.SetRaumNamen(Teile[7]);
     return K;
 }
 
@@ -38,7 +38,7 @@ std::string Text(const TKurs& K) {
 
 std::vector<std::string> Texte(const TKursListe& Liste) {
     std::vector<std::string> Ergebnis;
-    for (const auto& K : Liste) Ergebnis.push_back(Text(*K));
+    for (const auto& K : Liste) Ergebnis.push_back(Text(K));
     return Ergebnis;
 }
 
@@ -108,15 +108,15 @@ TEST(TeilenUndVerbinden, Merging) {
 void TeileSchrittweise(TKursListe& Liste) {
     const std::size_t N = Liste.size();
     for (std::size_t P = N; P-- > 0;) {
-        TKurs& C = *Liste[P];
-        while (C.Tage().find(WertTrenner) != std::string::npos) {
-            auto Neu = std::make_unique<TKurs>();
-            Neu->SetLehrer(C.Lehrer()); Neu->SetKlasse(C.Klasse()); Neu->SetFach(C.Fach()); Neu->SetGruppe(C.Gruppe());
+        while (Liste[P].Tage().find(WertTrenner) != std::string::npos) {
+            TKurs& C = Liste[P];
+            TKurs Neu;
+            Neu.SetLehrer(C.Lehrer()); Neu.SetKlasse(C.Klasse()); Neu.SetFach(C.Fach()); Neu.SetGruppe(C.Gruppe());
             for (auto Feld : {TKurs::FTage, TKurs::FStunden, TKurs::FRaeume, TKurs::FRaumNamen}) {
                 const std::string Wert(C.Feld(Feld));
                 const auto Stelle = Wert.find(WertTrenner);
                 if (Stelle == std::string::npos) continue;
-                Neu->Setze(Feld, Wert.substr(0, Stelle));
+                Neu.Setze(Feld, Wert.substr(0, Stelle));
                 C.Setze(Feld, Wert.substr(Stelle + 1));
             }
             Liste.push_back(std::move(Neu));
@@ -126,11 +126,11 @@ void TeileSchrittweise(TKursListe& Liste) {
 
 void VerbindeSchrittweise(TKursListe& Liste) {
     for (std::size_t I = 0; Liste.size() > 0 && I < Liste.size() - 1; ++I) {
-        TKurs& B = *Liste[I];
+        TKurs& B = Liste[I];
         if (B.Gruppe().empty()) continue;
         const std::string TB(B.Tage()), SB(B.Stunden());
         for (std::size_t J = Liste.size() - 1; J > I; --J) {
-            TKurs& M = *Liste[J];
+            TKurs& M = Liste[J];
             if (M.Gruppe() != B.Gruppe() || M.Tage() != TB || M.Stunden() != SB) continue;
             for (auto Feld : {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage, TKurs::FStunden}) {
                 B.Setze(Feld, std::string(B.Feld(Feld)) + WertTrenner + std::string(M.Feld(Feld)));
