@@ -57,15 +57,27 @@ void TTardexLauf::VerbindeKurse() {
             std::uint32_t Streuwert = 0;
             std::uint32_t Basis = Keiner;
         };
+        // The hash of every course with a group first, so that the table
+        // entry of a course can be fetched ahead while earlier courses are
+        // looked up: the table is far larger than the caches.
+        std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>> Werte(Liste.size());
         std::size_t MitGruppe = 0;
-        for (const TKurs& Kurs : Liste) MitGruppe += !Kurs.Gruppe().empty();
+        for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
+            if (Liste[Position].Gruppe().empty()) continue;
+            Werte[Position] = Streuwert(Liste[Position]);
+            ++MitGruppe;
+        }
         std::size_t Groesse = 16;
         while (Groesse < 2 * MitGruppe) Groesse *= 2;
         std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
+        constexpr std::size_t Voraus = 16;
         for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
+            if (Position + Voraus < Liste.size()) {
+                __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Werte[Position + Voraus]) & (Groesse - 1)]);
+            }
             const TKurs& Kurs = Liste[Position];
             if (Kurs.Gruppe().empty()) continue;
-            const std::uint64_t Wert = Streuwert(Kurs);
+            const std::uint64_t Wert = Werte[Position];
             const auto Kurzwert = static_cast<std::uint32_t>(Wert >> 32);
             std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
             while (Gruppen[I].Basis != Keiner &&

@@ -30,7 +30,7 @@ std::string_view TKurs::Nebentext(TFeld F) const {
     const int Platz = Nebenplatz(F);
     if (Eigenes_ && Eigenes_->MitNeben) return Eigenes_->Neben[Platz];
     // The column within the row as read.
-    std::string_view Rest(Zeile_, ZeilenLaenge_);
+    std::string_view Rest = Zeile_;
     for (unsigned Spalte = 0; Spalte < SpalteDerNebentexte[Platz]; ++Spalte) {
         const auto Ende = Rest.find(Tab);
         if (Ende == std::string_view::npos) return {};
@@ -45,15 +45,13 @@ TKurs::TEigenes& TKurs::Eigenes() {
 }
 
 void TKurs::VerweiseZeile(std::string_view Zeile) {
-    if (Zeile.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("row too long");
+    Zeile_ = Zeile;
     if (Eigenes_) Eigenes_->MitNeben = false;
-    Zeile_ = Zeile.data();
-    ZeilenLaenge_ = static_cast<std::uint32_t>(Zeile.size());
 }
 
 void TKurs::VerlegeNach(TTextLager& Lager) {
     if (!Eigenes_) return;
-    for (std::string_view& Text : Heiss_) Text = Lager.Kopie(Text);
+    for (TText& Text : Heiss_) Text = Lager.Kopie(Text);
 }
 
 void TKurs::Setze(TFeld F, std::string_view Wert) {
@@ -103,8 +101,8 @@ TKurs& TKurs::operator=(const TKurs& Anderer) {
 
 TZeilen::TZeilen(const TZeilen& Andere) : Anzahl_(Andere.Anzahl_) {
     if (!Andere.Text_.empty()) {
-        Eigen_ = std::make_unique<std::string>(Andere.Text_);
-        Text_ = *Eigen_;
+        Eigen_ = std::make_unique<std::string>(std::string_view(Andere.Text_));
+        Text_ = std::string_view(*Eigen_);
     }
 }
 
@@ -114,30 +112,33 @@ TZeilen& TZeilen::operator=(const TZeilen& Andere) {
 }
 
 void TZeilen::Hinzufuegen(std::string_view Zeile) {
-    if (!Eigen_) Eigen_ = std::make_unique<std::string>(Text_);
+    if (Anzahl_ == UINT32_MAX) throw std::length_error("too many lines");
+    if (!Eigen_) Eigen_ = std::make_unique<std::string>(std::string_view(Text_));
     Eigen_->append(Zeile);
     Eigen_->append("\r\n", 2);
-    Text_ = *Eigen_;
+    Text_ = std::string_view(*Eigen_);
     ++Anzahl_;
 }
 
 void TZeilen::Anhaengen(std::string_view Zeilen, std::size_t Anzahl) {
-    if (!Eigen_) Eigen_ = std::make_unique<std::string>(Text_);
+    const std::uint32_t Neu = TText::Laenge(Anzahl_ + Anzahl);
+    if (!Eigen_) Eigen_ = std::make_unique<std::string>(std::string_view(Text_));
     Eigen_->append(Zeilen);
-    Text_ = *Eigen_;
-    Anzahl_ += Anzahl;
+    Text_ = std::string_view(*Eigen_);
+    Anzahl_ = Neu;
 }
 
 void TZeilen::Verweise(std::string_view Zeilen, std::size_t Anzahl) {
-    Eigen_.reset();
     Text_ = Zeilen;
-    Anzahl_ = Anzahl;
+    Anzahl_ = TText::Laenge(Anzahl);
+    Eigen_.reset();
 }
 
 std::string_view TZeilen::operator[](std::size_t Index) const {
+    const std::string_view Alle = Text_;
     std::size_t Anfang = 0;
-    for (std::size_t I = 0; I < Index; ++I) Anfang = Text_.find("\r\n", Anfang) + 2;
-    return Text_.substr(Anfang, Text_.find("\r\n", Anfang) - Anfang);
+    for (std::size_t I = 0; I < Index; ++I) Anfang = Alle.find("\r\n", Anfang) + 2;
+    return Alle.substr(Anfang, Alle.find("\r\n", Anfang) - Anfang);
 }
 
 std::vector<std::string> TZeilen::Liste() const {

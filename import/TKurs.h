@@ -48,8 +48,8 @@ public:
     std::vector<std::string> Liste() const;
 
 private:
-    std::string_view Text_;
-    std::size_t Anzahl_ = 0;
+    TText Text_;
+    std::uint32_t Anzahl_ = 0;
     std::unique_ptr<std::string> Eigen_;  // lines added one by one
 };
 
@@ -71,7 +71,7 @@ public:
 
     std::string_view Feld(TFeld F) const {
         const int H = Heiss(F);
-        return H >= 0 ? Heiss_[H] : Nebentext(F);
+        return H >= 0 ? std::string_view(Heiss_[H]) : Nebentext(F);
     }
     // Stores a copy of Wert in place of the text.
     void Setze(TFeld F, std::string_view Wert);
@@ -158,9 +158,8 @@ private:
     };
     TEigenes& Eigenes();
 
-    std::array<std::string_view, HeissAnzahl> Heiss_{};
-    const char* Zeile_ = nullptr;
-    std::uint32_t ZeilenLaenge_ = 0;
+    std::array<TText, HeissAnzahl> Heiss_{};
+    TText Zeile_;
     bool Folgezeile_ = false;
     std::unique_ptr<TEigenes> Eigenes_;
 };

@@ -6,11 +6,36 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 namespace tardex {
+
+// A text as a course keeps it, in twelve bytes: where it lies and how many
+// bytes it has (at most 4 GiB less one).  A million courses keep eight texts
+// each, and sixteen bytes apiece would make the course list a third larger.
+#pragma pack(push, 4)
+class TText {
+public:
+    TText() = default;
+    TText(std::string_view Text) : Daten_(Text.data()), Laenge_(Laenge(Text.size())) {}
+    operator std::string_view() const { return std::string_view(Daten_, Laenge_); }
+    std::size_t size() const { return Laenge_; }
+    bool empty() const { return Laenge_ == 0; }
+
+    static std::uint32_t Laenge(std::size_t N) {
+        if (N > UINT32_MAX) throw std::length_error("text too long");
+        return static_cast<std::uint32_t>(N);
+    }
+
+private:
+    const char* Daten_ = nullptr;
+    std::uint32_t Laenge_ = 0;
+};
+#pragma pack(pop)
 
 class TTextLager {
 public:
