@@ -26,14 +26,28 @@ constexpr unsigned char Cr = 0x0D;
 // Columns 0 to 16 go into a course; the rest are ignored.
 constexpr std::size_t Spalten = 17;
 constexpr std::size_t KeinLeitkurs = SIZE_MAX;
+// The columns whose TAB does nothing but close them: all but the key and the
+// days and periods; the bit above column 16 stands for every later column.
+constexpr std::uint32_t NurEnde = ((1u << (Spalten + 1)) - 1) & ~((1u << 0) | (1u << 13) | (1u << 14));
 
 // Raises Maximum to the largest value of the value list Text; every value
-// must be an integer.
-void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Text) {
-    TWertLeser Werte(Text);
-    while (!Werte.Leer()) {
-        const std::int32_t Wert = TextZuGanzzahl(Werte.Naechster());
+// must be an integer.  A value of up to nine digits alone (nearly every day
+// and period) is taken here; any other goes through the full conversion,
+// which also raises the error for a value that is not an integer.
+void ErhoeheMaximum(std::int32_t& Maximum, const std::string_view Text) {
+    std::size_t Anfang = 0;
+    while (Anfang < Text.size()) {
+        std::size_t Stelle = Anfang;
+        std::int32_t Wert = 0;
+        for (; Stelle < Text.size() && Stelle - Anfang < 9 && static_cast<unsigned char>(Text[Stelle] - '0') < 10; ++Stelle) {
+            Wert = Wert * 10 + (Text[Stelle] - '0');
+        }
+        if (Stelle == Anfang || (Stelle < Text.size() && Text[Stelle] != WertTrenner)) {
+            Stelle = std::min(Text.find(WertTrenner, Anfang), Text.size());
+            Wert = TextZuGanzzahl(Text.substr(Anfang, Stelle - Anfang));
+        }
         if (Wert > Maximum) Maximum = Wert;
+        Anfang = Stelle + 1;
     }
 }
 
@@ -187,15 +201,17 @@ void TTardexLauf::LeseKurse() {
         // would give them one by one; each TAB or CR closes a field.
         auto* Byte = reinterpret_cast<unsigned char*>(Text) + Anfang;
         auto* const Bis = reinterpret_cast<unsigned char*>(Text) + Gelesen;
-        for (; Byte != Bis; ++Byte) {
-            const unsigned char Zeichen = TBuffer::WandleZeichen(*Byte);
-            *Byte = Zeichen;
-            if (Zeichen == Tab || Zeichen == Cr) {
-                const auto Stelle = static_cast<std::size_t>(Byte - reinterpret_cast<unsigned char*>(Text));
-                ZeigeBis(Stelle);
-                SchliesseFeld(Stelle, Zeichen);
+        TBuffer::WandleBlock(Byte, Bis, [&](const unsigned char* Trenner) {
+            const auto Stelle = static_cast<std::size_t>(Trenner - reinterpret_cast<unsigned char*>(Text));
+            if (Stelle >= NaechsteAnzeige) ZeigeBis(Stelle);
+            // Most fields only mark where they end.
+            if (*Trenner == Tab && ((NurEnde >> std::min(Spalte, Spalten)) & 1u) != 0) {
+                if (Spalte < Spalten) Ende[Spalte] = Stelle;
+                ++Spalte;
+                return;
             }
-        }
+            SchliesseFeld(Stelle, *Trenner);
+        });
         ZeigeBis(Gelesen - 1);
     }
     // The fields of an unterminated last row are dropped.

@@ -26,8 +26,6 @@ constexpr std::array<unsigned char, 256> ErzeugeTabelle() {
 
 const std::array<unsigned char, 256> TBuffer::Tabelle_ = ErzeugeTabelle();
 
-void TBuffer::LiesFehler() { throw ELeseFehler(); }
-
 unsigned char TBuffer::LiesByteNachfuellen() {
     if (!Nachfuellen()) throw ELeseFehler();
     return Puffer_[PufferPos_++];

@@ -5,35 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "TDateiStrom.h"
 
 namespace tardex {
-
-// Bytes read for the fields of a row: a buffer that grows and is never
-// given back while a file is read, so that reading a field copies its bytes
-// once and allocates nothing.
-class TLesePuffer {
-public:
-    std::size_t Laenge() const { return Laenge_; }
-    std::string_view Text(std::size_t Von, std::size_t Bis) const {
-        return std::string_view(Bytes_.data() + Von, Bis - Von);
-    }
-    void Kuerzen(std::size_t Laenge) { Laenge_ = Laenge; }
-    // Room for N more bytes; returns where they go.
-    char* Anhaengen(std::size_t N) {
-        if (Bytes_.size() - Laenge_ < N) Bytes_.resize(std::max(2 * Bytes_.size(), Laenge_ + N));
-        char* Ziel = Bytes_.data() + Laenge_;
-        Laenge_ += N;
-        return Ziel;
-    }
-
-private:
-    std::vector<char> Bytes_ = std::vector<char>(4096);
-    std::size_t Laenge_ = 0;
-};
 
 class TBuffer : public TDateiStrom {
 public:
@@ -51,17 +30,40 @@ public:
 
     unsigned char LiesZeichen() { return WandleZeichen(LiesByte()); }
 
-    // The bytes read ahead and not yet consumed, untranslated: at least one
-    // and at most Hoechstens; the buffer is refilled when it is used up, and
-    // ELeseFehler raised at the end of the file.  A reader that takes them
-    // translates each with WandleZeichen, as LiesZeichen would, and consumes
-    // them with Verbrauche.
-    std::string_view Vorrat(std::size_t Hoechstens) {
-        if (PufferPos_ == PufferFuellung_ && !Nachfuellen()) LiesFehler();
-        return std::string_view(reinterpret_cast<const char*>(Puffer_.data()) + PufferPos_,
-                                std::min(PufferFuellung_ - PufferPos_, Hoechstens));
+    // Translates the bytes from Von to Bis where they lie, as LiesZeichen
+    // would give them one by one, and calls Feldende with the place of every
+    // TAB and CR among them, in order.  When Feldende is called, every byte
+    // before that place has been translated.
+    template <class TFeldende>
+    static void WandleBlock(unsigned char* Von, unsigned char* const Bis, TFeldende&& Feldende) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Eight bytes at a time.  Most bytes are below 0x80 and neither TAB
+        // nor CR; a word is looked at once, and then only its bytes that
+        // need something.  Each mask marks a byte by its high bit, exactly.
+        constexpr std::uint64_t Einsen = 0x0101010101010101ull;
+        constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Full;
+        auto Gleich = [](std::uint64_t Wort, unsigned char Byte) {
+            const std::uint64_t Anders = Wort ^ (Einsen * Byte);
+            return ~(((Anders & Sieben) + Sieben) | Anders | Sieben);
+        };
+        for (; Bis - Von >= 8; Von += 8) {
+            std::uint64_t Wort;
+            std::memcpy(&Wort, Von, 8);
+            for (std::uint64_t Hoch = Wort & ~Sieben; Hoch != 0; Hoch &= Hoch - 1) {
+                unsigned char& Byte = Von[__builtin_ctzll(Hoch) / 8];
+                Byte = WandleZeichen(Byte);
+            }
+            for (std::uint64_t Trenner = Gleich(Wort, 0x09) | Gleich(Wort, 0x0D); Trenner != 0; Trenner &= Trenner - 1) {
+                Feldende(Von + __builtin_ctzll(Trenner) / 8);
+            }
+        }
+#endif
+        for (; Von != Bis; ++Von) {
+            const unsigned char Zeichen = WandleZeichen(*Von);
+            *Von = Zeichen;
+            if (Zeichen == 0x09 || Zeichen == 0x0D) Feldende(Von);
+        }
     }
-    void Verbrauche(std::size_t N) { PufferPos_ += N; }
 
     void SchreibeByte(unsigned char Byte) {
         if (PufferPos_ == Puffer_.size()) Leeren();
@@ -76,7 +78,6 @@ public:
 
 private:
     unsigned char LiesByteNachfuellen();
-    [[noreturn]] static void LiesFehler();
 
     static const std::array<unsigned char, 256> Tabelle_;
 };
