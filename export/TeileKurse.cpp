@@ -37,20 +37,13 @@ struct TRest {
 
 void TTardexLauf::TeileKurse() {
     TKursListe& Liste = *Kurse;
-    // The list grows once, to its final size: one more course for each
-    // separator in a course's days.
-    std::size_t Neue = 0;
-    for (const TKurs& Kurs : Liste) Neue += static_cast<std::size_t>(std::count(Kurs.Tage().begin(), Kurs.Tage().end(), WertTrenner));
-    if (Neue == 0) return;
-    Liste.reserve(Liste.size() + Neue);
-
     // From the last course to the first; the courses split off are appended
     // behind the visited ones and are not visited themselves.  A new course
     // takes its texts as views of the course's texts: they all live in the
     // store of the course list, and nothing is copied.
     for (std::size_t Position = Liste.size(); Position-- > 0;) {
         TRest Tag{Liste[Position].Tage()};
-        if (Tag.Liste.find(WertTrenner) == std::string_view::npos) continue;
+        if (std::find(Tag.Liste.begin(), Tag.Liste.end(), WertTrenner) == Tag.Liste.end()) continue;
         Liste[Position].VerlegeNach(Liste.Texte);
         Tag = TRest{Liste[Position].Tage()};
         TRest Stunde{Liste[Position].Stunden()}, Raum{Liste[Position].Raeume()}, Name{Liste[Position].RaumNamen()};

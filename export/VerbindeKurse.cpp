@@ -20,19 +20,52 @@ namespace tardex {
 namespace {
 
 // Group, days and periods of a course, as they stood after splitting,
-// mixed into one number (FNV-1a, each text closed by a TAB, which no text
-// holds).
+// mixed into one number.  The texts are short: their bytes are rotated in
+// one at a time (each text closed by a value no byte has), and the sum is
+// mixed once at the end.  Equal hashes are always checked on the texts.
 std::uint64_t Streuwert(const TKurs& Kurs) {
-    std::uint64_t Wert = 14695981039346656037ull;
+    std::uint64_t Wert = 0;
+    auto Nimm = [&Wert](unsigned Zahl) { Wert = ((Wert << 7) | (Wert >> 57)) ^ Zahl; };
     for (const std::string_view Teil : {Kurs.Gruppe(), Kurs.Tage(), Kurs.Stunden()}) {
-        for (const char Zeichen : Teil) Wert = (Wert ^ static_cast<unsigned char>(Zeichen)) * 1099511628211ull;
-        Wert = (Wert ^ '\t') * 1099511628211ull;
+        for (const char Zeichen : Teil) Nimm(static_cast<unsigned char>(Zeichen));
+        Nimm(0x100);
     }
+    Wert ^= Wert >> 33;
+    Wert *= 0xff51afd7ed558ccdull;
+    Wert ^= Wert >> 33;
+    Wert *= 0xc4ceb9fe1a85ec53ull;
+    Wert ^= Wert >> 33;
     return Wert;
 }
 
+// Short texts compare quicker here than through a library call.
+bool Gleich(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (std::size_t I = 0; I < A.size(); ++I) {
+        if (A[I] != B[I]) return false;
+    }
+    return true;
+}
+
 bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
-    return A.Gruppe() == B.Gruppe() && A.Tage() == B.Tage() && A.Stunden() == B.Stunden();
+    return Gleich(A.Gruppe(), B.Gruppe()) && Gleich(A.Tage(), B.Tage()) && Gleich(A.Stunden(), B.Stunden());
+}
+
+// The joined text of one field: the base course's value, then the value of
+// each course it takes in, each after a separator; built in Lager.
+template <class TWert>
+std::string_view Verbunden(TTextLager& Lager, const TKurs& Basis, const std::vector<const TKurs*>& Andere, TWert Wert) {
+    std::size_t Laenge = Wert(Basis).size();
+    for (const TKurs* Kurs : Andere) Laenge += 1 + Wert(*Kurs).size();
+    char* const Anfang = Lager.Platz(Laenge);
+    const std::string_view Eigener = Wert(Basis);
+    char* Ziel = std::copy(Eigener.begin(), Eigener.end(), Anfang);
+    for (const TKurs* Kurs : Andere) {
+        *Ziel++ = WertTrenner;
+        const std::string_view Anderer = Wert(*Kurs);
+        Ziel = std::copy(Anderer.begin(), Anderer.end(), Ziel);
+    }
+    return std::string_view(Anfang, Laenge);
 }
 
 }  // namespace
@@ -57,27 +90,32 @@ void TTardexLauf::VerbindeKurse() {
             std::uint32_t Streuwert = 0;
             std::uint32_t Basis = Keiner;
         };
-        // The hash of every course with a group first, so that the table
-        // entry of a course can be fetched ahead while earlier courses are
-        // looked up: the table is far larger than the caches.
-        std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>> Werte(Liste.size());
-        std::size_t MitGruppe = 0;
-        for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
-            if (Liste[Position].Gruppe().empty()) continue;
-            Werte[Position] = Streuwert(Liste[Position]);
-            ++MitGruppe;
-        }
+        // At most half full, whatever share of the courses has a group.
         std::size_t Groesse = 16;
-        while (Groesse < 2 * MitGruppe) Groesse *= 2;
+        while (Groesse < 2 * Liste.size()) Groesse *= 2;
         std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
+        // The table is far larger than the caches: the hash of a course is
+        // taken a few courses ahead, and its entry fetched meanwhile.  A
+        // course without a group has the hash 0, which no other has.
         constexpr std::size_t Voraus = 16;
-        for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
-            if (Position + Voraus < Liste.size()) {
-                __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Werte[Position + Voraus]) & (Groesse - 1)]);
-            }
+        std::array<std::uint64_t, Voraus> Werte{};
+        auto Vorbereite = [&](std::size_t Position) {
             const TKurs& Kurs = Liste[Position];
-            if (Kurs.Gruppe().empty()) continue;
-            const std::uint64_t Wert = Werte[Position];
+            std::uint64_t Wert = 0;
+            if (!Kurs.Gruppe().empty()) {
+                Wert = Streuwert(Kurs) | 1;
+#if defined(__GNUC__)
+                __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Wert) & (Groesse - 1)]);
+#endif
+            }
+            Werte[Position % Voraus] = Wert;
+        };
+        for (std::size_t Position = 0; Position < std::min(Voraus, Liste.size()); ++Position) Vorbereite(Position);
+        for (std::uint32_t Position = 0; Position < Liste.size(); ++Position) {
+            const std::uint64_t Wert = Werte[Position % Voraus];
+            if (Position + Voraus < Liste.size()) Vorbereite(Position + Voraus);
+            if (Wert == 0) continue;
+            const TKurs& Kurs = Liste[Position];
             const auto Kurzwert = static_cast<std::uint32_t>(Wert >> 32);
             std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
             while (Gruppen[I].Basis != Keiner &&
@@ -99,26 +137,23 @@ void TTardexLauf::VerbindeKurse() {
 
     // The courses that take others in, in list order: those they take in
     // mostly lie close behind them.
-    constexpr std::array<TKurs::TFeld, 5> Felder = {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage,
-                                                    TKurs::FStunden};
+    std::vector<const TKurs*> Andere;
     for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
         if (Erster[Position] == Kettenende) continue;
+        Andere.clear();
+        for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) Andere.push_back(&Liste[M]);
         TKurs& Basis = Liste[Position];
-        for (const TKurs::TFeld Feld : Felder) {
-            // The joined text, built once in the store of the course list.
-            std::size_t Laenge = Basis.Feld(Feld).size();
-            for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) {
-                Laenge += 1 + Liste[M].Feld(Feld).size();
-            }
-            char* const Anfang = Liste.Texte.Platz(Laenge);
-            char* Ziel = std::copy(Basis.Feld(Feld).begin(), Basis.Feld(Feld).end(), Anfang);
-            for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) {
-                *Ziel++ = WertTrenner;
-                const std::string_view Wert = Liste[M].Feld(Feld);
-                Ziel = std::copy(Wert.begin(), Wert.end(), Ziel);
-            }
-            Basis.Verweise(Feld, std::string_view(Anfang, Laenge));
-        }
+        TTextLager& Lager = Liste.Texte;
+        const std::string_view Lehrer = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Lehrer(); });
+        const std::string_view Fach = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Fach(); });
+        const std::string_view Raeume = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Raeume(); });
+        const std::string_view Tage = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Tage(); });
+        const std::string_view Stunden = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Stunden(); });
+        Basis.Verweise(TKurs::FLehrer, Lehrer);
+        Basis.Verweise(TKurs::FFach, Fach);
+        Basis.Verweise(TKurs::FRaeume, Raeume);
+        Basis.Verweise(TKurs::FTage, Tage);
+        Basis.Verweise(TKurs::FStunden, Stunden);
     }
 
 

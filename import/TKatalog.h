@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,9 +22,32 @@ public:
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
     // already there; an existing entry keeps its first name.
-    void Aufnehmen(std::string_view Kuerzel, std::string_view Name);
+    void Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
+        if (Kuerzel.size() <= 7) {
+            // The bytes and the length make the number.
+            std::uint64_t Code = static_cast<std::uint64_t>(Kuerzel.size()) << 56;
+            std::memcpy(&Code, Kuerzel.data(), Kuerzel.size());
+            const std::size_t Maske = Kurz_.size() - 1;
+            std::size_t I = Streuwert(Code) & Maske;
+            for (; Kurz_[I].Belegt; I = (I + 1) & Maske) {
+                if (Kurz_[I].Code == Code) return;
+            }
+            NeuerKurzer(I, Code, Kuerzel, Name);
+        } else {
+            NeuerLanger(Kuerzel, Name);
+        }
+    }
 
 private:
+    static std::size_t Streuwert(std::uint64_t Code) {
+        Code ^= Code >> 33;
+        Code *= 0xff51afd7ed558ccdull;
+        Code ^= Code >> 33;
+        return static_cast<std::size_t>(Code);
+    }
+    void NeuerKurzer(std::size_t Platz, std::uint64_t Code, std::string_view Kuerzel, std::string_view Name);
+    void NeuerLanger(std::string_view Kuerzel, std::string_view Name);
+    void Neu(std::string_view Kuerzel, std::string_view Name);
     void Wachse();
 
     std::vector<TElement> Eintraege_;
