@@ -1,7 +1,7 @@
 #include "TKurs.h"
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 
 namespace tardex {
@@ -12,7 +12,39 @@ constexpr char Tab = '\t';
 // The column of the course export that each text stored only comes from.
 constexpr std::array<unsigned char, 6> SpalteDerNebentexte = {0, 2, 3, 5, 7, 9};
 
+static_assert(sizeof(void*) != 8 || sizeof(TKurs) == 128, "a course is two cache lines");
+
 }  // namespace
+
+TKurs::TKurs(TKurs&& Anderer) noexcept
+    : Vorne_(Anderer.Vorne_),
+      Folgezeile_(Anderer.Folgezeile_),
+      MitEigenem_(Anderer.MitEigenem_),
+      Hinten_(Anderer.Hinten_),
+      Zeilen(std::move(Anderer.Zeilen)),
+      Neben_(Anderer.Neben_) {
+    Anderer.MitEigenem_ = false;
+    Anderer.Neben_ = TNeben();
+}
+
+TKurs& TKurs::operator=(TKurs&& Anderer) noexcept {
+    if (this != &Anderer) {
+        if (MitEigenem_) delete Neben_.Eigenes;
+        Vorne_ = Anderer.Vorne_;
+        Folgezeile_ = Anderer.Folgezeile_;
+        MitEigenem_ = Anderer.MitEigenem_;
+        Hinten_ = Anderer.Hinten_;
+        Zeilen = std::move(Anderer.Zeilen);
+        Neben_ = Anderer.Neben_;
+        Anderer.MitEigenem_ = false;
+        Anderer.Neben_ = TNeben();
+    }
+    return *this;
+}
+
+TKurs::~TKurs() {
+    if (MitEigenem_) delete Neben_.Eigenes;
+}
 
 int TKurs::Nebenplatz(TFeld F) {
     switch (F) {
@@ -26,11 +58,15 @@ int TKurs::Nebenplatz(TFeld F) {
     }
 }
 
+std::string_view TKurs::Zeile() const {
+    return MitEigenem_ ? Neben_.Eigenes->Zeile : std::string_view(Neben_.Zeile, Neben_.Laenge);
+}
+
 std::string_view TKurs::Nebentext(TFeld F) const {
     const int Platz = Nebenplatz(F);
-    if (Eigenes_ && Eigenes_->MitNeben) return Eigenes_->Neben[Platz];
+    if (MitEigenem_ && Neben_.Eigenes->MitNeben) return Neben_.Eigenes->Neben[Platz];
     // The column within the row as read.
-    std::string_view Rest = Zeile_;
+    std::string_view Rest = Zeile();
     for (unsigned Spalte = 0; Spalte < SpalteDerNebentexte[Platz]; ++Spalte) {
         const auto Ende = Rest.find(Tab);
         if (Ende == std::string_view::npos) return {};
@@ -40,25 +76,37 @@ std::string_view TKurs::Nebentext(TFeld F) const {
 }
 
 TKurs::TEigenes& TKurs::Eigenes() {
-    if (!Eigenes_) Eigenes_ = std::make_unique<TEigenes>();
-    return *Eigenes_;
+    if (!MitEigenem_) {
+        auto Neu = std::make_unique<TEigenes>();
+        Neu->Zeile = Zeile();
+        Neben_.Eigenes = Neu.release();
+        Neben_.Laenge = 0;
+        MitEigenem_ = true;
+    }
+    return *Neben_.Eigenes;
 }
 
 void TKurs::VerweiseZeile(std::string_view Zeile) {
-    Zeile_ = Zeile;
-    if (Eigenes_) Eigenes_->MitNeben = false;
+    if (MitEigenem_) {
+        Neben_.Eigenes->Zeile = Zeile;
+        Neben_.Eigenes->MitNeben = false;
+    } else {
+        Neben_.Zeile = Zeile.data();
+        Neben_.Laenge = TText::Laenge(Zeile.size());
+    }
 }
 
 void TKurs::VerlegeNach(TTextLager& Lager) {
-    if (!Eigenes_) return;
-    for (TText& Text : Heiss_) Text = Lager.Kopie(Text);
+    if (!MitEigenem_) return;
+    for (TText& Text : Vorne_) Text = Lager.Kopie(Text);
+    for (TText& Text : Hinten_) Text = Lager.Kopie(Text);
 }
 
 void TKurs::Setze(TFeld F, std::string_view Wert) {
     TEigenes& Eigen = Eigenes();
     const int H = Heiss(F);
     if (H >= 0) {
-        Heiss_[H] = Eigen.Lager.Kopie(Wert);
+        Text(H) = Eigen.Lager.Kopie(Wert);
         return;
     }
     if (!Eigen.MitNeben) {
@@ -73,7 +121,8 @@ void TKurs::Setze(TFeld F, std::string_view Wert) {
 void TKurs::HaengeAn(TFeld F, std::string_view Wert) {
     const int H = Heiss(F);
     if (H >= 0) {
-        Heiss_[H] = Eigenes().Lager.Verlaengere(Heiss_[H], Wert);
+        TEigenes& Eigen = Eigenes();
+        Text(H) = Eigen.Lager.Verlaengere(Text(H), Wert);
     } else {
         std::string Neu(Feld(F));
         Neu.append(Wert);
@@ -87,7 +136,7 @@ void TKurs::Fuelle(const std::array<std::string_view, FeldAnzahl>& Texte) {
     for (unsigned F = 0; F < FeldAnzahl; ++F) Setze(static_cast<TFeld>(F), Texte[F]);
 }
 
-TKurs::TKurs(const TKurs& Anderer) : Zeilen(Anderer.Zeilen), Folgezeile_(Anderer.Folgezeile_) {
+TKurs::TKurs(const TKurs& Anderer) : Folgezeile_(Anderer.Folgezeile_), Zeilen(Anderer.Zeilen) {
     for (unsigned F = 0; F < FeldAnzahl; ++F) {
         const std::string_view Text = Anderer.Feld(static_cast<TFeld>(F));
         if (!Text.empty()) Setze(static_cast<TFeld>(F), Text);
@@ -99,39 +148,73 @@ TKurs& TKurs::operator=(const TKurs& Anderer) {
     return *this;
 }
 
-TZeilen::TZeilen(const TZeilen& Andere) : Anzahl_(Andere.Anzahl_) {
-    if (!Andere.Text_.empty()) {
-        Eigen_ = std::make_unique<std::string>(std::string_view(Andere.Text_));
-        Text_ = std::string_view(*Eigen_);
+void TZeilen::Freigeben() noexcept {
+    if ((Anzahl_ & Eigen) != 0) {
+        delete[] (const_cast<char*>(std::string_view(Text_).data()) - sizeof(std::size_t));
     }
+    Text_ = TText();
+    Anzahl_ = 0;
 }
+
+TZeilen::TZeilen(const TZeilen& Andere) { Anhaengen(Andere.Text(), Andere.Anzahl()); }
 
 TZeilen& TZeilen::operator=(const TZeilen& Andere) {
     if (this != &Andere) *this = TZeilen(Andere);
     return *this;
 }
 
-void TZeilen::Hinzufuegen(std::string_view Zeile) {
-    if (Anzahl_ == UINT32_MAX) throw std::length_error("too many lines");
-    if (!Eigen_) Eigen_ = std::make_unique<std::string>(std::string_view(Text_));
-    Eigen_->append(Zeile);
-    Eigen_->append("\r\n", 2);
-    Text_ = std::string_view(*Eigen_);
-    ++Anzahl_;
+TZeilen& TZeilen::operator=(TZeilen&& Andere) noexcept {
+    if (this != &Andere) {
+        Freigeben();
+        Text_ = Andere.Text_;
+        Anzahl_ = Andere.Anzahl_;
+        Andere.Text_ = TText();
+        Andere.Anzahl_ = 0;
+    }
+    return *this;
 }
 
 void TZeilen::Anhaengen(std::string_view Zeilen, std::size_t Anzahl) {
-    const std::uint32_t Neu = TText::Laenge(Anzahl_ + Anzahl);
-    if (!Eigen_) Eigen_ = std::make_unique<std::string>(std::string_view(Text_));
-    Eigen_->append(Zeilen);
-    Text_ = std::string_view(*Eigen_);
-    Anzahl_ = Neu;
+    if (Zeilen.empty() && Anzahl == 0) return;
+    const std::string_view Alt = Text_;
+    const std::size_t Laenge = Alt.size() + Zeilen.size();
+    TText::Laenge(Laenge);
+    if (Anzahl >= Eigen || this->Anzahl() + Anzahl >= Eigen) throw std::length_error("too many lines");
+    char* Puffer = (Anzahl_ & Eigen) != 0 ? const_cast<char*>(Alt.data()) : nullptr;
+    std::size_t Kapazitaet = 0;
+    if (Puffer != nullptr) std::memcpy(&Kapazitaet, Puffer - sizeof Kapazitaet, sizeof Kapazitaet);
+    if (Puffer == nullptr || Laenge > Kapazitaet) {
+        // A new buffer, twice what is needed; the old texts stay where they
+        // are until both are copied (Zeilen may lie in the old buffer).
+        const std::size_t Neu = std::max<std::size_t>(64, 2 * Laenge);
+        char* const Block = new char[sizeof Kapazitaet + Neu];
+        std::memcpy(Block, &Neu, sizeof Neu);
+        char* const Ziel = Block + sizeof Kapazitaet;
+        if (!Alt.empty()) std::memcpy(Ziel, Alt.data(), Alt.size());
+        if (!Zeilen.empty()) std::memcpy(Ziel + Alt.size(), Zeilen.data(), Zeilen.size());
+        const std::size_t Gesamt = this->Anzahl() + Anzahl;
+        Freigeben();
+        Text_ = std::string_view(Ziel, Laenge);
+        Anzahl_ = static_cast<std::uint32_t>(Gesamt) | Eigen;
+        return;
+    }
+    if (!Zeilen.empty()) std::memcpy(Puffer + Alt.size(), Zeilen.data(), Zeilen.size());
+    Text_ = std::string_view(Puffer, Laenge);
+    Anzahl_ = static_cast<std::uint32_t>(this->Anzahl() + Anzahl) | Eigen;
+}
+
+void TZeilen::Hinzufuegen(std::string_view Zeile) {
+    std::string Mit(Zeile);
+    Mit.append("\r\n", 2);
+    Anhaengen(Mit, 1);
 }
 
 void TZeilen::Verweise(std::string_view Zeilen, std::size_t Anzahl) {
-    Text_ = Zeilen;
-    Anzahl_ = TText::Laenge(Anzahl);
-    Eigen_.reset();
+    if (Anzahl >= Eigen) throw std::length_error("too many lines");
+    const TText Neu = Zeilen;
+    Freigeben();
+    Text_ = Neu;
+    Anzahl_ = static_cast<std::uint32_t>(Anzahl);
 }
 
 std::string_view TZeilen::operator[](std::size_t Index) const {
@@ -143,7 +226,7 @@ std::string_view TZeilen::operator[](std::size_t Index) const {
 
 std::vector<std::string> TZeilen::Liste() const {
     std::vector<std::string> Zeilen;
-    for (std::size_t I = 0; I < Anzahl_; ++I) Zeilen.emplace_back((*this)[I]);
+    for (std::size_t I = 0; I < Anzahl(); ++I) Zeilen.emplace_back((*this)[I]);
     return Zeilen;
 }
 

@@ -25,16 +25,18 @@ namespace tardex {
 // are kept as they will be written, each followed by CR LF; no line holds a
 // CR of its own, since every text of a course comes from a field of the
 // course export, and CR ends a field there.
+#pragma pack(push, 4)
 class TZeilen {
 public:
     TZeilen() = default;
     TZeilen(const TZeilen& Andere);
     TZeilen& operator=(const TZeilen& Andere);
-    TZeilen(TZeilen&&) noexcept = default;
-    TZeilen& operator=(TZeilen&&) noexcept = default;
+    TZeilen(TZeilen&& Andere) noexcept : Text_(Andere.Text_), Anzahl_(Andere.Anzahl_) { Andere.Anzahl_ = 0; }
+    TZeilen& operator=(TZeilen&& Andere) noexcept;
+    ~TZeilen() { Freigeben(); }
 
-    std::size_t Anzahl() const { return Anzahl_; }
-    bool Leer() const { return Anzahl_ == 0; }
+    std::size_t Anzahl() const { return Anzahl_ & ~Eigen; }
+    bool Leer() const { return Anzahl() == 0; }
     void Hinzufuegen(std::string_view Zeile);
     // Adds Anzahl lines, given as they are kept: each followed by CR LF.
     void Anhaengen(std::string_view Zeilen, std::size_t Anzahl);
@@ -48,10 +50,16 @@ public:
     std::vector<std::string> Liste() const;
 
 private:
+    // Lines added one by one are kept in a buffer of the list's own, with
+    // its size in front; the top bit of Anzahl_ says so.  The list is
+    // sixteen bytes, a course a million times over.
+    static constexpr std::uint32_t Eigen = 0x80000000u;
+    void Freigeben() noexcept;
+
     TText Text_;
     std::uint32_t Anzahl_ = 0;
-    std::unique_ptr<std::string> Eigen_;  // lines added one by one
 };
+#pragma pack(pop)
 
 class TKurs {
 public:
@@ -65,13 +73,13 @@ public:
     // A copy has its texts in a store of its own.
     TKurs(const TKurs& Anderer);
     TKurs& operator=(const TKurs& Anderer);
-    TKurs(TKurs&&) noexcept = default;
-    TKurs& operator=(TKurs&&) noexcept = default;
-    ~TKurs() = default;
+    TKurs(TKurs&& Anderer) noexcept;
+    TKurs& operator=(TKurs&& Anderer) noexcept;
+    ~TKurs();
 
     std::string_view Feld(TFeld F) const {
         const int H = Heiss(F);
-        return H >= 0 ? std::string_view(Heiss_[H]) : Nebentext(F);
+        return H >= 0 ? std::string_view(Text(H)) : Nebentext(F);
     }
     // Stores a copy of Wert in place of the text.
     void Setze(TFeld F, std::string_view Wert);
@@ -86,7 +94,7 @@ public:
     // store do).
     void Verweise(TFeld F, std::string_view Text) {
         const int H = Heiss(F);
-        if (H >= 0) Heiss_[H] = Text; else Setze(F, Text);
+        if (H >= 0) this->Text(H) = Text; else Setze(F, Text);
     }
     // For the reader: the texts stored only (key, columns 2, 3 and 7, the
     // teacher's and the class's names) as the row holds them, from its first
@@ -101,17 +109,17 @@ public:
     bool Folgezeile() const { return Folgezeile_; }
     std::string_view Spalte2() const { return Feld(FSpalte2); }
     std::string_view Spalte3() const { return Feld(FSpalte3); }
-    std::string_view Lehrer() const { return Heiss_[HLehrer]; }
+    std::string_view Lehrer() const { return Text(HLehrer); }
     std::string_view LehrerName() const { return Feld(FLehrerName); }
-    std::string_view Fach() const { return Heiss_[HFach]; }
+    std::string_view Fach() const { return Text(HFach); }
     std::string_view Spalte7() const { return Feld(FSpalte7); }
-    std::string_view Klasse() const { return Heiss_[HKlasse]; }
+    std::string_view Klasse() const { return Text(HKlasse); }
     std::string_view KlassenName() const { return Feld(FKlassenName); }
-    std::string_view Gruppe() const { return Heiss_[HGruppe]; }
-    std::string_view Tage() const { return Heiss_[HTage]; }
-    std::string_view Stunden() const { return Heiss_[HStunden]; }
-    std::string_view Raeume() const { return Heiss_[HRaeume]; }
-    std::string_view RaumNamen() const { return Heiss_[HRaumNamen]; }
+    std::string_view Gruppe() const { return Text(HGruppe); }
+    std::string_view Tage() const { return Text(HTage); }
+    std::string_view Stunden() const { return Text(HStunden); }
+    std::string_view Raeume() const { return Text(HRaeume); }
+    std::string_view RaumNamen() const { return Text(HRaumNamen); }
 
     void SetKennung(std::string_view Wert) { Setze(FKennung, Wert); }
     void SetFolgezeile(bool Wert) { Folgezeile_ = Wert; }
@@ -129,8 +137,6 @@ public:
     void SetRaeume(std::string_view Wert) { Setze(FRaeume, Wert); }
     void SetRaumNamen(std::string_view Wert) { Setze(FRaumNamen, Wert); }
 
-    TZeilen Zeilen;
-
     // Appends the course's block of lines (class, teacher and subject lines,
     // time-slot lines, closing line) to Zeilen; changes no other field.
     void ErzeugeZeilen();
@@ -139,29 +145,56 @@ public:
     void ErzeugeZeilen(TTextLager& Lager);
 
 private:
-    // The texts that the passes work on, and the place of each.
-    enum THeiss : int { HLehrer, HFach, HKlasse, HGruppe, HTage, HStunden, HRaeume, HRaumNamen, HeissAnzahl };
+    // The texts that the passes work on, and the place of each.  The
+    // record is laid out for the passes: group, days, periods, rooms and
+    // teacher (what merging compares, and most of what it joins) fill its
+    // first 64 bytes, the rest its second 64; a course list of a million courses is read through several
+    // times, and each pass then touches one or two cache lines per course.
+    enum THeiss : int { HGruppe, HTage, HStunden, HRaeume, HLehrer, HFach, HKlasse, HRaumNamen, HeissAnzahl };
+    static constexpr int ErsteZeile = 5;
     static constexpr std::array<signed char, FeldAnzahl> HeissDerFelder = {
         -1, -1, -1, HLehrer, -1, HFach, -1, HKlasse, -1, HGruppe, HTage, HStunden, HRaeume, HRaumNamen};
     static int Heiss(TFeld F) { return HeissDerFelder[F]; }
+    const TText& Text(int H) const { return H < ErsteZeile ? Vorne_[H] : Hinten_[H - ErsteZeile]; }
+    TText& Text(int H) { return H < ErsteZeile ? Vorne_[H] : Hinten_[H - ErsteZeile]; }
     // The texts stored only: the column of the row each comes from, and
     // their place among the texts set by hand.
     static int Nebenplatz(TFeld F);
     std::string_view Nebentext(TFeld F) const;
 
-    // What a course keeps of its own: the copies made by its setters, and
-    // the texts stored only, once one of them has been set.
+    // What a course keeps of its own, once a setter has been called: the
+    // copies made by its setters, the row as read, and the texts stored
+    // only, once one of them has been set.
     struct TEigenes {
         TTextLager Lager;
+        std::string_view Zeile;
         std::array<std::string_view, 6> Neben{};
         bool MitNeben = false;
     };
     TEigenes& Eigenes();
+    std::string_view Zeile() const;
 
-    std::array<TText, HeissAnzahl> Heiss_{};
-    TText Zeile_;
+#pragma pack(push, 4)
+    // The row as read, or what the course keeps of its own (MitEigenem_).
+    struct TNeben {
+        union {
+            const char* Zeile = nullptr;
+            TEigenes* Eigenes;
+        };
+        std::uint32_t Laenge = 0;
+    };
+#pragma pack(pop)
+
+    std::array<TText, ErsteZeile> Vorne_{};
     bool Folgezeile_ = false;
-    std::unique_ptr<TEigenes> Eigenes_;
+    bool MitEigenem_ = false;
+    std::array<TText, HeissAnzahl - ErsteZeile> Hinten_{};
+
+public:
+    TZeilen Zeilen;
+
+private:
+    TNeben Neben_;
 };
 
 // The course list: its courses, in the order of the course blocks in the
