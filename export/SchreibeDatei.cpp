@@ -38,13 +38,27 @@ void TTardexLauf::SchreibeDatei() {
     SchreibeKatalog(Ausgabe, "L0", *LehrerListe);
     SchreibeKatalog(Ausgabe, "K0", *KlassenListe);
 
+    // The courses' lines, each already followed by its CR LF.  The blocks of
+    // consecutive courses mostly lie one after the other in the store of
+    // lines; they go out together, a stretch at a time, as the stream's
+    // buffer would send them.
+    constexpr std::size_t Stueck = 256 * 1024;
+    const char* Offen = nullptr;
+    std::size_t OffenLaenge = 0;
     const std::size_t Anzahl = Kurse->size();
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->ExpPosition(I);
-        // The course's lines, each already followed by its CR LF.
         const std::string_view Block = (*Kurse)[I].Zeilen.Text();
-        Ausgabe.Schreibe(Block.data(), Block.size());
+        if (Block.empty()) continue;
+        if (Offen != nullptr && Offen + OffenLaenge == Block.data() && OffenLaenge < Stueck) {
+            OffenLaenge += Block.size();
+            continue;
+        }
+        if (OffenLaenge > 0) Ausgabe.Schreibe(Offen, OffenLaenge);
+        Offen = Block.data();
+        OffenLaenge = Block.size();
     }
+    if (OffenLaenge > 0) Ausgabe.Schreibe(Offen, OffenLaenge);
     Ausgabe.SchreibeZeile("Dateiende");
 }
 

@@ -182,6 +182,14 @@ void TDateiStrom::Leeren() {
 
 void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
     const auto* Von = static_cast<const unsigned char*>(Quelle);
+    if (N >= Puffer_.size() && Modus_ == Modus::Erstellen && Fd_ >= 0) {
+        // As large as the buffer: straight to the file, after what the
+        // buffer holds.
+        Leeren();
+        SchreibeAlles(Fd_, Von, N);
+        PufferStart_ += static_cast<std::int64_t>(N);
+        return;
+    }
     while (N > 0) {
         if (PufferPos_ == Puffer_.size()) Leeren();
         const std::size_t Stueck = std::min(N, Puffer_.size() - PufferPos_);

@@ -16,34 +16,10 @@ static_assert(sizeof(void*) != 8 || sizeof(TKurs) == 128, "a course is two cache
 
 }  // namespace
 
-TKurs::TKurs(TKurs&& Anderer) noexcept
-    : Vorne_(Anderer.Vorne_),
-      Folgezeile_(Anderer.Folgezeile_),
-      MitEigenem_(Anderer.MitEigenem_),
-      Hinten_(Anderer.Hinten_),
-      Zeilen(std::move(Anderer.Zeilen)),
-      Neben_(Anderer.Neben_) {
-    Anderer.MitEigenem_ = false;
-    Anderer.Neben_ = TNeben();
-}
-
-TKurs& TKurs::operator=(TKurs&& Anderer) noexcept {
-    if (this != &Anderer) {
-        if (MitEigenem_) delete Neben_.Eigenes;
-        Vorne_ = Anderer.Vorne_;
-        Folgezeile_ = Anderer.Folgezeile_;
-        MitEigenem_ = Anderer.MitEigenem_;
-        Hinten_ = Anderer.Hinten_;
-        Zeilen = std::move(Anderer.Zeilen);
-        Neben_ = Anderer.Neben_;
-        Anderer.MitEigenem_ = false;
-        Anderer.Neben_ = TNeben();
-    }
-    return *this;
-}
-
-TKurs::~TKurs() {
-    if (MitEigenem_) delete Neben_.Eigenes;
+void TKurs::LoescheEigenes() noexcept {
+    delete Neben_.Eigenes;
+    MitEigenem_ = false;
+    Neben_ = TNeben();
 }
 
 int TKurs::Nebenplatz(TFeld F) {
@@ -148,29 +124,14 @@ TKurs& TKurs::operator=(const TKurs& Anderer) {
     return *this;
 }
 
-void TZeilen::Freigeben() noexcept {
-    if ((Anzahl_ & Eigen) != 0) {
-        delete[] (const_cast<char*>(std::string_view(Text_).data()) - sizeof(std::size_t));
-    }
-    Text_ = TText();
-    Anzahl_ = 0;
+void TZeilen::GibPufferFrei() noexcept {
+    delete[] (const_cast<char*>(std::string_view(Text_).data()) - sizeof(std::size_t));
 }
 
 TZeilen::TZeilen(const TZeilen& Andere) { Anhaengen(Andere.Text(), Andere.Anzahl()); }
 
 TZeilen& TZeilen::operator=(const TZeilen& Andere) {
     if (this != &Andere) *this = TZeilen(Andere);
-    return *this;
-}
-
-TZeilen& TZeilen::operator=(TZeilen&& Andere) noexcept {
-    if (this != &Andere) {
-        Freigeben();
-        Text_ = Andere.Text_;
-        Anzahl_ = Andere.Anzahl_;
-        Andere.Text_ = TText();
-        Andere.Anzahl_ = 0;
-    }
     return *this;
 }
 

@@ -32,7 +32,16 @@ public:
     TZeilen(const TZeilen& Andere);
     TZeilen& operator=(const TZeilen& Andere);
     TZeilen(TZeilen&& Andere) noexcept : Text_(Andere.Text_), Anzahl_(Andere.Anzahl_) { Andere.Anzahl_ = 0; }
-    TZeilen& operator=(TZeilen&& Andere) noexcept;
+    TZeilen& operator=(TZeilen&& Andere) noexcept {
+        if (this != &Andere) {
+            Freigeben();
+            Text_ = Andere.Text_;
+            Anzahl_ = Andere.Anzahl_;
+            Andere.Text_ = TText();
+            Andere.Anzahl_ = 0;
+        }
+        return *this;
+    }
     ~TZeilen() { Freigeben(); }
 
     std::size_t Anzahl() const { return Anzahl_ & ~Eigen; }
@@ -54,7 +63,12 @@ private:
     // its size in front; the top bit of Anzahl_ says so.  The list is
     // sixteen bytes, a course a million times over.
     static constexpr std::uint32_t Eigen = 0x80000000u;
-    void Freigeben() noexcept;
+    void Freigeben() noexcept {
+        if ((Anzahl_ & Eigen) != 0) GibPufferFrei();
+        Text_ = TText();
+        Anzahl_ = 0;
+    }
+    void GibPufferFrei() noexcept;
 
     TText Text_;
     std::uint32_t Anzahl_ = 0;
@@ -73,9 +87,31 @@ public:
     // A copy has its texts in a store of its own.
     TKurs(const TKurs& Anderer);
     TKurs& operator=(const TKurs& Anderer);
-    TKurs(TKurs&& Anderer) noexcept;
-    TKurs& operator=(TKurs&& Anderer) noexcept;
-    ~TKurs();
+    TKurs(TKurs&& Anderer) noexcept
+        : Vorne_(Anderer.Vorne_),
+          Folgezeile_(Anderer.Folgezeile_),
+          MitEigenem_(Anderer.MitEigenem_),
+          Hinten_(Anderer.Hinten_),
+          Zeilen(std::move(Anderer.Zeilen)),
+          Neben_(Anderer.Neben_) {
+        Anderer.MitEigenem_ = false;
+        Anderer.Neben_ = TNeben();
+    }
+    TKurs& operator=(TKurs&& Anderer) noexcept {
+        if (this != &Anderer) {
+            GibEigenesFrei();
+            Vorne_ = Anderer.Vorne_;
+            Folgezeile_ = Anderer.Folgezeile_;
+            MitEigenem_ = Anderer.MitEigenem_;
+            Hinten_ = Anderer.Hinten_;
+            Zeilen = std::move(Anderer.Zeilen);
+            Neben_ = Anderer.Neben_;
+            Anderer.MitEigenem_ = false;
+            Anderer.Neben_ = TNeben();
+        }
+        return *this;
+    }
+    ~TKurs() { GibEigenesFrei(); }
 
     std::string_view Feld(TFeld F) const {
         const int H = Heiss(F);
@@ -173,6 +209,10 @@ private:
     };
     TEigenes& Eigenes();
     std::string_view Zeile() const;
+    void GibEigenesFrei() noexcept {
+        if (MitEigenem_) LoescheEigenes();
+    }
+    void LoescheEigenes() noexcept;
 
 #pragma pack(push, 4)
     // The row as read, or what the course keeps of its own (MitEigenem_).
