@@ -24,9 +24,13 @@ public:
     // already there; an existing entry keeps its first name.
     void Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
         if (Kuerzel.size() <= 7) {
-            // The bytes and the length make the number.
+            // The bytes and the length make the number.  Put together with
+            // shifts: bytes stored into a number and read back whole stall
+            // the processor.
             std::uint64_t Code = static_cast<std::uint64_t>(Kuerzel.size()) << 56;
-            std::memcpy(&Code, Kuerzel.data(), Kuerzel.size());
+            for (std::size_t B = 0; B < Kuerzel.size(); ++B) {
+                Code |= static_cast<std::uint64_t>(static_cast<unsigned char>(Kuerzel[B])) << (8 * B);
+            }
             const std::size_t Maske = Kurz_.size() - 1;
             std::size_t I = Streuwert(Code) & Maske;
             for (; Kurz_[I].Belegt; I = (I + 1) & Maske) {
