@@ -1,8 +1,8 @@
 #include "Steuerelemente.h"
 
 #include <QEvent>
-#include <QStyle>
-#include <QStyleOptionProgressBar>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace tardex {
 
@@ -83,12 +83,10 @@ void TBalken::SetzePosition(int Wert) {
     Uebernehmen();
 }
 
+QRect TBalken::Inhalt() const { return rect().adjusted(1, 1, -1, -1); }
+
 int TBalken::Breite() const {
-    if (Breite_ < 0) {
-        QStyleOptionProgressBar Option;
-        initStyleOption(&Option);
-        Breite_ = style()->subElementRect(QStyle::SE_ProgressBarContents, &Option, this).width();
-    }
+    if (Breite_ < 0) Breite_ = Inhalt().width();
     return Breite_;
 }
 
@@ -120,9 +118,18 @@ void TBalken::Uebernehmen() {
     }
 }
 
-void TBalken::paintEvent(QPaintEvent* Ereignis) {
+void TBalken::paintEvent(QPaintEvent*) {
     if (WertOffen_) Uebernehmen();
-    QProgressBar::paintEvent(Ereignis);
+    // The classic bar: a sunken frame, and the part done filled with the
+    // highlight colour, in plain rectangles.  A large run draws each bar a
+    // few hundred times; the style's rounded, smoothed bar cost a tenth of
+    // a millisecond and more each time.
+    QPainter Maler(this);
+    const QBrush Grund = palette().button();
+    qDrawShadePanel(&Maler, rect(), palette(), true, 1, &Grund);
+    const QRect Innen = Inhalt();
+    Maler.fillRect(QRect(Innen.left(), Innen.top(), int(Fuellung(Position_, Maximum_)), Innen.height()),
+                   palette().highlight());
 }
 
 void TBalken::changeEvent(QEvent* Ereignis) {

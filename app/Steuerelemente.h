@@ -64,6 +64,8 @@ private:
     int Breite() const;
     // How many pixel columns of the bar the style fills.
     qint64 Fuellung(int Position, int Maximum) const;
+    // The frame's inside, where the fill goes.
+    QRect Inhalt() const;
 
     int Maximum_ = 100;
     int Position_ = 0;

@@ -239,9 +239,13 @@ void TTardexForm::KursZahl(std::size_t Anzahl) {
     // The count changes with nearly every row.  It is drawn at once at most
     // once a screen frame; a count that came in between is drawn with the
     // next one, when conversion starts, or with the error box.
+    // The clock is read with every 64th row only: a million rows pass in
+    // well under a second.
     KursZahl_ = Anzahl;
     KursZahlOffen_ = true;
-    if (!KursZahlGezeigt_.isValid() || KursZahlGezeigt_.elapsed() >= BildDauerMs) ZeigeKursZahl();
+    if (!KursZahlGezeigt_.isValid() || ((++KursZahlAufrufe_ & 63u) == 0 && KursZahlGezeigt_.elapsed() >= BildDauerMs)) {
+        ZeigeKursZahl();
+    }
 }
 
 void TTardexForm::ZeigeKursZahl() {

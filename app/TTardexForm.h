@@ -95,6 +95,7 @@ private:
     std::size_t KursZahl_ = 0;
     bool KursZahlOffen_ = false;
     QElapsedTimer KursZahlGezeigt_;
+    unsigned KursZahlAufrufe_ = 0;
 
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../import/TBuffer.h"
 #include "../import/TKatalog.h"
@@ -60,6 +61,14 @@ public:
     void ZeigeImport(std::int64_t Position);
 
 private:
+    // The same two passes, as the reader calls them, one after the other:
+    // splitting leaves the hash of every course's meeting point in
+    // Treffpunkte, and merging takes it from there instead of reading every
+    // course once more.
+    using TTreffpunkte = std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>>;
+    void TeileKurse(TTreffpunkte* Treffpunkte);
+    void VerbindeKurse(const TTreffpunkte* Treffpunkte);
+
     TFortschritt KeineAnzeige_;
     TFortschritt* Fortschritt_ = &KeineAnzeige_;
 };

@@ -3,6 +3,7 @@
 
 #include "../app/TardexLauf.h"
 #include "../import/Werte.h"
+#include "Treffpunkt.h"
 
 namespace tardex {
 namespace {
@@ -35,15 +36,23 @@ struct TRest {
 
 }  // namespace
 
-void TTardexLauf::TeileKurse() {
+void TTardexLauf::TeileKurse() { TeileKurse(nullptr); }
+
+void TTardexLauf::TeileKurse(TTreffpunkte* Treffpunkte) {
     TKursListe& Liste = *Kurse;
+    // Each course's meeting point is taken as the course is done with,
+    // while its texts are at hand.
+    if (Treffpunkte != nullptr) Treffpunkte->assign(Liste.size(), 0);
     // From the last course to the first; the courses split off are appended
     // behind the visited ones and are not visited themselves.  A new course
     // takes its texts as views of the course's texts: they all live in the
     // store of the course list, and nothing is copied.
     for (std::size_t Position = Liste.size(); Position-- > 0;) {
         TRest Tag{Liste[Position].Tage()};
-        if (std::find(Tag.Liste.begin(), Tag.Liste.end(), WertTrenner) == Tag.Liste.end()) continue;
+        if (std::find(Tag.Liste.begin(), Tag.Liste.end(), WertTrenner) == Tag.Liste.end()) {
+            if (Treffpunkte != nullptr) (*Treffpunkte)[Position] = Treffpunkt(Liste[Position]);
+            continue;
+        }
         Liste[Position].VerlegeNach(Liste.Texte);
         Tag = TRest{Liste[Position].Tage()};
         TRest Stunde{Liste[Position].Stunden()}, Raum{Liste[Position].Raeume()}, Name{Liste[Position].RaumNamen()};
@@ -60,6 +69,7 @@ void TTardexLauf::TeileKurse() {
             Neu.Verweise(TKurs::FStunden, Stunde.NimmVorderenWert());
             Neu.Verweise(TKurs::FRaeume, Raum.NimmVorderenWert());
             Neu.Verweise(TKurs::FRaumNamen, Name.NimmVorderenWert());
+            if (Treffpunkte != nullptr) Treffpunkte->push_back(Treffpunkt(Neu));
         }
         // The course keeps what is left after the values taken off.
         TKurs& Kurs = Liste[Position];
@@ -67,6 +77,7 @@ void TTardexLauf::TeileKurse() {
         Kurs.Verweise(TKurs::FStunden, Stunde.Behalten());
         Kurs.Verweise(TKurs::FRaeume, Raum.Behalten());
         Kurs.Verweise(TKurs::FRaumNamen, Name.Behalten());
+        if (Treffpunkte != nullptr) (*Treffpunkte)[Position] = Treffpunkt(Kurs);
     }
 }
 

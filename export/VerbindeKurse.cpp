@@ -15,41 +15,10 @@
 
 #include "../app/TardexLauf.h"
 #include "../import/Werte.h"
+#include "Treffpunkt.h"
 
 namespace tardex {
 namespace {
-
-// Group, days and periods of a course, as they stood after splitting,
-// mixed into one number.  The texts are short: their bytes are rotated in
-// one at a time (each text closed by a value no byte has), and the sum is
-// mixed once at the end.  Equal hashes are always checked on the texts.
-std::uint64_t Streuwert(const TKurs& Kurs) {
-    std::uint64_t Wert = 0;
-    auto Nimm = [&Wert](unsigned Zahl) { Wert = ((Wert << 7) | (Wert >> 57)) ^ Zahl; };
-    for (const std::string_view Teil : {Kurs.Gruppe(), Kurs.Tage(), Kurs.Stunden()}) {
-        for (const char Zeichen : Teil) Nimm(static_cast<unsigned char>(Zeichen));
-        Nimm(0x100);
-    }
-    Wert ^= Wert >> 33;
-    Wert *= 0xff51afd7ed558ccdull;
-    Wert ^= Wert >> 33;
-    Wert *= 0xc4ceb9fe1a85ec53ull;
-    Wert ^= Wert >> 33;
-    return Wert;
-}
-
-// Short texts compare quicker here than through a library call.
-bool Gleich(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t I = 0; I < A.size(); ++I) {
-        if (A[I] != B[I]) return false;
-    }
-    return true;
-}
-
-bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
-    return Gleich(A.Gruppe(), B.Gruppe()) && Gleich(A.Tage(), B.Tage()) && Gleich(A.Stunden(), B.Stunden());
-}
 
 // The joined text of one field: the base course's value, then the value of
 // each course it takes in, each after a separator; built in Lager.
@@ -70,8 +39,11 @@ std::string_view Verbunden(TTextLager& Lager, const TKurs& Basis, const std::vec
 
 }  // namespace
 
-void TTardexLauf::VerbindeKurse() {
+void TTardexLauf::VerbindeKurse() { VerbindeKurse(nullptr); }
+
+void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
     TKursListe& Liste = *Kurse;
+    if (Treffpunkte != nullptr && Treffpunkte->size() != Liste.size()) Treffpunkte = nullptr;
     if (Liste.size() >= UINT32_MAX - 1) throw std::length_error("too many courses");
     constexpr std::uint32_t Keiner = UINT32_MAX;      // not taken in by another course
     constexpr std::uint32_t Kettenende = UINT32_MAX - 1;
@@ -95,19 +67,16 @@ void TTardexLauf::VerbindeKurse() {
         while (Groesse < 2 * Liste.size()) Groesse *= 2;
         std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
         // The table is far larger than the caches: the hash of a course is
-        // taken a few courses ahead, and its entry fetched meanwhile.  A
-        // course without a group has the hash 0, which no other has.
+        // taken a few courses ahead (or from splitting, which took it), and
+        // its entry fetched meanwhile.  A course without a group has the
+        // hash 0.
         constexpr std::size_t Voraus = 16;
         std::array<std::uint64_t, Voraus> Werte{};
         auto Vorbereite = [&](std::size_t Position) {
-            const TKurs& Kurs = Liste[Position];
-            std::uint64_t Wert = 0;
-            if (!Kurs.Gruppe().empty()) {
-                Wert = Streuwert(Kurs) | 1;
+            const std::uint64_t Wert = Treffpunkte != nullptr ? (*Treffpunkte)[Position] : Treffpunkt(Liste[Position]);
 #if defined(__GNUC__)
-                __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Wert) & (Groesse - 1)]);
+            if (Wert != 0) __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Wert) & (Groesse - 1)]);
 #endif
-            }
             Werte[Position % Voraus] = Wert;
         };
         for (std::size_t Position = 0; Position < std::min(Voraus, Liste.size()); ++Position) Vorbereite(Position);

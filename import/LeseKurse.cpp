@@ -216,8 +216,9 @@ void TTardexLauf::LeseKurse() {
     }
     // The fields of an unterminated last row are dropped.
 
-    TeileKurse();
-    VerbindeKurse();
+    TTreffpunkte Treffpunkte;
+    TeileKurse(&Treffpunkte);
+    VerbindeKurse(&Treffpunkte);
 }
 
 }  // namespace tardex
