@@ -104,31 +104,30 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
     }
     if (!EtwasVerbunden) return;
 
-    // The courses that take others in, in list order: those they take in
-    // mostly lie close behind them.
+    // One pass in list order: a course that takes others in gets their
+    // values (they mostly lie close behind it), a course taken in is left
+    // behind, and the others move up to fill the gaps.  A course is only
+    // ever moved forward, so those still to be taken in stay where they are.
     std::vector<const TKurs*> Andere;
-    for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
-        if (Erster[Position] == Kettenende) continue;
-        Andere.clear();
-        for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) Andere.push_back(&Liste[M]);
-        TKurs& Basis = Liste[Position];
-        TTextLager& Lager = Liste.Texte;
-        const std::string_view Lehrer = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Lehrer(); });
-        const std::string_view Fach = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Fach(); });
-        const std::string_view Raeume = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Raeume(); });
-        const std::string_view Tage = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Tage(); });
-        const std::string_view Stunden = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Stunden(); });
-        Basis.Verweise(TKurs::FLehrer, Lehrer);
-        Basis.Verweise(TKurs::FFach, Fach);
-        Basis.Verweise(TKurs::FRaeume, Raeume);
-        Basis.Verweise(TKurs::FTage, Tage);
-        Basis.Verweise(TKurs::FStunden, Stunden);
-    }
-
-
     std::size_t Ziel = 0;
     for (std::size_t Position = 0; Position < Liste.size(); ++Position) {
         if (Naechster[Position] != Keiner) continue;
+        if (Erster[Position] != Kettenende) {
+            Andere.clear();
+            for (std::uint32_t M = Erster[Position]; M != Kettenende; M = Naechster[M]) Andere.push_back(&Liste[M]);
+            TKurs& Basis = Liste[Position];
+            TTextLager& Lager = Liste.Texte;
+            const std::string_view Lehrer = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Lehrer(); });
+            const std::string_view Fach = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Fach(); });
+            const std::string_view Raeume = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Raeume(); });
+            const std::string_view Tage = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Tage(); });
+            const std::string_view Stunden = Verbunden(Lager, Basis, Andere, [](const TKurs& K) { return K.Stunden(); });
+            Basis.Verweise(TKurs::FLehrer, Lehrer);
+            Basis.Verweise(TKurs::FFach, Fach);
+            Basis.Verweise(TKurs::FRaeume, Raeume);
+            Basis.Verweise(TKurs::FTage, Tage);
+            Basis.Verweise(TKurs::FStunden, Stunden);
+        }
         if (Ziel != Position) Liste[Ziel] = std::move(Liste[Position]);
         ++Ziel;
     }

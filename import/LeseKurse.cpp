@@ -63,8 +63,8 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_vie
     while (!Codes.Leer()) {
         const std::string_view Code = Codes.Naechster();
         if (!LetzterName) {
-            const auto Trenner = Namen.find(WertTrenner);
-            if (Trenner == std::string_view::npos) {
+            const auto Trenner = static_cast<std::size_t>(std::find(Namen.begin(), Namen.end(), WertTrenner) - Namen.begin());
+            if (Trenner == Namen.size()) {
                 Name = Namen;
                 LetzterName = true;
             } else {

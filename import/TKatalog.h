@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TElement.h"
+#include "Werte.h"
 
 namespace tardex {
 
@@ -31,18 +32,25 @@ public:
             for (std::size_t B = 0; B < Kuerzel.size(); ++B) {
                 Code |= static_cast<std::uint64_t>(static_cast<unsigned char>(Kuerzel[B])) << (8 * B);
             }
-            const std::size_t Maske = Kurz_.size() - 1;
-            std::size_t I = Streuwert(Code) & Maske;
-            for (; Kurz_[I].Belegt; I = (I + 1) & Maske) {
-                if (Kurz_[I].Code == Code) return;
-            }
-            NeuerKurzer(I, Code, Kuerzel, Name);
+            AufnehmenKurz(Code, Kuerzel, Name);
         } else {
             NeuerLanger(Kuerzel, Name);
         }
     }
+    // The same for a five-character code, as the reader makes them.
+    void Aufnehmen(const TFuenfZeichen& Kuerzel, std::string_view Name) {
+        AufnehmenKurz((std::uint64_t{5} << 56) | Kuerzel.Zahl(), Kuerzel.Text(), Name);
+    }
 
 private:
+    void AufnehmenKurz(std::uint64_t Code, std::string_view Kuerzel, std::string_view Name) {
+        const std::size_t Maske = Kurz_.size() - 1;
+        std::size_t I = Streuwert(Code) & Maske;
+        for (; Kurz_[I].Belegt; I = (I + 1) & Maske) {
+            if (Kurz_[I].Code == Code) return;
+        }
+        NeuerKurzer(I, Code, Kuerzel, Name);
+    }
     static std::size_t Streuwert(std::uint64_t Code) {
         Code ^= Code >> 33;
         Code *= 0xff51afd7ed558ccdull;

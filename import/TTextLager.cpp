@@ -38,22 +38,8 @@ char* TTextLager::NeuerLaufblock(std::size_t Mindestens) {
     return Anfang;
 }
 
-char* TTextLager::Platz(std::size_t N) {
-    if (static_cast<std::size_t>(Ende_ - Frei_) < N) NeuerLaufblock(N);
-    char* Anfang = Frei_;
-    Frei_ += N;
-    return Anfang;
-}
-
 void TTextLager::GibZurueck(const char* Ende) {
     if (Ende >= LaufAnfang_ && Ende <= Frei_) Frei_ = LaufAnfang_ + (Ende - LaufAnfang_);
-}
-
-std::string_view TTextLager::Kopie(std::string_view Text) {
-    if (Text.empty()) return {};
-    char* Ziel = Platz(Text.size());
-    std::memcpy(Ziel, Text.data(), Text.size());
-    return std::string_view(Ziel, Text.size());
 }
 
 std::string_view TTextLager::Verlaengere(std::string_view Text, std::string_view Mehr) {

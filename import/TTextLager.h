@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -46,14 +47,24 @@ public:
     TTextLager& operator=(TTextLager&&) noexcept = default;
 
     // Room for N bytes, which stays where it is until the store is released.
-    char* Platz(std::size_t N);
+    char* Platz(std::size_t N) {
+        if (static_cast<std::size_t>(Ende_ - Frei_) < N) NeuerLaufblock(N);
+        char* Anfang = Frei_;
+        Frei_ += N;
+        return Anfang;
+    }
     // Gives back the end of the room last handed out, from Ende on.
     void GibZurueck(const char* Ende);
     // Room of its own for N bytes, apart from the room handed out by
     // Platz (the course export as a whole).
     char* Block(std::size_t N);
 
-    std::string_view Kopie(std::string_view Text);
+    std::string_view Kopie(std::string_view Text) {
+        if (Text.empty()) return {};
+        char* Ziel = Platz(Text.size());
+        std::memcpy(Ziel, Text.data(), Text.size());
+        return std::string_view(Ziel, Text.size());
+    }
     // Text with Mehr appended.  When Text is the room last handed out, it
     // grows where it is; a text that is appended to again and again (the
     // classes of a course over many rows) is thus copied only when a block

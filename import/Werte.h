@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tardex {
@@ -48,17 +49,29 @@ inline std::size_t AnzahlWerte(std::string_view Liste) {
 
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.
+//
+// The five characters are kept in one number too, the first in its lowest
+// byte: the catalogues look codes up by that number, and a code put
+// together a byte at a time in memory and then read back whole would stall
+// the processor.
 class TFuenfZeichen {
 public:
     explicit TFuenfZeichen(std::string_view Code) {
-        std::size_t I = 0;
-        for (; I < Code.size() && I < 5; ++I) Zeichen_[I] = Code[I];
-        for (; I < 5; ++I) Zeichen_[I] = ' ';
+        std::uint64_t Zahl = 0x2020202020ull;  // five blanks
+        const std::size_t Laenge = Code.size() < 5 ? Code.size() : 5;
+        for (std::size_t I = 0; I < Laenge; ++I) {
+            Zahl = (Zahl & ~(0xFFull << (8 * I))) | (std::uint64_t{static_cast<unsigned char>(Code[I])} << (8 * I));
+        }
+        Zahl_ = Zahl;
+        for (std::size_t I = 0; I < 5; ++I) Zeichen_[I] = static_cast<char>(Zahl >> (8 * I));
     }
     std::string_view Text() const { return std::string_view(Zeichen_, 5); }
     operator std::string_view() const { return Text(); }
+    // The five bytes, the first in the lowest.
+    std::uint64_t Zahl() const { return Zahl_; }
 
 private:
+    std::uint64_t Zahl_;
     char Zeichen_[5];
 };
 
