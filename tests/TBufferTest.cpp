@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
+#include <vector>
+
 #include "TestHilfe.h"
 #include "import/Fehler.h"
 #include "import/TBuffer.h"
@@ -23,6 +26,35 @@ TEST(TBuffer, TranslatesExactlyTheEightMacLetters) {
             if (Byte == Mac) Erwartet = Ansi;
         }
         EXPECT_EQ(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte)), Erwartet) << "byte " << Byte;
+    }
+}
+
+// The block translation must give what LiesZeichen gives byte by byte, and
+// name every TAB and CR in order, whatever the bytes around them and
+// wherever the block starts and ends.
+TEST(TBuffer, BlockTranslationAgreesWithByteByByte) {
+    std::mt19937 Zufall(1215);
+    const unsigned char Haeufig[] = {0x09, 0x0D, 0x80, 0x9F, 0x7F, 0xFF, 0x1D, 'a', 0x00, 0x08, 0x0C};
+    for (int Runde = 0; Runde < 2000; ++Runde) {
+        std::vector<unsigned char> Bytes(Zufall() % 40);
+        for (auto& Byte : Bytes) {
+            Byte = Zufall() % 2 ? Haeufig[Zufall() % sizeof Haeufig] : static_cast<unsigned char>(Zufall());
+        }
+        std::vector<unsigned char> Erwartet;
+        std::vector<std::size_t> ErwarteteTrenner;
+        for (std::size_t I = 0; I < Bytes.size(); ++I) {
+            Erwartet.push_back(TBuffer::WandleZeichen(Bytes[I]));
+            if (Erwartet.back() == 0x09 || Erwartet.back() == 0x0D) ErwarteteTrenner.push_back(I);
+        }
+        std::vector<std::size_t> Trenner;
+        TBuffer::WandleBlock(Bytes.data(), Bytes.data() + Bytes.size(), [&](const unsigned char* Stelle) {
+            const auto I = static_cast<std::size_t>(Stelle - Bytes.data());
+            // Everything before the separator is translated already.
+            for (std::size_t J = 0; J < I; ++J) ASSERT_EQ(Bytes[J], Erwartet[J]);
+            Trenner.push_back(I);
+        });
+        ASSERT_EQ(Bytes, Erwartet) << "round " << Runde;
+        ASSERT_EQ(Trenner, ErwarteteTrenner) << "round " << Runde;
     }
 }
 
