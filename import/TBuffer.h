@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <string_view>
 #include <vector>
 
@@ -36,7 +40,26 @@ public:
     // before that place has been translated.
     template <class TFeldende>
     static void WandleBlock(unsigned char* Von, unsigned char* const Bis, TFeldende&& Feldende) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#if defined(__SSE2__)
+        // Sixteen bytes at a time where the processor has SSE2 (every x86-64
+        // does): reading the export byte by byte was the largest single cost
+        // of a run.  Most bytes are below 0x80 and neither TAB nor CR; a
+        // block is looked at once, and then only its bytes that need
+        // something.
+        const __m128i Tabs = _mm_set1_epi8(0x09);
+        const __m128i Crs = _mm_set1_epi8(0x0D);
+        for (; Bis - Von >= 16; Von += 16) {
+            const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Von));
+            for (unsigned Hoch = static_cast<unsigned>(_mm_movemask_epi8(Block)); Hoch != 0; Hoch &= Hoch - 1) {
+                unsigned char& Byte = Von[__builtin_ctz(Hoch)];
+                Byte = WandleZeichen(Byte);
+            }
+            const __m128i Trennend = _mm_or_si128(_mm_cmpeq_epi8(Block, Tabs), _mm_cmpeq_epi8(Block, Crs));
+            for (unsigned Trenner = static_cast<unsigned>(_mm_movemask_epi8(Trennend)); Trenner != 0; Trenner &= Trenner - 1) {
+                Feldende(Von + __builtin_ctz(Trenner));
+            }
+        }
+#elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         // Eight bytes at a time.  Most bytes are below 0x80 and neither TAB
         // nor CR; a word is looked at once, and then only its bytes that
         // need something.  Each mask marks a byte by its high bit, exactly.

@@ -57,10 +57,17 @@ inline std::size_t AnzahlWerte(std::string_view Liste) {
 class TFuenfZeichen {
 public:
     explicit TFuenfZeichen(std::string_view Code) {
-        std::uint64_t Zahl = 0x2020202020ull;  // five blanks
+        // Blanks where the code has no character, then its characters.
         const std::size_t Laenge = Code.size() < 5 ? Code.size() : 5;
-        for (std::size_t I = 0; I < Laenge; ++I) {
-            Zahl = (Zahl & ~(0xFFull << (8 * I))) | (std::uint64_t{static_cast<unsigned char>(Code[I])} << (8 * I));
+        std::uint64_t Zahl = (0x2020202020ull >> (8 * Laenge)) << (8 * Laenge);
+        auto Byte = [&Code](std::size_t I) { return std::uint64_t{static_cast<unsigned char>(Code[I])} << (8 * I); };
+        switch (Laenge) {
+            case 5: Zahl |= Byte(4); [[fallthrough]];
+            case 4: Zahl |= Byte(3); [[fallthrough]];
+            case 3: Zahl |= Byte(2); [[fallthrough]];
+            case 2: Zahl |= Byte(1); [[fallthrough]];
+            case 1: Zahl |= Byte(0); [[fallthrough]];
+            default: break;
         }
         Zahl_ = Zahl;
         for (std::size_t I = 0; I < 5; ++I) Zeichen_[I] = static_cast<char>(Zahl >> (8 * I));
