@@ -14,14 +14,17 @@ std::string ZahlText(std::int32_t Wert) {
     return Text;
 }
 
-// The tag, the code and the name, with nothing between them.
+// The tag, the code and the name, with nothing between them.  Each line is
+// put together first and handed to the stream whole: a catalogue may hold
+// hundreds of thousands of entries.
 void SchreibeKatalog(TBuffer& Ausgabe, const char (&Kennzeichen)[3], const TKatalog& Katalog) {
+    std::string Zeile;
     const std::size_t Anzahl = Katalog.Anzahl();
     for (std::size_t I = 0; I < Anzahl; ++I) {
         const TElement& Eintrag = Katalog[I];
-        Ausgabe.Schreibe(Kennzeichen, 2);
-        Ausgabe.Schreibe(Eintrag.Kuerzel.data(), Eintrag.Kuerzel.size());
-        Ausgabe.SchreibeZeile(Eintrag.Name);
+        Zeile.assign(Kennzeichen, 2);
+        Zeile.append(Eintrag.Kuerzel).append(Eintrag.Name).append("\r\n", 2);
+        Ausgabe.Schreibe(Zeile.data(), Zeile.size());
     }
 }
 

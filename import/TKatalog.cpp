@@ -5,19 +5,19 @@
 namespace tardex {
 
 void TKatalog::Wachse() {
-    std::vector<TPlatz> Alt(Kurz_.size() * 2);
+    std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>> Alt(Kurz_.size() * 2);
     Alt.swap(Kurz_);
     const std::size_t Maske = Kurz_.size() - 1;
-    for (const TPlatz& Platz : Alt) {
-        if (!Platz.Belegt) continue;
-        std::size_t I = Streuwert(Platz.Code) & Maske;
-        while (Kurz_[I].Belegt) I = (I + 1) & Maske;
-        Kurz_[I] = Platz;
+    for (const std::uint64_t Code : Alt) {
+        if (Code == 0) continue;
+        std::size_t I = Streuwert(Code) & Maske;
+        while (Kurz_[I] != 0) I = (I + 1) & Maske;
+        Kurz_[I] = Code;
     }
 }
 
 void TKatalog::NeuerKurzer(std::size_t Platz, std::uint64_t Code, std::string_view Kuerzel, std::string_view Name) {
-    Kurz_[Platz] = TPlatz{Code, true};
+    Kurz_[Platz] = Code;
     if (2 * ++KurzBelegt_ > Kurz_.size()) Wachse();
     Neu(Kuerzel, Name);
 }

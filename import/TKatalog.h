@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TElement.h"
+#include "TGrossSpeicher.h"
 #include "Werte.h"
 
 namespace tardex {
@@ -44,10 +45,18 @@ public:
 
 private:
     void AufnehmenKurz(std::uint64_t Code, std::string_view Kuerzel, std::string_view Name) {
+        if (Code == 0) {
+            // The empty code: the only one whose number is 0.
+            if (!MitLeerem_) {
+                MitLeerem_ = true;
+                Neu(Kuerzel, Name);
+            }
+            return;
+        }
         const std::size_t Maske = Kurz_.size() - 1;
         std::size_t I = Streuwert(Code) & Maske;
-        for (; Kurz_[I].Belegt; I = (I + 1) & Maske) {
-            if (Kurz_[I].Code == Code) return;
+        for (; Kurz_[I] != 0; I = (I + 1) & Maske) {
+            if (Kurz_[I] == Code) return;
         }
         NeuerKurzer(I, Code, Kuerzel, Name);
     }
@@ -62,16 +71,15 @@ private:
     void Neu(std::string_view Kuerzel, std::string_view Name);
     void Wachse();
 
-    std::vector<TElement> Eintraege_;
+    std::vector<TElement, TGrossAllokator<TElement>> Eintraege_;
     // Codes of up to seven bytes (all that the reader makes have five) are
     // looked up as one number in an open table: one memory access for most
-    // look-ups, which matters once a catalogue outgrows the caches.
-    struct TPlatz {
-        std::uint64_t Code = 0;
-        bool Belegt = false;
-    };
-    std::vector<TPlatz> Kurz_ = std::vector<TPlatz>(64);
+    // look-ups, which matters once a catalogue outgrows the caches.  A slot
+    // holds the number, 0 when free.
+    std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>> Kurz_ =
+        std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>>(64);
     std::size_t KurzBelegt_ = 0;
+    bool MitLeerem_ = false;
     std::unordered_map<std::string, std::size_t> Lang_;
 };
 
