@@ -49,14 +49,14 @@ void TTardexLauf::TeileKurse(TTreffpunkte* Treffpunkte) {
     // store of the course list, and nothing is copied.
     for (std::size_t Position = Liste.size(); Position-- > 0;) {
         TRest Tag{Liste[Position].Tage()};
-        if (std::find(Tag.Liste.begin(), Tag.Liste.end(), WertTrenner) == Tag.Liste.end()) {
+        if (StelleDesTrenners(Tag.Liste) == Tag.Liste.size()) {
             if (Treffpunkte != nullptr) (*Treffpunkte)[Position] = Treffpunkt(Liste[Position]);
             continue;
         }
         Liste[Position].VerlegeNach(Liste.Texte);
         Tag = TRest{Liste[Position].Tage()};
         TRest Stunde{Liste[Position].Stunden()}, Raum{Liste[Position].Raeume()}, Name{Liste[Position].RaumNamen()};
-        while (Tag.Liste.find(WertTrenner, Tag.Stelle) != std::string_view::npos) {
+        while (StelleDesTrenners(Tag.Liste, Tag.Stelle) != Tag.Liste.size()) {
             // The new course gets the course's teacher, class, subject and
             // group whole, and the first value of each slot list.
             TKurs& Neu = Liste.emplace_back();

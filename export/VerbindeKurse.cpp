@@ -26,13 +26,14 @@ template <class TWert>
 std::string_view Verbunden(TTextLager& Lager, const TKurs& Basis, const std::vector<const TKurs*>& Andere, TWert Wert) {
     std::size_t Laenge = Wert(Basis).size();
     for (const TKurs* Kurs : Andere) Laenge += 1 + Wert(*Kurs).size();
+    // The values are short: copied byte by byte rather than through a
+    // library call each.
     char* const Anfang = Lager.Platz(Laenge);
-    const std::string_view Eigener = Wert(Basis);
-    char* Ziel = std::copy(Eigener.begin(), Eigener.end(), Anfang);
+    char* Ziel = Anfang;
+    for (const char Zeichen : Wert(Basis)) *Ziel++ = Zeichen;
     for (const TKurs* Kurs : Andere) {
         *Ziel++ = WertTrenner;
-        const std::string_view Anderer = Wert(*Kurs);
-        Ziel = std::copy(Anderer.begin(), Anderer.end(), Ziel);
+        for (const char Zeichen : Wert(*Kurs)) *Ziel++ = Zeichen;
     }
     return std::string_view(Anfang, Laenge);
 }

@@ -35,19 +35,20 @@ constexpr std::uint32_t NurEnde = ((1u << (Spalten + 1)) - 1) & ~((1u << 0) | (1
 // and period) is taken here; any other goes through the full conversion,
 // which also raises the error for a value that is not an integer.
 void ErhoeheMaximum(std::int32_t& Maximum, const std::string_view Text) {
-    std::size_t Anfang = 0;
-    while (Anfang < Text.size()) {
-        std::size_t Stelle = Anfang;
+    const char* Stelle = Text.data();
+    const char* const Ende = Stelle + Text.size();
+    while (Stelle != Ende) {
+        const char* const Anfang = Stelle;
         std::int32_t Wert = 0;
-        for (; Stelle < Text.size() && Stelle - Anfang < 9 && static_cast<unsigned char>(Text[Stelle] - '0') < 10; ++Stelle) {
-            Wert = Wert * 10 + (Text[Stelle] - '0');
+        for (; Stelle != Ende && Stelle - Anfang < 9 && static_cast<unsigned char>(*Stelle - '0') < 10; ++Stelle) {
+            Wert = Wert * 10 + (*Stelle - '0');
         }
-        if (Stelle == Anfang || (Stelle < Text.size() && Text[Stelle] != WertTrenner)) {
-            Stelle = std::min(Text.find(WertTrenner, Anfang), Text.size());
-            Wert = TextZuGanzzahl(Text.substr(Anfang, Stelle - Anfang));
+        if (Stelle == Anfang || (Stelle != Ende && *Stelle != WertTrenner)) {
+            Stelle = std::find(Anfang, Ende, WertTrenner);
+            Wert = TextZuGanzzahl(std::string_view(Anfang, static_cast<std::size_t>(Stelle - Anfang)));
         }
         if (Wert > Maximum) Maximum = Wert;
-        Anfang = Stelle + 1;
+        if (Stelle != Ende) ++Stelle;
     }
 }
 
@@ -63,7 +64,7 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_vie
     while (!Codes.Leer()) {
         const std::string_view Code = Codes.Naechster();
         if (!LetzterName) {
-            const auto Trenner = static_cast<std::size_t>(std::find(Namen.begin(), Namen.end(), WertTrenner) - Namen.begin());
+            const std::size_t Trenner = StelleDesTrenners(Namen);
             if (Trenner == Namen.size()) {
                 Name = Namen;
                 LetzterName = true;
@@ -152,25 +153,27 @@ void TTardexLauf::LeseKurse() {
         // End of the row.  Its teacher, class and rooms enter the
         // catalogues whether or not the row becomes a course.
         if (Spalte >= Spalten) Spalte = Spalten - 1;
-        const std::string_view Lehrer = Feld(4), Klasse = Feld(8);
+        const std::string_view Lehrer = Feld(4), LehrerName = Feld(5), Fach = Feld(6), Klasse = Feld(8),
+                               KlassenName = Feld(9), Gruppe = Feld(10), Tage = Feld(13), Stunden = Feld(14),
+                               Raeume = Feld(15), RaumNamen = Feld(16);
         const TFuenfZeichen LehrerCode(Lehrer), KlassenCode(Klasse);
-        if (!Lehrer.empty()) LehrerListe->Aufnehmen(LehrerCode, Feld(5));
-        if (!Klasse.empty()) KlassenListe->Aufnehmen(KlassenCode, Feld(9));
-        NimmRaeumeAuf(*RaumListe, Feld(15), Feld(16));
+        if (!Lehrer.empty()) LehrerListe->Aufnehmen(LehrerCode, LehrerName);
+        if (!Klasse.empty()) KlassenListe->Aufnehmen(KlassenCode, KlassenName);
+        NimmRaeumeAuf(*RaumListe, Raeume, RaumNamen);
 
         if (!Folgezeile) {
-            if (!Lehrer.empty() && !Klasse.empty() && !Feld(6).empty() && !Feld(13).empty()) {
+            if (!Lehrer.empty() && !Klasse.empty() && !Fach.empty() && !Tage.empty()) {
                 TKurs& Kurs = Liste.emplace_back();
                 // The texts stored only lie in the first ten columns.
                 const std::size_t Bis = Spalte >= 9 ? Ende[9] : Stelle;
                 Kurs.VerweiseZeile(std::string_view(Text + ZeilenAnfang, Bis - ZeilenAnfang));
                 Kurs.Verweise(TKurs::FLehrer, Code(Lehrer, LehrerCode));
-                Kurs.Verweise(TKurs::FFach, Feld(6));
-                Kurs.Verweise(TKurs::FGruppe, Feld(10));
-                Kurs.Verweise(TKurs::FTage, Feld(13));
-                Kurs.Verweise(TKurs::FStunden, Feld(14));
-                Kurs.Verweise(TKurs::FRaeume, Feld(15));
-                Kurs.Verweise(TKurs::FRaumNamen, Feld(16));
+                Kurs.Verweise(TKurs::FFach, Fach);
+                Kurs.Verweise(TKurs::FGruppe, Gruppe);
+                Kurs.Verweise(TKurs::FTage, Tage);
+                Kurs.Verweise(TKurs::FStunden, Stunden);
+                Kurs.Verweise(TKurs::FRaeume, Raeume);
+                Kurs.Verweise(TKurs::FRaumNamen, RaumNamen);
                 // Last, so that the classes of continuation rows can grow
                 // it where it lies in the store.
                 Kurs.Verweise(TKurs::FKlasse, Code(Klasse, KlassenCode));

@@ -38,6 +38,13 @@ private:
     std::size_t Pos_ = 0;
 };
 
+// Where the first separator of Text lies, or its length when it has none.
+// Value lists are short: a plain loop beats a library search here.
+inline std::size_t StelleDesTrenners(std::string_view Text, std::size_t Ab = 0) {
+    while (Ab < Text.size() && Text[Ab] != WertTrenner) ++Ab;
+    return Ab;
+}
+
 // How many values a list holds for the line builder: one more than its
 // separators, or none when it is empty.
 inline std::size_t AnzahlWerte(std::string_view Liste) {
