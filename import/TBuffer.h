@@ -1,18 +1,17 @@
-// The character stream of a run: reads the course export one translated
-// byte at a time, writes the import file one CR LF line at a time.
+// The character stream of a run: reads the course export translated, one
+// byte at a time or a block at a time, writes the import file one CR LF line
+// at a time.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <string_view>
-#include <vector>
 
 #include "TDateiStrom.h"
 

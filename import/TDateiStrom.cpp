@@ -137,18 +137,6 @@ bool TDateiStrom::Nachfuellen() {
     }
 }
 
-void TDateiStrom::Lies(void* Ziel, std::size_t N) {
-    auto* Nach = static_cast<unsigned char*>(Ziel);
-    while (N > 0) {
-        if (PufferPos_ == PufferFuellung_ && !Nachfuellen()) throw ELeseFehler();
-        const std::size_t Stueck = std::min(N, PufferFuellung_ - PufferPos_);
-        std::memcpy(Nach, Puffer_.data() + PufferPos_, Stueck);
-        PufferPos_ += Stueck;
-        Nach += Stueck;
-        N -= Stueck;
-    }
-}
-
 std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
     if (N == 0) return 0;
     if (PufferPos_ == PufferFuellung_) {

@@ -36,8 +36,6 @@ public:
     // Reading: the next read returns the file's first byte.
     void AnfangSetzen();
 
-    // Reads exactly N bytes; raises ELeseFehler where the file ends first.
-    void Lies(void* Ziel, std::size_t N);
     // Reads at least one and at most N bytes (N > 0), and returns how many;
     // raises ELeseFehler at the end of the file.
     std::size_t LiesHoechstens(void* Ziel, std::size_t N);

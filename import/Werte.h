@@ -45,15 +45,6 @@ inline std::size_t StelleDesTrenners(std::string_view Text, std::size_t Ab = 0) 
     return Ab;
 }
 
-// How many values a list holds for the line builder: one more than its
-// separators, or none when it is empty.
-inline std::size_t AnzahlWerte(std::string_view Liste) {
-    if (Liste.empty()) return 0;
-    std::size_t Anzahl = 1;
-    for (const char Zeichen : Liste) Anzahl += Zeichen == WertTrenner;
-    return Anzahl;
-}
-
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.
 //
