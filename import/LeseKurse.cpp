@@ -7,8 +7,8 @@
 // only when the row enters the course list: a course that would be released
 // with its row is never made, since nothing reads it but the end of its row.
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
