@@ -10,7 +10,9 @@
 #   - the window's whole run against the converter on the same file, where
 #     the window is built;
 #   - a typical export of 2,000 rows, whole process.
-# Times are medians of several runs (hyperfine).  Not part of the tests.
+# Times are medians of ten runs (thirty for the small export; hyperfine):
+# the machine is shared, and single runs vary by a third.  Not part of the
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh bench
@@ -41,15 +43,15 @@ mb=$(awk -v b="$(stat -c %s "$arbeit/schule-1m.TXT")" 'BEGIN {printf "%.1f", b /
 tr_cmd="tr '\\200\\205\\206\\212\\232\\237\\247\\264' '\\304\\326\\334\\344\\366\\374\\337\\245' < $arbeit/schule-1m.TXT > $arbeit/tr.out"
 
 t_tr=$(median 10 "$tr_cmd")
-t_cli=$(median 5 "$cli $arbeit/schule-1m.TXT $arbeit/aus.MPL")
+t_cli=$(median 10 "$cli $arbeit/schule-1m.TXT $arbeit/aus.MPL")
 t_s100k=$(median 10 "$cli $arbeit/schule-100k.TXT $arbeit/aus.MPL")
 t_g30k=$(median 10 "$cli $arbeit/gegner-30k.TXT $arbeit/aus.MPL")
-t_g300k=$(median 5 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
+t_g300k=$(median 10 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
 t_s2k=$(median 30 "$cli $arbeit/schule-2k.TXT $arbeit/aus.MPL")
 peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
 t_fenster=
 if [ -x "$fenster" ]; then
-  t_fenster=$(QT_QPA_PLATFORM=offscreen median 5 "$fenster $arbeit/schule-1m.TXT $arbeit/fenster.MPL")
+  t_fenster=$(QT_QPA_PLATFORM=offscreen median 10 "$fenster $arbeit/schule-1m.TXT $arbeit/fenster.MPL")
   cmp -s "$arbeit/aus.MPL" "$arbeit/fenster.MPL" || { echo "the window wrote another file than the converter" >&2; exit 1; }
 fi
 
