@@ -166,6 +166,21 @@ void TDateiStrom::Leeren() {
     SchreibeAlles(Fd_, Puffer_.data(), PufferPos_);
     PufferStart_ += static_cast<std::int64_t>(PufferPos_);
     PufferPos_ = 0;
+    StosseSchreibenAn();
+}
+
+void TDateiStrom::StosseSchreibenAn() {
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+    // The temporary file is synced before it is renamed.  Starting the
+    // disk's work on what is written so far, a few megabytes at a time,
+    // lets it run while the rest is still being written, and the sync at
+    // the end waits for less.  Only a start: a failure here changes
+    // nothing, the sync reports it.
+    constexpr std::int64_t Schritt = 8 * 1024 * 1024;
+    if (Direkt_ || PufferStart_ - Angestossen_ < Schritt) return;
+    (void)::sync_file_range(Fd_, Angestossen_, PufferStart_ - Angestossen_, SYNC_FILE_RANGE_WRITE);
+    Angestossen_ = PufferStart_;
+#endif
 }
 
 void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
@@ -176,6 +191,7 @@ void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
         Leeren();
         SchreibeAlles(Fd_, Von, N);
         PufferStart_ += static_cast<std::int64_t>(N);
+        StosseSchreibenAn();
         return;
     }
     while (N > 0) {

@@ -68,6 +68,8 @@ private:
     std::string Ziel_;               // creating: the file that the rename replaces
     std::string Temporaer_;          // creating: the temporary file, until renamed
     bool Direkt_ = false;            // creating over a device or pipe: written in place
+    std::int64_t Angestossen_ = 0;   // creating: written out up to here has been handed to the disk
+    void StosseSchreibenAn();
 };
 
 }  // namespace tardex
