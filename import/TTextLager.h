@@ -43,8 +43,9 @@ public:
     TTextLager() = default;
     TTextLager(const TTextLager&) = delete;
     TTextLager& operator=(const TTextLager&) = delete;
-    TTextLager(TTextLager&&) noexcept = default;
-    TTextLager& operator=(TTextLager&&) noexcept = default;
+    // Texts handed out point into the blocks: the store stays where it is.
+    TTextLager(TTextLager&&) = delete;
+    TTextLager& operator=(TTextLager&&) = delete;
 
     // Room for N bytes, which stays where it is until the store is released.
     char* Platz(std::size_t N) {
