@@ -85,10 +85,7 @@ void TBalken::SetzePosition(int Wert) {
 
 QRect TBalken::Inhalt() const { return rect().adjusted(1, 1, -1, -1); }
 
-int TBalken::Breite() const {
-    if (Breite_ < 0) Breite_ = Inhalt().width();
-    return Breite_;
-}
+int TBalken::Breite() const { return Inhalt().width(); }
 
 qint64 TBalken::Fuellung(int Position, int Maximum) const {
     if (Maximum <= 0) return 0;
@@ -130,16 +127,6 @@ void TBalken::paintEvent(QPaintEvent*) {
     const QRect Innen = Inhalt();
     Maler.fillRect(QRect(Innen.left(), Innen.top(), int(Fuellung(Position_, Maximum_)), Innen.height()),
                    palette().highlight());
-}
-
-void TBalken::changeEvent(QEvent* Ereignis) {
-    QProgressBar::changeEvent(Ereignis);
-    if (Ereignis->type() == QEvent::StyleChange) Breite_ = -1;
-}
-
-void TBalken::resizeEvent(QResizeEvent* Ereignis) {
-    QProgressBar::resizeEvent(Ereignis);
-    Breite_ = -1;
 }
 
 void TBalken::ZeichneSofort() {

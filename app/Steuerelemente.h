@@ -54,22 +54,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Ereignis) override;
-    void changeEvent(QEvent* Ereignis) override;
-    void resizeEvent(QResizeEvent* Ereignis) override;
 
 private:
     // Hands maximum and position to QProgressBar.
     void Uebernehmen();
-    // The width of the bar's contents, as the style lays them out.
+    // The width of the frame's inside.
     int Breite() const;
-    // How many pixel columns of the bar the style fills.
+    // How many pixel columns of the inside the fill covers.
     qint64 Fuellung(int Position, int Maximum) const;
     // The frame's inside, where the fill goes.
     QRect Inhalt() const;
 
     int Maximum_ = 100;
     int Position_ = 0;
-    mutable int Breite_ = -1;
     qint64 GezeigteFuellung_ = 0;
     bool WertOffen_ = false;  // a position Qt has not been given yet
     bool Veraendert_ = false;

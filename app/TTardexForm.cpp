@@ -41,6 +41,21 @@ QFont MsSansSerif(int Pixel) {
 
 QFont Arial(int Pixel) { return Schrift({"Arial", "Liberation Sans", "DejaVu Sans"}, Pixel); }
 
+// One of the window's file dialogs: one filter, the suffix added to a name
+// typed without one, starting in the current folder.  Any name is taken as
+// typed; a name to open that does not exist fails when it is opened.
+QFileDialog* Dateidialog(QWidget* Fenster, const QString& Name, QFileDialog::AcceptMode Modus, const QString& Filter,
+                         const QString& Endung) {
+    auto* Dialog = new QFileDialog(Fenster);
+    Dialog->setObjectName(Name);
+    Dialog->setAcceptMode(Modus);
+    Dialog->setFileMode(QFileDialog::AnyFile);
+    Dialog->setNameFilter(Filter);
+    Dialog->setDefaultSuffix(Endung);
+    Dialog->setDirectory(QDir::currentPath());
+    return Dialog;
+}
+
 int AlsInt(std::size_t Wert) {
     return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
 }
@@ -89,22 +104,10 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     Label1 = Beschriftung("Label1", QStringLiteral("Tardex-Wandler 2002"), 8, 16, A::Links, &Titel);
     Label2 = Beschriftung("Label2", QStringLiteral("Vorka-Software"), 112, 64, A::Links, &Hersteller);
 
-    OpenDialog = new QFileDialog(this);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // A name that does not exist is taken as typed, and opening it fails.
-    OpenDialog->setFileMode(QFileDialog::AnyFile);
-    OpenDialog->setNameFilter(QStringLiteral("Textdateien (*.TXT)"));
-    OpenDialog->setDefaultSuffix(QStringLiteral("TXT"));
-    OpenDialog->setDirectory(QDir::currentPath());
-
-    SaveDialog = new QFileDialog(this);
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setNameFilter(QStringLiteral("Tardex-Import-Dateien (*.MPL)"));
-    SaveDialog->setDefaultSuffix(QStringLiteral("MPL"));
-    SaveDialog->setDirectory(QDir::currentPath());
+    OpenDialog = Dateidialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
+                             QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TXT"));
+    SaveDialog = Dateidialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
+                             QStringLiteral("Tardex-Import-Dateien (*.MPL)"), QStringLiteral("MPL"));
     SaveDialog->selectFile(QStringLiteral("Extern..mpl"));
 
     Label3 = Beschriftung("Label3", QStringLiteral("Importiere:"), 8, 128, A::Links);

@@ -19,16 +19,22 @@ struct TRest {
     // without a separator left, the value is empty and the list keeps what it
     // has.  (Searching the rest again for every further day would make a
     // course with many days beside a long room list cost the square.)
-    std::string_view NimmVorderenWert() {
-        if (OhneTrenner) return {};
-        std::size_t Trenner = Stelle;
-        while (Trenner < Liste.size() && Liste[Trenner] != WertTrenner) ++Trenner;
+    // Says whether there was one.
+    bool NimmVorderenWert(std::string_view& Wert) {
+        Wert = {};
+        if (OhneTrenner) return false;
+        const std::size_t Trenner = StelleDesTrenners(Liste, Stelle);
         if (Trenner == Liste.size()) {
             OhneTrenner = true;
-            return {};
+            return false;
         }
-        const std::string_view Wert = Liste.substr(Stelle, Trenner - Stelle);
+        Wert = Liste.substr(Stelle, Trenner - Stelle);
         Stelle = Trenner + 1;
+        return true;
+    }
+    std::string_view NimmVorderenWert() {
+        std::string_view Wert;
+        NimmVorderenWert(Wert);
         return Wert;
     }
     std::string_view Behalten() const { return Liste.substr(Stelle); }
@@ -56,7 +62,7 @@ void TTardexLauf::TeileKurse(TTreffpunkte* Treffpunkte) {
         Liste[Position].VerlegeNach(Liste.Texte);
         Tag = TRest{Liste[Position].Tage()};
         TRest Stunde{Liste[Position].Stunden()}, Raum{Liste[Position].Raeume()}, Name{Liste[Position].RaumNamen()};
-        while (StelleDesTrenners(Tag.Liste, Tag.Stelle) != Tag.Liste.size()) {
+        for (std::string_view Tagwert; Tag.NimmVorderenWert(Tagwert);) {
             // The new course gets the course's teacher, class, subject and
             // group whole, and the first value of each slot list.
             TKurs& Neu = Liste.emplace_back();
@@ -65,7 +71,7 @@ void TTardexLauf::TeileKurse(TTreffpunkte* Treffpunkte) {
             Neu.Verweise(TKurs::FKlasse, Kurs.Klasse());
             Neu.Verweise(TKurs::FFach, Kurs.Fach());
             Neu.Verweise(TKurs::FGruppe, Kurs.Gruppe());
-            Neu.Verweise(TKurs::FTage, Tag.NimmVorderenWert());
+            Neu.Verweise(TKurs::FTage, Tagwert);
             Neu.Verweise(TKurs::FStunden, Stunde.NimmVorderenWert());
             Neu.Verweise(TKurs::FRaeume, Raum.NimmVorderenWert());
             Neu.Verweise(TKurs::FRaumNamen, Name.NimmVorderenWert());

@@ -30,18 +30,8 @@ inline std::uint64_t Treffpunkt(const TKurs& Kurs) {
     return Wert | 1;
 }
 
-// Short texts compare quicker here than through a library call.
-inline bool GleicherText(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t I = 0; I < A.size(); ++I) {
-        if (A[I] != B[I]) return false;
-    }
-    return true;
-}
-
 inline bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
-    return GleicherText(A.Gruppe(), B.Gruppe()) && GleicherText(A.Tage(), B.Tage()) &&
-           GleicherText(A.Stunden(), B.Stunden());
+    return A.Gruppe() == B.Gruppe() && A.Tage() == B.Tage() && A.Stunden() == B.Stunden();
 }
 
 }  // namespace tardex
