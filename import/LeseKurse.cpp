@@ -16,6 +16,7 @@
 
 #include "../app/TardexLauf.h"
 #include "Ganzzahl.h"
+#include "TVorleser.h"
 #include "Werte.h"
 
 namespace tardex {
@@ -195,27 +196,29 @@ void TTardexLauf::LeseKurse() {
         ZeilenAnfang = Stelle + 1;
     };
 
-    std::size_t Gelesen = 0;
-    while (Gelesen < N) {
-        ZeigeBis(Gelesen);
-        const std::size_t Anfang = Gelesen;
-        Gelesen += Eingabe.LiesHoechstens(Text + Gelesen, std::min(N - Gelesen, Puffergroesse));
-        // The bytes just read, translated where they lie, as LiesZeichen
-        // would give them one by one; each TAB or CR closes a field.
-        auto* Byte = reinterpret_cast<unsigned char*>(Text) + Anfang;
-        auto* const Bis = reinterpret_cast<unsigned char*>(Text) + Gelesen;
-        TBuffer::WandleBlock(Byte, Bis, [&](const unsigned char* Trenner) {
-            const auto Stelle = static_cast<std::size_t>(Trenner - reinterpret_cast<unsigned char*>(Text));
-            if (Stelle >= NaechsteAnzeige) ZeigeBis(Stelle);
-            // Most fields only mark where they end.
-            if (*Trenner == Tab && ((NurEnde >> std::min(Spalte, Spalten)) & 1u) != 0) {
-                if (Spalte < Spalten) Ende[Spalte] = Stelle;
-                ++Spalte;
-                return;
+    {
+        // The export is read, translated and searched for its field ends a
+        // few pieces ahead, on a second thread where it has more than one.
+        TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, N > Puffergroesse);
+        std::size_t Gelesen = 0;
+        while (Gelesen < N) {
+            ZeigeBis(Gelesen);
+            const TVorleser::TStueck Stueck = Vorleser.Naechstes();
+            for (std::size_t I = 0; I < Stueck.Anzahl; ++I) {
+                const std::size_t Stelle = Stueck.Anfang + Stueck.Trenner[I];
+                const auto Zeichen = static_cast<unsigned char>(Text[Stelle]);
+                if (Stelle >= NaechsteAnzeige) ZeigeBis(Stelle);
+                // Most fields only mark where they end.
+                if (Zeichen == Tab && ((NurEnde >> std::min(Spalte, Spalten)) & 1u) != 0) {
+                    if (Spalte < Spalten) Ende[Spalte] = Stelle;
+                    ++Spalte;
+                    continue;
+                }
+                SchliesseFeld(Stelle, Zeichen);
             }
-            SchliesseFeld(Stelle, *Trenner);
-        });
-        ZeigeBis(Gelesen - 1);
+            Gelesen = Stueck.Ende;
+            ZeigeBis(Gelesen - 1);
+        }
     }
     // The fields of an unterminated last row are dropped.
 

@@ -1,0 +1,102 @@
+// The pre-reader: the pieces of the course export, translated, with their
+// field ends, in order; alone or on a thread of its own.
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TestHilfe.h"
+#include "import/Fehler.h"
+#include "import/TVorleser.h"
+
+namespace tardex {
+namespace {
+
+struct TGelesen {
+    std::string Bytes;                  // the block, as the pieces left it
+    std::vector<std::size_t> Trenner;   // field ends, as offsets in the block
+    bool Lueckenlos = true;             // every piece starts where the last ended
+};
+
+// Takes pieces until Bis bytes have come, or until one raises.
+TGelesen LiesAlles(TBuffer& Eingabe, std::size_t N, std::size_t Bis, std::size_t Stueck, bool Nebenher) {
+    TGelesen Ergebnis;
+    Ergebnis.Bytes.assign(N, '\0');
+    TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Ergebnis.Bytes.data()), N, Stueck, Nebenher);
+    for (std::size_t Gelesen = 0; Gelesen < Bis;) {
+        const TVorleser::TStueck S = Vorleser.Naechstes();
+        Ergebnis.Lueckenlos = Ergebnis.Lueckenlos && S.Anfang == Gelesen && S.Ende > S.Anfang && S.Ende - S.Anfang <= Stueck;
+        for (std::size_t I = 0; I < S.Anzahl; ++I) Ergebnis.Trenner.push_back(S.Anfang + S.Trenner[I]);
+        Gelesen = S.Ende;
+    }
+    return Ergebnis;
+}
+
+TEST(TVorleser, PiecesGiveTheTranslatedExportAndItsFieldEndsInOrder) {
+    std::mt19937 Zufall(1215);
+    const char Haeufig[] = {'\t', '\r', '\x80', '\x9F', '\x1D', 'a', '\n'};
+    std::string Roh(300000, ' ');
+    for (char& Byte : Roh) Byte = Zufall() % 3 ? Haeufig[Zufall() % sizeof Haeufig] : static_cast<char>(Zufall());
+    std::string Erwartet;
+    std::vector<std::size_t> ErwarteteTrenner;
+    for (const char Byte : Roh) {
+        Erwartet.push_back(static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte))));
+        if (Erwartet.back() == '\t' || Erwartet.back() == '\r') ErwarteteTrenner.push_back(Erwartet.size() - 1);
+    }
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Roh);
+    // Pieces far smaller than the export (the thread must wait for its
+    // places to be given back), about as large, and larger.
+    for (const std::size_t Stueck : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, Roh.size(), 2 * Roh.size()}) {
+        for (const bool Nebenher : {false, true}) {
+            SCOPED_TRACE("piece " + std::to_string(Stueck) + (Nebenher ? ", own thread" : ""));
+            TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
+            const TGelesen G = LiesAlles(Eingabe, Roh.size(), Roh.size(), Stueck, Nebenher);
+            EXPECT_TRUE(G.Lueckenlos);
+            EXPECT_TRUE(G.Bytes == Erwartet);
+            EXPECT_EQ(G.Trenner, ErwarteteTrenner);
+        }
+    }
+}
+
+TEST(TVorleser, ReadErrorComesAfterThePiecesReadBeforeIt) {
+    // The export loses its second half after it was opened: the first half
+    // comes out whole, then the read error.
+    test::TTempOrdner Ordner;
+    const std::string Roh = std::string(5000, 'x') + "\t" + std::string(4999, 'y');
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Roh);
+    for (const bool Nebenher : {false, true}) {
+        SCOPED_TRACE(Nebenher ? "own thread" : "alone");
+        TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
+        ASSERT_EQ(::truncate((Ordner / "Kurse.TXT").c_str(), 5001), 0);
+        std::string Block(Roh.size(), '\0');
+        TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Block.data()), Roh.size(), 1000, Nebenher);
+        std::size_t Gelesen = 0;
+        std::vector<std::size_t> Trenner;
+        EXPECT_THROW_MSG(
+            for (;;) {
+                const TVorleser::TStueck S = Vorleser.Naechstes();
+                for (std::size_t I = 0; I < S.Anzahl; ++I) Trenner.push_back(S.Anfang + S.Trenner[I]);
+                Gelesen = S.Ende;
+            },
+            ELeseFehler, "Stream-Read-Fehler");
+        EXPECT_EQ(Gelesen, 5001u);
+        EXPECT_EQ(Trenner, std::vector<std::size_t>{5000});
+        EXPECT_EQ(Block.substr(0, 5001), Roh.substr(0, 5001));
+    }
+}
+
+TEST(TVorleser, StopsWhenLeftBeforeTheEnd) {
+    // The reader stops early (a bad value in the export): the thread, which
+    // waits for a free place, must end with it.
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", std::string(100000, '\t'));
+    TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
+    std::string Block(100000, '\0');
+    TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Block.data()), Block.size(), 10, true);
+    EXPECT_EQ(Vorleser.Naechstes().Anzahl, 10u);
+}
+
+}  // namespace
+}  // namespace tardex
