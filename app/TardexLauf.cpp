@@ -1,5 +1,9 @@
 #include "TardexLauf.h"
 
+#include <exception>
+#include <system_error>
+#include <thread>
+
 namespace tardex {
 
 TTardexLauf::TTardexLauf() = default;
@@ -26,11 +30,46 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
 }
 
 void TTardexLauf::Wandle() {
-    const std::size_t Anzahl = Kurse->size();
+    TKursListe& Liste = *Kurse;
+    const std::size_t Anzahl = Liste.size();
     Fortschritt_->KursMaximum(Anzahl);
-    for (std::size_t I = 0; I < Anzahl; ++I) {
+    // A large list has its back half built on a second thread, into a store
+    // of its own.  The progress calls come all the same, in their order:
+    // those of the back half once it is done.
+    std::size_t Vorne = Anzahl;
+    std::size_t Fehlerstelle = Anzahl;  // the course of the back half that failed
+    std::exception_ptr Fehler;
+    std::thread Hinten;
+    if (Anzahl >= ZweiFaedenAb) {
+        Vorne = Anzahl / 2;
+        try {
+            Hinten = std::thread([&Liste, &Fehlerstelle, &Fehler, Vorne, Anzahl]() noexcept {
+                std::size_t I = Vorne;
+                try {
+                    for (; I < Anzahl; ++I) Liste[I].ErzeugeZeilen(Liste.ZeilenTexteHinten);
+                } catch (...) {
+                    Fehlerstelle = I;
+                    Fehler = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            Vorne = Anzahl;
+        }
+    }
+    struct TWarte {
+        std::thread& Faden;
+        ~TWarte() {
+            if (Faden.joinable()) Faden.join();
+        }
+    } Warte{Hinten};
+    for (std::size_t I = 0; I < Vorne; ++I) {
         if (I % 10 == 0) Fortschritt_->WandPosition(I);
-        (*Kurse)[I].ErzeugeZeilen(Kurse->ZeilenTexte);
+        Liste[I].ErzeugeZeilen(Liste.ZeilenTexte);
+    }
+    if (Hinten.joinable()) Hinten.join();
+    for (std::size_t I = Vorne; I < Anzahl; ++I) {
+        if (I % 10 == 0) Fortschritt_->WandPosition(I);
+        if (I == Fehlerstelle) std::rethrow_exception(Fehler);
     }
 }
 

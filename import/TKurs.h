@@ -243,6 +243,8 @@ class TKursListe : public std::vector<TKurs, TGrossAllokator<TKurs>> {
 public:
     TTextLager Texte;
     TTextLager ZeilenTexte;
+    // The lines of the back half of a large list, which a second thread builds.
+    TTextLager ZeilenTexteHinten;
 };
 
 }  // namespace tardex

@@ -53,8 +53,14 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         {10, {"KursMaximum 10", "WandPosition 0"}},
         {11, {"KursMaximum 11", "WandPosition 0", "WandPosition 10"}},
         {25, {"KursMaximum 25", "WandPosition 0", "WandPosition 10", "WandPosition 20"}},
+        // Built by two threads: the calls are the same.
+        {int(TTardexLauf::ZweiFaedenAb) + 1, {}},
     };
-    for (const auto& F : Faelle) {
+    for (auto F : Faelle) {
+        if (F.Aufrufe.empty()) {
+            F.Aufrufe.push_back("KursMaximum " + std::to_string(F.Kurse));
+            for (int I = 0; I < F.Kurse; I += 10) F.Aufrufe.push_back("WandPosition " + std::to_string(I));
+        }
         TTardexLauf Lauf;
         test::TAufzeichnung A;
         Lauf.SetzeFortschritt(&A);
