@@ -1,8 +1,9 @@
 #include "TardexLauf.h"
 
 #include <exception>
-#include <system_error>
-#include <thread>
+#include <optional>
+
+#include "../import/TNebenlauf.h"
 
 namespace tardex {
 
@@ -38,35 +39,29 @@ void TTardexLauf::Wandle() {
     // those of the back half once it is done.
     std::size_t Vorne = Anzahl;
     std::size_t Fehlerstelle = Anzahl;  // the course of the back half that failed
-    std::exception_ptr Fehler;
-    std::thread Hinten;
+    std::optional<TNebenlauf> Hinten;
     if (Anzahl >= ZweiFaedenAb) {
         Vorne = Anzahl / 2;
-        try {
-            Hinten = std::thread([&Liste, &Fehlerstelle, &Fehler, Vorne, Anzahl]() noexcept {
-                std::size_t I = Vorne;
-                try {
-                    for (; I < Anzahl; ++I) Liste[I].ErzeugeZeilen(Liste.ZeilenTexteHinten);
-                } catch (...) {
-                    Fehlerstelle = I;
-                    Fehler = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            Vorne = Anzahl;
-        }
+        Hinten.emplace([&Liste, &Fehlerstelle, Vorne, Anzahl] {
+            for (std::size_t I = Vorne; I < Anzahl; ++I) {
+                Fehlerstelle = I;
+                Liste[I].ErzeugeZeilen(Liste.ZeilenTexteHinten);
+            }
+            Fehlerstelle = Anzahl;
+        });
     }
-    struct TWarte {
-        std::thread& Faden;
-        ~TWarte() {
-            if (Faden.joinable()) Faden.join();
-        }
-    } Warte{Hinten};
     for (std::size_t I = 0; I < Vorne; ++I) {
         if (I % 10 == 0) Fortschritt_->WandPosition(I);
         Liste[I].ErzeugeZeilen(Liste.ZeilenTexte);
     }
-    if (Hinten.joinable()) Hinten.join();
+    std::exception_ptr Fehler;
+    if (Hinten) {
+        try {
+            Hinten->Warte();
+        } catch (...) {
+            Fehler = std::current_exception();
+        }
+    }
     for (std::size_t I = Vorne; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->WandPosition(I);
         if (I == Fehlerstelle) std::rethrow_exception(Fehler);

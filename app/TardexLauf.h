@@ -41,8 +41,8 @@ public:
     // Buffer size of the streams the run opens; tests vary it.
     std::size_t Puffergroesse = TDateiStrom::StandardPuffer;
     // Lists of this many courses and more have their lines built by two
-    // threads.
-    static constexpr std::size_t ZweiFaedenAb = 20000;
+    // threads; tests vary it.
+    std::size_t ZweiFaedenAb = 20000;
 
     // The three steps of a run, with the file names that the dialogs chose.
     void Importiere(const std::string& Pfad);

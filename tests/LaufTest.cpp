@@ -53,22 +53,20 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         {10, {"KursMaximum 10", "WandPosition 0"}},
         {11, {"KursMaximum 11", "WandPosition 0", "WandPosition 10"}},
         {25, {"KursMaximum 25", "WandPosition 0", "WandPosition 10", "WandPosition 20"}},
-        // Built by two threads: the calls are the same.
-        {int(TTardexLauf::ZweiFaedenAb) + 1, {}},
     };
-    for (auto F : Faelle) {
-        if (F.Aufrufe.empty()) {
-            F.Aufrufe.push_back("KursMaximum " + std::to_string(F.Kurse));
-            for (int I = 0; I < F.Kurse; I += 10) F.Aufrufe.push_back("WandPosition " + std::to_string(I));
+    // Built by one thread, and by two: the calls are the same.
+    for (const std::size_t ZweiFaedenAb : {TTardexLauf().ZweiFaedenAb, std::size_t{2}}) {
+        for (const auto& F : Faelle) {
+            TTardexLauf Lauf;
+            Lauf.ZweiFaedenAb = ZweiFaedenAb;
+            test::TAufzeichnung A;
+            Lauf.SetzeFortschritt(&A);
+            Lauf.Kurse = std::make_unique<TKursListe>();
+            for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
+            Lauf.Wandle();
+            EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses, two threads from " << ZweiFaedenAb;
+            for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
         }
-        TTardexLauf Lauf;
-        test::TAufzeichnung A;
-        Lauf.SetzeFortschritt(&A);
-        Lauf.Kurse = std::make_unique<TKursListe>();
-        for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
-        Lauf.Wandle();
-        EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
-        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
     }
 }
 
