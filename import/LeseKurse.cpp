@@ -54,8 +54,15 @@ void ErhoeheMaximum(std::int32_t& Maximum, const std::string_view Text) {
 }
 
 // Room codes, each with its name.  Once the names run out of separators,
-// every further code gets the last name.
+// every further code gets the last name.  Nearly always every code is in
+// the catalogue already, and the names, which only a new code takes, are
+// not looked at.
 void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_view Namen) {
+    bool AlleBekannt = true;
+    for (TWertLeser Codes(RaumCodes); AlleBekannt && !Codes.Leer();) {
+        AlleBekannt = Raeume.Enthaelt(TFuenfZeichen(Codes.Naechster()));
+    }
+    if (AlleBekannt) return;
     TWertLeser Codes(RaumCodes);
     // Set once the names have no separator left: the last name then stays
     // for good and is not searched again (a million codes beside a long
@@ -205,8 +212,8 @@ void TTardexLauf::LeseKurse() {
             ZeigeBis(Gelesen);
             const TVorleser::TStueck Stueck = Vorleser.Naechstes();
             for (std::size_t I = 0; I < Stueck.Anzahl; ++I) {
-                const std::size_t Stelle = Stueck.Anfang + Stueck.Trenner[I];
-                const auto Zeichen = static_cast<unsigned char>(Text[Stelle]);
+                const std::size_t Stelle = Stueck.Anfang + (Stueck.Trenner[I] & TVorleser::Versatz);
+                const unsigned char Zeichen = (Stueck.Trenner[I] & TVorleser::ZeilenEnde) != 0 ? Cr : Tab;
                 if (Stelle >= NaechsteAnzeige) ZeigeBis(Stelle);
                 // Most fields only mark where they end.
                 if (Zeichen == Tab && ((NurEnde >> std::min(Spalte, Spalten)) & 1u) != 0) {

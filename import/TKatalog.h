@@ -38,6 +38,15 @@ public:
             NeuerLanger(Kuerzel, Name);
         }
     }
+    // Whether the catalogue has an entry for this five-character code.
+    bool Enthaelt(const TFuenfZeichen& Kuerzel) const {
+        const std::uint64_t Code = (std::uint64_t{5} << 56) | Kuerzel.Zahl();
+        const std::size_t Maske = Kurz_.size() - 1;
+        for (std::size_t I = Streuwert(Code) & Maske; Kurz_[I] != 0; I = (I + 1) & Maske) {
+            if (Kurz_[I] == Code) return true;
+        }
+        return false;
+    }
     // The same for a five-character code, as the reader makes them.
     void Aufnehmen(const TFuenfZeichen& Kuerzel, std::string_view Name) {
         AufnehmenKurz((std::uint64_t{5} << 56) | Kuerzel.Zahl(), Kuerzel.Text(), Name);

@@ -8,7 +8,7 @@ namespace {
 
 // Enough pieces ahead for the reader to hardly ever wait.
 constexpr std::size_t PlaetzeNebenher = 16;
-// The offsets of a piece's field ends are 32 bits wide.
+// The offsets of a piece's field ends have 31 bits.
 constexpr std::size_t GroesstesStueck = std::size_t{1} << 20;
 
 }  // namespace
@@ -44,7 +44,7 @@ void TVorleser::LiesStueck(TPlatz& Platz) {
     std::uint32_t* const Trenner = Platz.Trenner.get();
     std::size_t Gefunden = 0;
     TBuffer::WandleBlock(Von, Von + Anzahl, [&](const unsigned char* Stelle) {
-        Trenner[Gefunden++] = static_cast<std::uint32_t>(Stelle - Von);
+        Trenner[Gefunden++] = static_cast<std::uint32_t>(Stelle - Von) | (*Stelle == 0x0D ? ZeilenEnde : 0);
     });
     Gelesen_ = Anfang + Anzahl;
     Platz.Stueck = TStueck{Anfang, Gelesen_, Trenner, Gefunden};

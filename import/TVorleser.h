@@ -24,10 +24,14 @@ namespace tardex {
 
 class TVorleser {
 public:
+    static constexpr std::uint32_t ZeilenEnde = 0x80000000u;
+    static constexpr std::uint32_t Versatz = ZeilenEnde - 1;
+
     struct TStueck {
         std::size_t Anfang = 0;  // offset in the block of the piece's first byte
         std::size_t Ende = 0;    // and of the byte behind its last
-        // Offsets of its TABs and CRs from Anfang, in order.
+        // Offsets of its TABs and CRs from Anfang, in order; a CR's has
+        // ZeilenEnde set.
         const std::uint32_t* Trenner = nullptr;
         std::size_t Anzahl = 0;
     };

@@ -17,6 +17,7 @@ struct TGelesen {
     std::string Bytes;                  // the block, as the pieces left it
     std::vector<std::size_t> Trenner;   // field ends, as offsets in the block
     bool Lueckenlos = true;             // every piece starts where the last ended
+    bool ZeilenEndenRichtig = true;     // CRs, and only they, are marked as row ends
 };
 
 // Takes pieces until Bis bytes have come, or until one raises.
@@ -27,7 +28,12 @@ TGelesen LiesAlles(TBuffer& Eingabe, std::size_t N, std::size_t Bis, std::size_t
     for (std::size_t Gelesen = 0; Gelesen < Bis;) {
         const TVorleser::TStueck S = Vorleser.Naechstes();
         Ergebnis.Lueckenlos = Ergebnis.Lueckenlos && S.Anfang == Gelesen && S.Ende > S.Anfang && S.Ende - S.Anfang <= Stueck;
-        for (std::size_t I = 0; I < S.Anzahl; ++I) Ergebnis.Trenner.push_back(S.Anfang + S.Trenner[I]);
+        for (std::size_t I = 0; I < S.Anzahl; ++I) {
+            const std::size_t Stelle = S.Anfang + (S.Trenner[I] & TVorleser::Versatz);
+            Ergebnis.Trenner.push_back(Stelle);
+            Ergebnis.ZeilenEndenRichtig = Ergebnis.ZeilenEndenRichtig &&
+                                          ((S.Trenner[I] & TVorleser::ZeilenEnde) != 0) == (Ergebnis.Bytes[Stelle] == '\r');
+        }
         Gelesen = S.Ende;
     }
     return Ergebnis;
@@ -54,6 +60,7 @@ TEST(TVorleser, PiecesGiveTheTranslatedExportAndItsFieldEndsInOrder) {
             TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
             const TGelesen G = LiesAlles(Eingabe, Roh.size(), Roh.size(), Stueck, Nebenher);
             EXPECT_TRUE(G.Lueckenlos);
+            EXPECT_TRUE(G.ZeilenEndenRichtig);
             EXPECT_TRUE(G.Bytes == Erwartet);
             EXPECT_EQ(G.Trenner, ErwarteteTrenner);
         }
@@ -77,7 +84,7 @@ TEST(TVorleser, ReadErrorComesAfterThePiecesReadBeforeIt) {
         EXPECT_THROW_MSG(
             for (;;) {
                 const TVorleser::TStueck S = Vorleser.Naechstes();
-                for (std::size_t I = 0; I < S.Anzahl; ++I) Trenner.push_back(S.Anfang + S.Trenner[I]);
+                for (std::size_t I = 0; I < S.Anzahl; ++I) Trenner.push_back(S.Anfang + (S.Trenner[I] & TVorleser::Versatz));
                 Gelesen = S.Ende;
             },
             ELeseFehler, "Stream-Read-Fehler");
