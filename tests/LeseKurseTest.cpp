@@ -119,10 +119,13 @@ TEST_P(LeseKurse, RoomNamesStopAdvancingWhenTheirSeparatorsRunOut) {
     Lies(Zeile({{0, "1"}, {15, "R1" + S + "R2" + S + "R3"}, {16, "N1" + S + "N2"}})
          + Zeile({{0, "2"}, {15, "Q1" + S + "Q2"}, {16, "M1" + S}})
          + Zeile({{0, "3"}, {15, "P1" + S + "P2"}})
-         + Zeile({{0, "4"}, {15, S + "Saal123456" + S}, {16, "Leer" + S + "Saal"}}));
+         + Zeile({{0, "4"}, {15, S + "Saal123456" + S}, {16, "Leer" + S + "Saal"}})
+         // A known code in front of a new one: the new one still takes the
+         // name in its own place.
+         + Zeile({{0, "5"}, {15, "R1" + S + "Z9"}, {16, "anders" + S + "Neu"}}));
     EXPECT_EQ(Eintraege(*Lauf.RaumListe),
               (std::vector<std::string>{"R1   =N1", "R2   =N2", "R3   =N2", "Q1   =M1", "Q2   =", "P1   =", "P2   =",
-                                        "     =Leer", "Saal1=Saal"}));
+                                        "     =Leer", "Saal1=Saal", "Z9   =Neu"}));
 }
 
 TEST_P(LeseKurse, MaximaComeFromEveryClosedDayAndPeriodColumn) {
