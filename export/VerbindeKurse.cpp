@@ -63,10 +63,26 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
             std::uint32_t Streuwert = 0;
             std::uint32_t Basis = Keiner;
         };
-        // At most half full, whatever share of the courses has a group.
-        std::size_t Groesse = 16;
-        while (Groesse < 2 * Liste.size()) Groesse *= 2;
+        // It grows with the groups met and is at most half full: a large
+        // list in few groups needs a small table, which the caches hold.
+        std::size_t Groesse = 1024;
+        std::size_t Belegt = 0;
         std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
+        auto Hash = [&](std::size_t Position) {
+            return Treffpunkte != nullptr ? (*Treffpunkte)[Position] : Treffpunkt(Liste[Position]);
+        };
+        auto Wachse = [&] {
+            std::vector<TGruppe, TGrossAllokator<TGruppe>> Neu(2 * Groesse);
+            const std::size_t Maske = 2 * Groesse - 1;
+            for (const TGruppe& G : Gruppen) {
+                if (G.Basis == Keiner) continue;
+                std::size_t I = static_cast<std::size_t>(Hash(G.Basis)) & Maske;
+                while (Neu[I].Basis != Keiner) I = (I + 1) & Maske;
+                Neu[I] = G;
+            }
+            Gruppen.swap(Neu);
+            Groesse *= 2;
+        };
         // The table is far larger than the caches: the hash of a course is
         // taken a few courses ahead (or from splitting, which took it), and
         // its entry fetched meanwhile.  A course without a group has the
@@ -74,7 +90,7 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
         constexpr std::size_t Voraus = 16;
         std::array<std::uint64_t, Voraus> Werte{};
         auto Vorbereite = [&](std::size_t Position) {
-            const std::uint64_t Wert = Treffpunkte != nullptr ? (*Treffpunkte)[Position] : Treffpunkt(Liste[Position]);
+            const std::uint64_t Wert = Hash(Position);
 #if defined(__GNUC__)
             if (Wert != 0) __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Wert) & (Groesse - 1)]);
 #endif
@@ -95,6 +111,7 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
             TGruppe& G = Gruppen[I];
             if (G.Basis == Keiner) {
                 G = TGruppe{Kurzwert, Position};
+                if (2 * ++Belegt > Groesse) Wachse();
                 continue;
             }
             // Met later, so it goes in front of those met so far.
@@ -133,6 +150,8 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
         ++Ziel;
     }
     Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(Ziel), Liste.end());
+    // The lines, built next, can take the memory of the courses taken in.
+    Liste.GibRestZurueck();
 }
 
 }  // namespace tardex

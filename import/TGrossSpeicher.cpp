@@ -41,4 +41,11 @@ void GibSpeicher(void* Bytes, std::size_t N) noexcept {
     }
 }
 
+void GibRestZurueck(void* Bytes, std::size_t Behalten, std::size_t N) noexcept {
+    if (Bytes == nullptr || N < GrosseAnforderung) return;
+    // Whole huge pages only: the one that holds the last byte kept stays.
+    const std::size_t Ab = Gerundet(Behalten);
+    if (Ab < Gerundet(N)) (void)::madvise(static_cast<char*>(Bytes) + Ab, Gerundet(N) - Ab, MADV_DONTNEED);
+}
+
 }  // namespace tardex

@@ -18,6 +18,10 @@ constexpr std::size_t GrosseAnforderung = 2 * 1024 * 1024;
 // first touched, so a large request may be generous.
 void* HoleSpeicher(std::size_t N);
 void GibSpeicher(void* Bytes, std::size_t N) noexcept;
+// Of a large block of N bytes from HoleSpeicher, gives the pages behind its
+// first Behalten bytes back to the system; they read as zero when touched
+// again.  Does nothing for a small block.
+void GibRestZurueck(void* Bytes, std::size_t Behalten, std::size_t N) noexcept;
 
 template <class T>
 struct TGrossAllokator {

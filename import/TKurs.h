@@ -241,6 +241,12 @@ private:
 // import file, and the stores that hold their texts and their lines.
 class TKursListe : public std::vector<TKurs, TGrossAllokator<TKurs>> {
 public:
+    // Gives the memory behind the last course back to the system, keeping
+    // the room reserved: merging leaves much of the list behind.
+    void GibRestZurueck() noexcept {
+        tardex::GibRestZurueck(data(), size() * sizeof(TKurs), capacity() * sizeof(TKurs));
+    }
+
     TTextLager Texte;
     TTextLager ZeilenTexte;
     // The lines of the back half of a large list, which a second thread builds.
