@@ -149,9 +149,13 @@ TEST(TeilenUndVerbinden, SameResultAsTheStepByStepLoops) {
         TTardexLauf Lauf;
         Lauf.Kurse = std::make_unique<TKursListe>();
         TKursListe Vergleich;
-        const int Anzahl = static_cast<int>(Zufall() % 25);
+        // The last round has thousands of groups: the table of merging
+        // grows on the way.
+        const bool Gross = Runde == 299;
+        const int Anzahl = Gross ? 4000 : static_cast<int>(Zufall() % 25);
         for (int I = 0; I < Anzahl; ++I) {
-            const std::string T = "L" + std::to_string(I) + "/K/F" + std::to_string(I) + "/" + Wahl({"", "G", "H"}) +
+            const std::string Gruppe = Gross ? "G" + std::to_string(Zufall() % 1500) : Wahl({"", "G", "H"});
+            const std::string T = "L" + std::to_string(I) + "/K/F" + std::to_string(I) + "/" + Gruppe +
                                   "/" + Wahl({"1", "2", "1|2", "2|1|", "1|1|2", ""}) + "/" +
                                   Wahl({"1", "2", "1|2", "", "2|2|2"}) + "/" + Wahl({"R", "R|S", ""}) + "/" +
                                   Wahl({"N", "N|M|O", ""});
