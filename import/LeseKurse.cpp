@@ -16,6 +16,7 @@
 
 #include "../app/TardexLauf.h"
 #include "Ganzzahl.h"
+#include "TNebenlauf.h"
 #include "TVorleser.h"
 #include "Werte.h"
 
@@ -85,6 +86,36 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_vie
     }
 }
 
+// The catalogues from the rows of the translated export that end before
+// Bis: each row's teacher, class and rooms, whether or not the row became a
+// course, in the order of the rows.
+void FuelleKataloge(const char* Text, std::size_t Bis, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume) {
+    std::size_t Spalte = 0;
+    std::array<std::size_t, Spalten> Ende{};
+    std::size_t ZeilenAnfang = 0;
+    auto Feld = [&](std::size_t K) -> std::string_view {
+        if (K > Spalte) return {};
+        const std::size_t Anfang = K == 0 ? ZeilenAnfang : Ende[K - 1] + 1;
+        return std::string_view(Text + Anfang, Ende[K] - Anfang);
+    };
+    const auto* const Anfang = reinterpret_cast<const unsigned char*>(Text);
+    TBuffer::FindeTrenner(Anfang, Anfang + Bis, [&](const unsigned char* Trenner) {
+        const auto Stelle = static_cast<std::size_t>(Trenner - Anfang);
+        if (Spalte < Spalten) Ende[Spalte] = Stelle;
+        if (*Trenner == Tab) {
+            ++Spalte;
+            return;
+        }
+        if (Spalte >= Spalten) Spalte = Spalten - 1;
+        const std::string_view LehrerCode = Feld(4), KlassenCode = Feld(8);
+        if (!LehrerCode.empty()) Lehrer.Aufnehmen(TFuenfZeichen(LehrerCode), Feld(5));
+        if (!KlassenCode.empty()) Klassen.Aufnehmen(TFuenfZeichen(KlassenCode), Feld(9));
+        NimmRaeumeAuf(Raeume, Feld(15), Feld(16));
+        Spalte = 0;
+        ZeilenAnfang = Stelle + 1;
+    });
+}
+
 }  // namespace
 
 void TTardexLauf::LeseKurse() {
@@ -114,6 +145,8 @@ void TTardexLauf::LeseKurse() {
     std::string_view Schluessel = "-1";
     bool Folgezeile = false;
     std::size_t Leitkurs = KeinLeitkurs;
+    // The rows that end before this offset belong in the catalogues.
+    std::size_t KatalogBis = 0;
     // The columns of the row closed so far, and where each ends in Text.
     std::size_t Spalte = 0;
     std::array<std::size_t, Spalten> Ende{};
@@ -158,16 +191,14 @@ void TTardexLauf::LeseKurse() {
             return;
         }
 
-        // End of the row.  Its teacher, class and rooms enter the
-        // catalogues whether or not the row becomes a course.
+        // End of the row.  Its teacher, class and rooms belong in the
+        // catalogues from here on, whether or not the row becomes a course;
+        // they are put in later (see below).
         if (Spalte >= Spalten) Spalte = Spalten - 1;
-        const std::string_view Lehrer = Feld(4), LehrerName = Feld(5), Fach = Feld(6), Klasse = Feld(8),
-                               KlassenName = Feld(9), Gruppe = Feld(10), Tage = Feld(13), Stunden = Feld(14),
-                               Raeume = Feld(15), RaumNamen = Feld(16);
+        KatalogBis = Stelle + 1;
+        const std::string_view Lehrer = Feld(4), Fach = Feld(6), Klasse = Feld(8), Gruppe = Feld(10),
+                               Tage = Feld(13), Stunden = Feld(14), Raeume = Feld(15), RaumNamen = Feld(16);
         const TFuenfZeichen LehrerCode(Lehrer), KlassenCode(Klasse);
-        if (!Lehrer.empty()) LehrerListe->Aufnehmen(LehrerCode, LehrerName);
-        if (!Klasse.empty()) KlassenListe->Aufnehmen(KlassenCode, KlassenName);
-        NimmRaeumeAuf(*RaumListe, Raeume, RaumNamen);
 
         if (!Folgezeile) {
             if (!Lehrer.empty() && !Klasse.empty() && !Fach.empty() && !Tage.empty()) {
@@ -203,7 +234,11 @@ void TTardexLauf::LeseKurse() {
         ZeilenAnfang = Stelle + 1;
     };
 
-    {
+    // The catalogues are filled from the translated export apart from the
+    // courses: while the courses are split and merged, on a second thread,
+    // once the export has been read; in front of an error, right away, so
+    // that they hold what reading one row after the other would have put in.
+    try {
         // The export is read, translated and searched for its field ends a
         // few pieces ahead, on a second thread where it has more than one.
         TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, N > Puffergroesse);
@@ -226,12 +261,18 @@ void TTardexLauf::LeseKurse() {
             Gelesen = Stueck.Ende;
             ZeigeBis(Gelesen - 1);
         }
+    } catch (...) {
+        FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe);
+        throw;
     }
     // The fields of an unterminated last row are dropped.
 
+    TNebenlauf Kataloge(
+        [this, Text, KatalogBis] { FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe); });
     TTreffpunkte Treffpunkte;
     TeileKurse(&Treffpunkte);
     VerbindeKurse(&Treffpunkte);
+    Kataloge.Warte();
 }
 
 }  // namespace tardex

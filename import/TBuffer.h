@@ -39,6 +39,31 @@ public:
     // before that place has been translated.
     template <class TFeldende>
     static void WandleBlock(unsigned char* Von, unsigned char* const Bis, TFeldende&& Feldende) {
+        Durchlaufe<true>(Von, Bis, Feldende);
+    }
+    // Calls Feldende with the place of every TAB and CR from Von to Bis, in
+    // order, and changes nothing.
+    template <class TFeldende>
+    static void FindeTrenner(const unsigned char* Von, const unsigned char* const Bis, TFeldende&& Feldende) {
+        Durchlaufe<false>(Von, Bis, Feldende);
+    }
+
+    void SchreibeByte(unsigned char Byte) {
+        if (PufferPos_ == Puffer_.size()) Leeren();
+        Puffer_[PufferPos_++] = Byte;
+    }
+
+    // The line's bytes unchanged, then CR LF.
+    void SchreibeZeile(std::string_view Zeile) {
+        Schreibe(Zeile.data(), Zeile.size());
+        Schreibe("\r\n", 2);
+    }
+
+private:
+    unsigned char LiesByteNachfuellen();
+
+    template <bool Uebersetzen, class TByte, class TFeldende>
+    static void Durchlaufe(TByte* Von, TByte* const Bis, TFeldende& Feldende) {
 #if defined(__SSE2__)
         // Sixteen bytes at a time where the processor has SSE2 (every x86-64
         // does): reading the export byte by byte was the largest single cost
@@ -49,9 +74,11 @@ public:
         const __m128i Crs = _mm_set1_epi8(0x0D);
         for (; Bis - Von >= 16; Von += 16) {
             const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Von));
-            for (unsigned Hoch = static_cast<unsigned>(_mm_movemask_epi8(Block)); Hoch != 0; Hoch &= Hoch - 1) {
-                unsigned char& Byte = Von[__builtin_ctz(Hoch)];
-                Byte = WandleZeichen(Byte);
+            if constexpr (Uebersetzen) {
+                for (unsigned Hoch = static_cast<unsigned>(_mm_movemask_epi8(Block)); Hoch != 0; Hoch &= Hoch - 1) {
+                    unsigned char& Byte = Von[__builtin_ctz(Hoch)];
+                    Byte = WandleZeichen(Byte);
+                }
             }
             const __m128i Trennend = _mm_or_si128(_mm_cmpeq_epi8(Block, Tabs), _mm_cmpeq_epi8(Block, Crs));
             for (unsigned Trenner = static_cast<unsigned>(_mm_movemask_epi8(Trennend)); Trenner != 0; Trenner &= Trenner - 1) {
@@ -71,9 +98,11 @@ public:
         for (; Bis - Von >= 8; Von += 8) {
             std::uint64_t Wort;
             std::memcpy(&Wort, Von, 8);
-            for (std::uint64_t Hoch = Wort & ~Sieben; Hoch != 0; Hoch &= Hoch - 1) {
-                unsigned char& Byte = Von[__builtin_ctzll(Hoch) / 8];
-                Byte = WandleZeichen(Byte);
+            if constexpr (Uebersetzen) {
+                for (std::uint64_t Hoch = Wort & ~Sieben; Hoch != 0; Hoch &= Hoch - 1) {
+                    unsigned char& Byte = Von[__builtin_ctzll(Hoch) / 8];
+                    Byte = WandleZeichen(Byte);
+                }
             }
             for (std::uint64_t Trenner = Gleich(Wort, 0x09) | Gleich(Wort, 0x0D); Trenner != 0; Trenner &= Trenner - 1) {
                 Feldende(Von + __builtin_ctzll(Trenner) / 8);
@@ -81,25 +110,14 @@ public:
         }
 #endif
         for (; Von != Bis; ++Von) {
-            const unsigned char Zeichen = WandleZeichen(*Von);
-            *Von = Zeichen;
+            unsigned char Zeichen = *Von;
+            if constexpr (Uebersetzen) {
+                Zeichen = WandleZeichen(Zeichen);
+                *Von = Zeichen;
+            }
             if (Zeichen == 0x09 || Zeichen == 0x0D) Feldende(Von);
         }
     }
-
-    void SchreibeByte(unsigned char Byte) {
-        if (PufferPos_ == Puffer_.size()) Leeren();
-        Puffer_[PufferPos_++] = Byte;
-    }
-
-    // The line's bytes unchanged, then CR LF.
-    void SchreibeZeile(std::string_view Zeile) {
-        Schreibe(Zeile.data(), Zeile.size());
-        Schreibe("\r\n", 2);
-    }
-
-private:
-    unsigned char LiesByteNachfuellen();
 
     static const std::array<unsigned char, 256> Tabelle_;
 };

@@ -154,6 +154,9 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
         // The first course is kept, not split: splitting never ran.
         EXPECT_EQ(Kurse(Neu), std::vector<std::string>{"T    /K    /F//1|2///"});
         EXPECT_EQ(Neu.MaxTag, 2);
+        // The catalogues hold the first row, and nothing of the second.
+        EXPECT_EQ(Eintraege(*Neu.LehrerListe), std::vector<std::string>{"T    ="});
+        EXPECT_EQ(Eintraege(*Neu.KlassenListe), std::vector<std::string>{"K    ="});
     }
     // The error also comes from a last row that no CR ends.
     test::SchreibeDatei(Ordner / "Kurse.TXT", "1\t\t\t\t\t\t\t\t\t\t\t\t\tx\t");

@@ -55,6 +55,13 @@ TEST(TBuffer, BlockTranslationAgreesWithByteByByte) {
         });
         ASSERT_EQ(Bytes, Erwartet) << "round " << Runde;
         ASSERT_EQ(Trenner, ErwarteteTrenner) << "round " << Runde;
+        // Searching the translated bytes finds the same and changes nothing.
+        std::vector<std::size_t> Gefunden;
+        TBuffer::FindeTrenner(Bytes.data(), Bytes.data() + Bytes.size(), [&](const unsigned char* Stelle) {
+            Gefunden.push_back(static_cast<std::size_t>(Stelle - Bytes.data()));
+        });
+        ASSERT_EQ(Bytes, Erwartet) << "round " << Runde;
+        ASSERT_EQ(Gefunden, ErwarteteTrenner) << "round " << Runde;
     }
 }
 
