@@ -57,14 +57,16 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
     bool EtwasVerbunden = false;
     {
         // One entry for each (group, days, periods): the course that takes
-        // the others in.  An open table, at most half full; the texts of the
-        // courses do not change until every course has been met.
+        // the others in, and the upper half of its hash, whose low bits
+        // place the entry.  An open table; the texts of the courses do not
+        // change until every course has been met.
         struct TGruppe {
             std::uint32_t Streuwert = 0;
             std::uint32_t Basis = Keiner;
         };
         // It grows with the groups met and is at most half full: a large
         // list in few groups needs a small table, which the caches hold.
+        // Growing places each entry by what the entry holds.
         std::size_t Groesse = 1024;
         std::size_t Belegt = 0;
         std::vector<TGruppe, TGrossAllokator<TGruppe>> Gruppen(Groesse);
@@ -76,14 +78,14 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
             const std::size_t Maske = 2 * Groesse - 1;
             for (const TGruppe& G : Gruppen) {
                 if (G.Basis == Keiner) continue;
-                std::size_t I = static_cast<std::size_t>(Hash(G.Basis)) & Maske;
+                std::size_t I = G.Streuwert & Maske;
                 while (Neu[I].Basis != Keiner) I = (I + 1) & Maske;
                 Neu[I] = G;
             }
             Gruppen.swap(Neu);
             Groesse *= 2;
         };
-        // The table is far larger than the caches: the hash of a course is
+        // The table may be far larger than the caches: the hash of a course is
         // taken a few courses ahead (or from splitting, which took it), and
         // its entry fetched meanwhile.  A course without a group has the
         // hash 0.
@@ -92,7 +94,7 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
         auto Vorbereite = [&](std::size_t Position) {
             const std::uint64_t Wert = Hash(Position);
 #if defined(__GNUC__)
-            if (Wert != 0) __builtin_prefetch(&Gruppen[static_cast<std::size_t>(Wert) & (Groesse - 1)]);
+            if (Wert != 0) __builtin_prefetch(&Gruppen[(Wert >> 32) & (Groesse - 1)]);
 #endif
             Werte[Position % Voraus] = Wert;
         };
@@ -103,7 +105,7 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
             if (Wert == 0) continue;
             const TKurs& Kurs = Liste[Position];
             const auto Kurzwert = static_cast<std::uint32_t>(Wert >> 32);
-            std::size_t I = static_cast<std::size_t>(Wert) & (Groesse - 1);
+            std::size_t I = Kurzwert & (Groesse - 1);
             while (Gruppen[I].Basis != Keiner &&
                    (Gruppen[I].Streuwert != Kurzwert || !GleicherTreffpunkt(Liste[Gruppen[I].Basis], Kurs))) {
                 I = (I + 1) & (Groesse - 1);
