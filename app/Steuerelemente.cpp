@@ -2,7 +2,8 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace tardex {
 
@@ -61,6 +62,9 @@ TBalken::TBalken(QWidget* Eltern, int X, int Y) : QProgressBar(Eltern) {
     setTextVisible(false);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(X, Y, 297, 16);
+    // The bar paints every one of its pixels: nothing behind it need be
+    // painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     Uebernehmen();
     Veraendert_ = false;  // the window's first paint shows it
 }
@@ -120,19 +124,36 @@ void TBalken::paintEvent(QPaintEvent*) {
     // The classic bar: a sunken frame, and the part done filled with the
     // highlight colour, in plain rectangles.  A large run draws each bar a
     // few hundred times; the style's rounded, smoothed bar cost a tenth of
-    // a millisecond and more each time.
+    // a millisecond and more each time, and so did a frame drawn as lines.
     QPainter Maler(this);
-    const QBrush Grund = palette().button();
-    qDrawShadePanel(&Maler, rect(), palette(), true, 1, &Grund);
+    const QPalette& Farben = palette();
+    const QBrush& Grund = Farben.button();
+    QColor Schatten = Farben.dark().color();
+    QColor Licht = Farben.light().color();
+    if (Grund.color() == Schatten) Schatten = Farben.shadow().color();
+    if (Grund.color() == Licht) Licht = Farben.midlight().color();
+    const QRect R = rect();
+    Maler.fillRect(QRect(R.left(), R.top(), R.width() - 1, 1), Schatten);        // top
+    Maler.fillRect(QRect(R.left(), R.top(), 1, R.height() - 1), Schatten);       // left
+    Maler.fillRect(QRect(R.left(), R.bottom(), R.width(), 1), Licht);            // bottom
+    Maler.fillRect(QRect(R.right(), R.top(), 1, R.height() - 1), Licht);         // right
     const QRect Innen = Inhalt();
-    Maler.fillRect(QRect(Innen.left(), Innen.top(), int(Fuellung(Position_, Maximum_)), Innen.height()),
-                   palette().highlight());
+    GemalteFuellung_ = Fuellung(Position_, Maximum_);
+    const int Voll = int(GemalteFuellung_);
+    Maler.fillRect(QRect(Innen.left(), Innen.top(), Voll, Innen.height()), Farben.highlight());
+    Maler.fillRect(QRect(Innen.left() + Voll, Innen.top(), Innen.width() - Voll, Innen.height()), Grund);
 }
 
 void TBalken::ZeichneSofort() {
     if (!Veraendert_) return;
     Veraendert_ = false;
-    repaint();
+    // Only the columns between the fill drawn last and the fill now.
+    const QRect Innen = Inhalt();
+    const qint64 Neu = Fuellung(Position_, Maximum_);
+    const int Von = int(std::min(Neu, GemalteFuellung_));
+    const int Bis = int(std::max(Neu, GemalteFuellung_));
+    if (Von == Bis) return;
+    repaint(QRect(Innen.left() + Von, Innen.top(), Bis - Von, Innen.height()));
 }
 
 }  // namespace tardex

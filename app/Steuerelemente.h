@@ -68,6 +68,7 @@ private:
     int Maximum_ = 100;
     int Position_ = 0;
     qint64 GezeigteFuellung_ = 0;
+    qint64 GemalteFuellung_ = 0;  // the fill as last painted
     bool WertOffen_ = false;  // a position Qt has not been given yet
     bool Veraendert_ = false;
 };
