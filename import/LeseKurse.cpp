@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -234,14 +235,16 @@ void TTardexLauf::LeseKurse() {
         ZeilenAnfang = Stelle + 1;
     };
 
-    // The catalogues are filled from the translated export apart from the
-    // courses: while the courses are split and merged, on a second thread,
-    // once the export has been read; in front of an error, right away, so
-    // that they hold what reading one row after the other would have put in.
+    // An export of more than one piece is read, translated and searched for
+    // its field ends a few pieces ahead, on a second thread.  The catalogues
+    // are filled from the translated export apart from the courses: once it
+    // has been read, on a second thread while the courses are split and
+    // merged (or before, for an export of one piece); in front of an error,
+    // right away, so that they hold what reading one row after the other
+    // would have put in.
+    const bool Nebenher = N > Puffergroesse;
     try {
-        // The export is read, translated and searched for its field ends a
-        // few pieces ahead, on a second thread where it has more than one.
-        TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, N > Puffergroesse);
+        TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, Nebenher);
         std::size_t Gelesen = 0;
         while (Gelesen < N) {
             ZeigeBis(Gelesen);
@@ -267,12 +270,19 @@ void TTardexLauf::LeseKurse() {
     }
     // The fields of an unterminated last row are dropped.
 
-    TNebenlauf Kataloge(
-        [this, Text, KatalogBis] { FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe); });
+    auto Kataloge = [this, Text, KatalogBis] {
+        FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe);
+    };
+    std::optional<TNebenlauf> Nebenlauf;
+    if (Nebenher) {
+        Nebenlauf.emplace(Kataloge);
+    } else {
+        Kataloge();
+    }
     TTreffpunkte Treffpunkte;
     TeileKurse(&Treffpunkte);
     VerbindeKurse(&Treffpunkte);
-    Kataloge.Warte();
+    if (Nebenlauf) Nebenlauf->Warte();
 }
 
 }  // namespace tardex
