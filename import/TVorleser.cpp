@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace tardex {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 constexpr std::size_t PlaetzeNebenher = 16;
 // The offsets of a piece's field ends have 31 bits.
 constexpr std::size_t GroesstesStueck = std::size_t{1} << 20;
+// A piece gathers reads until it holds this many bytes: reads of a small
+// buffer handed over one by one would cost more than they hold.
+constexpr std::size_t Sammeln = 64 * 1024;
 
 }  // namespace
 
@@ -17,7 +21,8 @@ TVorleser::TVorleser(TBuffer& Eingabe, unsigned char* Block, std::size_t N, std:
     : Eingabe_(Eingabe), Block_(Block), N_(N), Stueck_(std::clamp<std::size_t>(Stueck, 1, GroesstesStueck)) {
     Plaetze_.resize(Nebenher && N > 0 ? PlaetzeNebenher : 1);
     // Not set to zero: only what a piece writes is read.
-    for (TPlatz& Platz : Plaetze_) Platz.Trenner.reset(new std::uint32_t[Stueck_]);
+    const std::size_t Hoechstens = Stueck_ < Sammeln ? Sammeln - 1 + Stueck_ : Stueck_;
+    for (TPlatz& Platz : Plaetze_) Platz.Trenner.reset(new std::uint32_t[Hoechstens]);
     if (Plaetze_.size() == 1) return;
     try {
         Faden_ = std::thread(&TVorleser::Nebenlauf, this);
@@ -38,15 +43,27 @@ TVorleser::~TVorleser() {
 }
 
 void TVorleser::LiesStueck(TPlatz& Platz) {
+    if (Aufgeschoben_ != nullptr) std::rethrow_exception(std::exchange(Aufgeschoben_, nullptr));
     const std::size_t Anfang = Gelesen_;
-    unsigned char* const Von = Block_ + Anfang;
-    const std::size_t Anzahl = Eingabe_.LiesHoechstens(Von, std::min(N_ - Anfang, Stueck_));
+    unsigned char* const Stueckanfang = Block_ + Anfang;
     std::uint32_t* const Trenner = Platz.Trenner.get();
     std::size_t Gefunden = 0;
-    TBuffer::WandleBlock(Von, Von + Anzahl, [&](const unsigned char* Stelle) {
-        Trenner[Gefunden++] = static_cast<std::uint32_t>(Stelle - Von) | (*Stelle == 0x0D ? ZeilenEnde : 0);
-    });
-    Gelesen_ = Anfang + Anzahl;
+    do {
+        unsigned char* const Von = Block_ + Gelesen_;
+        std::size_t Anzahl = 0;
+        try {
+            Anzahl = Eingabe_.LiesHoechstens(Von, std::min(N_ - Gelesen_, Stueck_));
+        } catch (...) {
+            // The bytes read before come out first, as a piece of their own.
+            if (Gelesen_ == Anfang) throw;
+            Aufgeschoben_ = std::current_exception();
+            break;
+        }
+        TBuffer::WandleBlock(Von, Von + Anzahl, [&](const unsigned char* Stelle) {
+            Trenner[Gefunden++] = static_cast<std::uint32_t>(Stelle - Stueckanfang) | (*Stelle == 0x0D ? ZeilenEnde : 0);
+        });
+        Gelesen_ += Anzahl;
+    } while (Gelesen_ < N_ && Gelesen_ - Anfang < Sammeln);
     Platz.Stueck = TStueck{Anfang, Gelesen_, Trenner, Gefunden};
 }
 

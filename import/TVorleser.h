@@ -36,8 +36,9 @@ public:
         std::size_t Anzahl = 0;
     };
 
-    // Reads the N bytes of Eingabe into Block, in pieces of up to Stueck
-    // bytes (at least 1), each through one LiesHoechstens.  With Nebenher
+    // Reads the N bytes of Eingabe into Block, Stueck bytes (at least 1)
+    // at a time through LiesHoechstens, the reads gathered into pieces of
+    // some 64 KiB.  With Nebenher
     // the pieces are read on a thread of their own; without, each when it
     // is asked for.  Eingabe and Block are used until the reader is gone.
     TVorleser(TBuffer& Eingabe, unsigned char* Block, std::size_t N, std::size_t Stueck, bool Nebenher);
@@ -64,6 +65,7 @@ private:
     const std::size_t N_;
     const std::size_t Stueck_;
     std::size_t Gelesen_ = 0;  // by the thread that reads
+    std::exception_ptr Aufgeschoben_;  // raised by a read behind a piece, raised with the next
     std::vector<TPlatz> Plaetze_;
     std::size_t Abgeholt_ = 0;  // pieces handed to the caller
 

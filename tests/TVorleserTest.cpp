@@ -27,7 +27,7 @@ TGelesen LiesAlles(TBuffer& Eingabe, std::size_t N, std::size_t Bis, std::size_t
     TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Ergebnis.Bytes.data()), N, Stueck, Nebenher);
     for (std::size_t Gelesen = 0; Gelesen < Bis;) {
         const TVorleser::TStueck S = Vorleser.Naechstes();
-        Ergebnis.Lueckenlos = Ergebnis.Lueckenlos && S.Anfang == Gelesen && S.Ende > S.Anfang && S.Ende - S.Anfang <= Stueck;
+        Ergebnis.Lueckenlos = Ergebnis.Lueckenlos && S.Anfang == Gelesen && S.Ende > S.Anfang;
         for (std::size_t I = 0; I < S.Anzahl; ++I) {
             const std::size_t Stelle = S.Anfang + (S.Trenner[I] & TVorleser::Versatz);
             Ergebnis.Trenner.push_back(Stelle);
@@ -42,7 +42,9 @@ TGelesen LiesAlles(TBuffer& Eingabe, std::size_t N, std::size_t Bis, std::size_t
 TEST(TVorleser, PiecesGiveTheTranslatedExportAndItsFieldEndsInOrder) {
     std::mt19937 Zufall(1215);
     const char Haeufig[] = {'\t', '\r', '\x80', '\x9F', '\x1D', 'a', '\n'};
-    std::string Roh(300000, ' ');
+    // Over 16 pieces of 64 KiB: the thread must wait for its places to be
+    // given back, and uses them again.
+    std::string Roh(1300000, ' ');
     for (char& Byte : Roh) Byte = Zufall() % 3 ? Haeufig[Zufall() % sizeof Haeufig] : static_cast<char>(Zufall());
     std::string Erwartet;
     std::vector<std::size_t> ErwarteteTrenner;
@@ -52,9 +54,8 @@ TEST(TVorleser, PiecesGiveTheTranslatedExportAndItsFieldEndsInOrder) {
     }
     test::TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", Roh);
-    // Pieces far smaller than the export (the thread must wait for its
-    // places to be given back), about as large, and larger.
-    for (const std::size_t Stueck : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, Roh.size(), 2 * Roh.size()}) {
+    // Reads far smaller than a piece, as large as the export, and larger.
+    for (const std::size_t Stueck : {std::size_t{7}, std::size_t{4096}, Roh.size(), 2 * Roh.size()}) {
         for (const bool Nebenher : {false, true}) {
             SCOPED_TRACE("piece " + std::to_string(Stueck) + (Nebenher ? ", own thread" : ""));
             TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
@@ -96,13 +97,18 @@ TEST(TVorleser, ReadErrorComesAfterThePiecesReadBeforeIt) {
 
 TEST(TVorleser, StopsWhenLeftBeforeTheEnd) {
     // The reader stops early (a bad value in the export): the thread, which
-    // waits for a free place, must end with it.
+    // waits for a free place, pieces ahead, must end with it.
     test::TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Kurse.TXT", std::string(100000, '\t'));
+    std::string Roh(4 << 20, 'x');
+    for (std::size_t I = 999; I < Roh.size(); I += 1000) Roh[I] = '\t';
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Roh);
     TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
-    std::string Block(100000, '\0');
-    TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Block.data()), Block.size(), 10, true);
-    EXPECT_EQ(Vorleser.Naechstes().Anzahl, 10u);
+    std::string Block(Roh.size(), '\0');
+    TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Block.data()), Block.size(), 4096, true);
+    const TVorleser::TStueck Erstes = Vorleser.Naechstes();
+    EXPECT_EQ(Erstes.Anfang, 0u);
+    ASSERT_GT(Erstes.Anzahl, 0u);
+    EXPECT_EQ(Erstes.Trenner[0], 999u);
 }
 
 }  // namespace
