@@ -40,8 +40,11 @@ public:
 
     // Buffer size of the streams the run opens; tests vary it.
     std::size_t Puffergroesse = TDateiStrom::StandardPuffer;
-    // Lists of this many courses and more have their lines built by two
-    // threads; tests vary it.
+    // Exports of this many bytes and more are read, and their catalogues
+    // filled, by a second thread beside the courses; lists of this many
+    // courses and more have their lines built by two threads.  Tests vary
+    // both.
+    std::size_t NebenherAb = 512 * 1024;
     std::size_t ZweiFaedenAb = 20000;
 
     // The three steps of a run, with the file names that the dialogs chose.

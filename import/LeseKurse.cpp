@@ -235,14 +235,14 @@ void TTardexLauf::LeseKurse() {
         ZeilenAnfang = Stelle + 1;
     };
 
-    // An export of more than one piece is read, translated and searched for
-    // its field ends a few pieces ahead, on a second thread.  The catalogues
-    // are filled from the translated export apart from the courses: once it
-    // has been read, on a second thread while the courses are split and
-    // merged (or before, for an export of one piece); in front of an error,
-    // right away, so that they hold what reading one row after the other
-    // would have put in.
-    const bool Nebenher = N > Puffergroesse;
+    // A large export is read, translated and searched for its field ends a
+    // few pieces ahead, on a second thread.  The catalogues are filled from
+    // the translated export apart from the courses: once it has been read,
+    // on a second thread while the courses are split and merged (or before,
+    // for a small export, where a thread would cost more than it saves); in
+    // front of an error, right away, so that they hold what reading one row
+    // after the other would have put in.
+    const bool Nebenher = N > Puffergroesse && N >= NebenherAb;
     try {
         TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, Nebenher);
         std::size_t Gelesen = 0;

@@ -21,7 +21,7 @@ TVorleser::TVorleser(TBuffer& Eingabe, unsigned char* Block, std::size_t N, std:
     : Eingabe_(Eingabe), Block_(Block), N_(N), Stueck_(std::clamp<std::size_t>(Stueck, 1, GroesstesStueck)) {
     Plaetze_.resize(Nebenher && N > 0 ? PlaetzeNebenher : 1);
     // Not set to zero: only what a piece writes is read.
-    const std::size_t Hoechstens = Stueck_ < Sammeln ? Sammeln - 1 + Stueck_ : Stueck_;
+    const std::size_t Hoechstens = std::max<std::size_t>(1, std::min(N, Stueck_ < Sammeln ? Sammeln - 1 + Stueck_ : Stueck_));
     for (TPlatz& Platz : Plaetze_) Platz.Trenner.reset(new std::uint32_t[Hoechstens]);
     if (Plaetze_.size() == 1) return;
     try {

@@ -39,10 +39,14 @@ std::vector<std::string> Eintraege(const TKatalog& Katalog) {
 
 class LeseKurse : public ::testing::TestWithParam<std::size_t> {
 protected:
+    // The small buffers read every export on a second thread; the standard
+    // one reads these small exports on the reader's own.
+    std::size_t Nebenher() const { return GetParam() < TDateiStrom::StandardPuffer ? 0 : SIZE_MAX; }
     // Reads Bytes as a course export, through the buffer size of the test.
     TTardexLauf& Lies(const std::string& Bytes) {
         test::SchreibeDatei(Ordner / "Kurse.TXT", Bytes);
         Lauf.Puffergroesse = GetParam();
+        Lauf.NebenherAb = Nebenher();
         Lauf.SetzeFortschritt(&Aufzeichnung);
         Lauf.Importiere(Ordner / "Kurse.TXT");
         return Lauf;
@@ -146,6 +150,7 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
         SCOPED_TRACE(Lesbar(F.Spalte13 + "/" + F.Spalte14));
         TTardexLauf Neu;
         Neu.Puffergroesse = GetParam();
+        Neu.NebenherAb = Nebenher();
         const std::string Kursexport = Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "2"}}) +
                                        Zeile({{0, "2"}, {4, "U"}, {6, "F"}, {8, "K"}, {13, F.Spalte13}, {14, F.Spalte14}});
         test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
