@@ -2,9 +2,9 @@
 // piece where it lies and notes where its TABs and CRs are; on a thread of
 // its own, if asked, a few pieces ahead of the reader.
 //
-// Reading, translating and finding the field ends is a fifth of what a run
-// does with a large export; on a second processor it costs the reader
-// nothing but the wait for the first piece.  The pieces come out in order,
+// Reading, translating and finding the field ends was a fifth of what a
+// run did with a large export; on a second processor it costs the reader
+// little more than the wait for the first piece.  The pieces come out in order,
 // exactly as read; a read error comes out in its place, after every piece
 // read before it.
 #pragma once
@@ -38,9 +38,9 @@ public:
 
     // Reads the N bytes of Eingabe into Block, Stueck bytes (at least 1)
     // at a time through LiesHoechstens, the reads gathered into pieces of
-    // some 64 KiB.  With Nebenher
-    // the pieces are read on a thread of their own; without, each when it
-    // is asked for.  Eingabe and Block are used until the reader is gone.
+    // some 64 KiB.  With Nebenher the pieces are read on a thread of their
+    // own; without, each when it is asked for.  Eingabe and Block are used
+    // until the reader is gone.
     TVorleser(TBuffer& Eingabe, unsigned char* Block, std::size_t N, std::size_t Stueck, bool Nebenher);
     // Stops the thread, if any, and waits for it.
     ~TVorleser();
@@ -64,8 +64,11 @@ private:
     unsigned char* const Block_;
     const std::size_t N_;
     const std::size_t Stueck_;
-    std::size_t Gelesen_ = 0;  // by the thread that reads
-    std::exception_ptr Aufgeschoben_;  // raised by a read behind a piece, raised with the next
+    // Used by the thread that reads only.
+    std::size_t Gelesen_ = 0;
+    // The error of a read that followed bytes of the same piece: the piece
+    // comes out first, the error with the next one asked for.
+    std::exception_ptr Aufgeschoben_;
     std::vector<TPlatz> Plaetze_;
     std::size_t Abgeholt_ = 0;  // pieces handed to the caller
 
