@@ -91,6 +91,9 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view RaumCodes, std::string_vie
 // Bis: each row's teacher, class and rooms, whether or not the row became a
 // course, in the order of the rows.
 void FuelleKataloge(const char* Text, std::size_t Bis, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume) {
+    // Room for a new entry in every row the export can hold (see the
+    // course list); room not used costs address space only.
+    for (TKatalog* Katalog : {&Lehrer, &Klassen, &Raeume}) Katalog->Reserviere(Katalog->Anzahl() + Bis / 18 + 1);
     std::size_t Spalte = 0;
     std::array<std::size_t, Spalten> Ende{};
     std::size_t ZeilenAnfang = 0;

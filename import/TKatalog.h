@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,15 @@ public:
             AufnehmenKurz(Code, Kuerzel, Name);
         } else {
             NeuerLanger(Kuerzel, Name);
+        }
+    }
+    // Room for Anzahl entries, where the system grants it: a catalogue that
+    // grows by a million entries then moves none of them.
+    void Reserviere(std::size_t Anzahl) noexcept {
+        try {
+            Eintraege_.reserve(Anzahl);
+        } catch (const std::exception&) {
+            // Grows as it goes instead.
         }
     }
     // Whether the catalogue has an entry for this five-character code.
