@@ -33,6 +33,16 @@ constexpr std::size_t KeinLeitkurs = SIZE_MAX;
 // days and periods; the bit above column 16 stands for every later column.
 constexpr std::uint32_t NurEnde = ((1u << (Spalten + 1)) - 1) & ~((1u << 0) | (1u << 13) | (1u << 14));
 
+// Column K of a row that starts at Anfang in Text, whose first Spalte + 1
+// columns (at most 17) end at the offsets in Ende; empty when the row has
+// not reached it.
+std::string_view SpaltenText(const char* Text, std::size_t Anfang, const std::array<std::size_t, Spalten>& Ende,
+                             std::size_t Spalte, std::size_t K) {
+    if (K > Spalte) return {};
+    const std::size_t Von = K == 0 ? Anfang : Ende[K - 1] + 1;
+    return std::string_view(Text + Von, Ende[K] - Von);
+}
+
 // Raises Maximum to the largest value of the value list Text; every value
 // must be an integer.  A value of up to nine digits alone (nearly every day
 // and period) is taken here; any other goes through the full conversion,
@@ -97,11 +107,7 @@ void FuelleKataloge(const char* Text, std::size_t Bis, TKatalog& Lehrer, TKatalo
     std::size_t Spalte = 0;
     std::array<std::size_t, Spalten> Ende{};
     std::size_t ZeilenAnfang = 0;
-    auto Feld = [&](std::size_t K) -> std::string_view {
-        if (K > Spalte) return {};
-        const std::size_t Anfang = K == 0 ? ZeilenAnfang : Ende[K - 1] + 1;
-        return std::string_view(Text + Anfang, Ende[K] - Anfang);
-    };
+    auto Feld = [&](std::size_t K) { return SpaltenText(Text, ZeilenAnfang, Ende, Spalte, K); };
     const auto* const Anfang = reinterpret_cast<const unsigned char*>(Text);
     TBuffer::FindeTrenner(Anfang, Anfang + Bis, [&](const unsigned char* Trenner) {
         const auto Stelle = static_cast<std::size_t>(Trenner - Anfang);
@@ -163,11 +169,7 @@ void TTardexLauf::LeseKurse() {
         for (; NaechsteAnzeige <= Bis; NaechsteAnzeige += 100) ZeigeImport(static_cast<std::int64_t>(NaechsteAnzeige));
     };
     // Column K of the current row; empty when the row has not reached it.
-    auto Feld = [&](std::size_t K) -> std::string_view {
-        if (K > Spalte) return {};
-        const std::size_t Anfang = K == 0 ? ZeilenAnfang : Ende[K - 1] + 1;
-        return std::string_view(Text + Anfang, Ende[K] - Anfang);
-    };
+    auto Feld = [&](std::size_t K) { return SpaltenText(Text, ZeilenAnfang, Ende, Spalte, K); };
     // A code as a text that lives as long as the course list: the first five
     // characters of the column where it has them, else a copy with blanks.
     auto Code = [&](std::string_view Spaltentext, const TFuenfZeichen& Fuenf) {

@@ -1,7 +1,5 @@
 #include "TKatalog.h"
 
-#include <cstring>
-
 namespace tardex {
 
 void TKatalog::Wachse() {

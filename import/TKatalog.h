@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -50,12 +49,7 @@ public:
     }
     // Whether the catalogue has an entry for this five-character code.
     bool Enthaelt(const TFuenfZeichen& Kuerzel) const {
-        const std::uint64_t Code = (std::uint64_t{5} << 56) | Kuerzel.Zahl();
-        const std::size_t Maske = Kurz_.size() - 1;
-        for (std::size_t I = Streuwert(Code) & Maske; Kurz_[I] != 0; I = (I + 1) & Maske) {
-            if (Kurz_[I] == Code) return true;
-        }
-        return false;
+        return Kurz_[Platz((std::uint64_t{5} << 56) | Kuerzel.Zahl())] != 0;
     }
     // The same for a five-character code, as the reader makes them.
     void Aufnehmen(const TFuenfZeichen& Kuerzel, std::string_view Name) {
@@ -72,12 +66,16 @@ private:
             }
             return;
         }
+        const std::size_t I = Platz(Code);
+        if (Kurz_[I] == 0) NeuerKurzer(I, Code, Kuerzel, Name);
+    }
+    // The slot of a short code (not 0) in the table: where it is, or the
+    // free slot where it would go.
+    std::size_t Platz(std::uint64_t Code) const {
         const std::size_t Maske = Kurz_.size() - 1;
         std::size_t I = Streuwert(Code) & Maske;
-        for (; Kurz_[I] != 0; I = (I + 1) & Maske) {
-            if (Kurz_[I] == Code) return;
-        }
-        NeuerKurzer(I, Code, Kuerzel, Name);
+        while (Kurz_[I] != 0 && Kurz_[I] != Code) I = (I + 1) & Maske;
+        return I;
     }
     static std::size_t Streuwert(std::uint64_t Code) {
         Code ^= Code >> 33;
