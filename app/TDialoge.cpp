@@ -3,9 +3,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "TDateiDialog.h"
+
 namespace tardex {
 
-std::optional<QString> TDialoge::Datei(QFileDialog& Dialog) {
+std::optional<QString> TDialoge::Datei(TDateiDialog& Dateidialog) {
+    QFileDialog& Dialog = Dateidialog.Fenster();
     if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList Dateien = Dialog.selectedFiles();
     if (Dateien.isEmpty()) return std::nullopt;

@@ -6,10 +6,11 @@
 #include <QString>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 namespace tardex {
+
+class TDateiDialog;
 
 class TDialoge {
 public:
@@ -17,7 +18,7 @@ public:
 
     // Shows the file dialog modally.  The full path of the confirmed file,
     // or nothing when the user cancelled.
-    virtual std::optional<QString> Datei(QFileDialog& Dialog);
+    virtual std::optional<QString> Datei(TDateiDialog& Dialog);
     // The modal error box: caption "Tardex-Wandler", stop icon, one OK button.
     virtual void Fehler(QWidget* Eltern, const QString& Meldung);
 };

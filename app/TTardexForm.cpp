@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -40,21 +39,6 @@ QFont MsSansSerif(int Pixel) {
 }
 
 QFont Arial(int Pixel) { return Schrift({"Arial", "Liberation Sans", "DejaVu Sans"}, Pixel); }
-
-// One of the window's file dialogs: one filter, the suffix added to a name
-// typed without one, starting in the current folder.  Any name is taken as
-// typed; a name to open that does not exist fails when it is opened.
-QFileDialog* Dateidialog(QWidget* Fenster, const QString& Name, QFileDialog::AcceptMode Modus, const QString& Filter,
-                         const QString& Endung) {
-    auto* Dialog = new QFileDialog(Fenster);
-    Dialog->setObjectName(Name);
-    Dialog->setAcceptMode(Modus);
-    Dialog->setFileMode(QFileDialog::AnyFile);
-    Dialog->setNameFilter(Filter);
-    Dialog->setDefaultSuffix(Endung);
-    Dialog->setDirectory(QDir::currentPath());
-    return Dialog;
-}
 
 int AlsInt(std::size_t Wert) {
     return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
@@ -104,11 +88,11 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     Label1 = Beschriftung("Label1", QStringLiteral("Tardex-Wandler 2002"), 8, 16, A::Links, &Titel);
     Label2 = Beschriftung("Label2", QStringLiteral("Vorka-Software"), 112, 64, A::Links, &Hersteller);
 
-    OpenDialog = Dateidialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
-                             QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TXT"));
-    SaveDialog = Dateidialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
-                             QStringLiteral("Tardex-Import-Dateien (*.MPL)"), QStringLiteral("MPL"));
-    SaveDialog->selectFile(QStringLiteral("Extern..mpl"));
+    OpenDialog = new TDateiDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
+                                  QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TXT"));
+    SaveDialog = new TDateiDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
+                                  QStringLiteral("Tardex-Import-Dateien (*.MPL)"), QStringLiteral("MPL"));
+    SaveDialog->SetzeVorschlag(QStringLiteral("Extern..mpl"));
 
     Label3 = Beschriftung("Label3", QStringLiteral("Importiere:"), 8, 128, A::Links);
     ImpFeld = Beschriftung("ImpFeld", QStringLiteral("ImpFeld"), 64, 128, A::Links, &Feld);
@@ -205,7 +189,7 @@ void TTardexForm::ZeigeFehler(const QString& Meldung) {
 }
 
 void TTardexForm::Importiere() {
-    OpenDialog->setDefaultSuffix(QStringLiteral("TXT"));
+    OpenDialog->SetzeEndung(QStringLiteral("TXT"));
     const std::optional<QString> Pfad = Dialoge_->Datei(*OpenDialog);
     if (!Pfad) {
         Abbruch = true;
@@ -215,7 +199,7 @@ void TTardexForm::Importiere() {
 }
 
 void TTardexForm::Speichere() {
-    SaveDialog->setDefaultSuffix(QStringLiteral("MPL"));
+    SaveDialog->SetzeEndung(QStringLiteral("MPL"));
     const std::optional<QString> Pfad = Dialoge_->Datei(*SaveDialog);
     if (!Pfad) {
         Abbruch = true;

@@ -14,11 +14,10 @@
 #include <memory>
 
 #include "Steuerelemente.h"
+#include "TDateiDialog.h"
 #include "TDialoge.h"
 #include "TFortschritt.h"
 #include "TardexLauf.h"
-
-class QFileDialog;
 
 namespace tardex {
 
@@ -33,8 +32,8 @@ public:
 
     TBeschriftung* Label1;
     TBeschriftung* Label2;
-    QFileDialog* OpenDialog;
-    QFileDialog* SaveDialog;
+    TDateiDialog* OpenDialog;
+    TDateiDialog* SaveDialog;
     TBeschriftung* Label3;
     TBeschriftung* ImpFeld;
     TBalken* ImpBar;

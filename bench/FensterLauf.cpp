@@ -17,7 +17,7 @@ class TVorgaben : public tardex::TDialoge {
 public:
     TVorgaben(QString Eingabe, QString Ausgabe) : Eingabe_(std::move(Eingabe)), Ausgabe_(std::move(Ausgabe)) {}
 
-    std::optional<QString> Datei(QFileDialog&) override { return Antworten_++ == 0 ? Eingabe_ : Ausgabe_; }
+    std::optional<QString> Datei(tardex::TDateiDialog&) override { return Antworten_++ == 0 ? Eingabe_ : Ausgabe_; }
 
     void Fehler(QWidget*, const QString& Meldung) override {
         std::fprintf(stderr, "%s\n", Meldung.toLocal8Bit().constData());

@@ -6,11 +6,13 @@
 #include <QThread>
 #include <filesystem>
 
+#include "TDateiDialog.h"
+
 namespace tardex::test {
 
-std::optional<QString> TVorgaben::Datei(QFileDialog& Dialog) {
-    Gefragt.push_back({&Dialog, Dialog.nameFilters(), Dialog.defaultSuffix(), Dialog.selectedFiles(),
-                       Dialog.directory().absolutePath()});
+std::optional<QString> TVorgaben::Datei(TDateiDialog& Dialog) {
+    QFileDialog& D = Dialog.Fenster();
+    Gefragt.push_back({&Dialog, D.nameFilters(), D.defaultSuffix(), D.selectedFiles(), D.directory().absolutePath()});
     if (BeimDialog) BeimDialog(Dialog);
     if (Antworten.empty()) return std::nullopt;
     auto Antwort = Antworten.front();

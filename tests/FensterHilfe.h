@@ -12,8 +12,6 @@
 
 #include "TDialoge.h"
 
-class QFileDialog;
-
 namespace tardex::test {
 
 // Answers the file dialogs from a queue instead of showing them, and keeps
@@ -23,9 +21,10 @@ public:
     // The next file dialog's answer: a path, or nothing for Cancel.
     std::deque<std::optional<QString>> Antworten;
 
-    // How each file dialog was set up when the run asked it.
+    // How each file dialog was set up when the run asked it: the dialog is
+    // built to see.
     struct TGefragt {
-        QFileDialog* Dialog;
+        TDateiDialog* Dialog;
         QStringList Filter;
         QString Endung;
         QStringList Vorschlag;  // the selected files at start
@@ -33,12 +32,12 @@ public:
     };
     std::vector<TGefragt> Gefragt;
     // Runs while a file dialog would be shown.
-    std::function<void(QFileDialog&)> BeimDialog;
+    std::function<void(TDateiDialog&)> BeimDialog;
     std::vector<QString> Fehlermeldungen;
     // Runs while the error box would be shown.
     std::function<void()> BeimFehler;
 
-    std::optional<QString> Datei(QFileDialog& Dialog) override;
+    std::optional<QString> Datei(TDateiDialog& Dialog) override;
     void Fehler(QWidget* Eltern, const QString& Meldung) override;
 };
 

@@ -157,16 +157,16 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     EXPECT_EQ(Auf.Filter, QStringList{"Textdateien (*.TXT)"});
     EXPECT_EQ(Auf.Endung, "TXT");
     EXPECT_EQ(Auf.Ordner, QDir::currentPath());
-    EXPECT_EQ(Form->OpenDialog->acceptMode(), QFileDialog::AcceptOpen);
-    EXPECT_EQ(Form->OpenDialog->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(Form->OpenDialog->Fenster().acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(Form->OpenDialog->Fenster().fileMode(), QFileDialog::AnyFile);
     const auto& Zu = Dialoge.Gefragt[1];
     EXPECT_EQ(Zu.Dialog, Form->SaveDialog);
     EXPECT_EQ(Zu.Filter, QStringList{"Tardex-Import-Dateien (*.MPL)"});
     EXPECT_EQ(Zu.Endung, "MPL");
     EXPECT_EQ(Zu.Vorschlag, QStringList{QDir::current().filePath("Extern..mpl")});
     EXPECT_EQ(Zu.Ordner, QDir::currentPath());
-    EXPECT_EQ(Form->SaveDialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_FALSE(Form->SaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(Form->SaveDialog->Fenster().acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(Form->SaveDialog->Fenster().testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
@@ -175,6 +175,9 @@ TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
     EXPECT_EQ(Form->Zustand(), Z::Beendet);
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(Dialoge.Gefragt.size(), 1u);  // no save dialog
+    // A dialog is built when it is shown, not with the window: a built one
+    // lists its folder in the background.
+    EXPECT_FALSE(Form->SaveDialog->Gebaut());
     EXPECT_TRUE(Dialoge.Fehlermeldungen.empty());
     EXPECT_TRUE(Ordner.Inhalt().empty());
     // Reading starts by naming the file; it never started.
@@ -187,7 +190,7 @@ TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
     Lege("Extern..mpl", "alt");
     Dialoge.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
     int OffenBeimSpeichern = -1;
-    Dialoge.BeimDialog = [&](QFileDialog& D) {
+    Dialoge.BeimDialog = [&](TDateiDialog& D) {
         if (&D == Form->SaveDialog) OffenBeimSpeichern = OffeneDeskriptoren(Ordner / "Kurse.TXT");
     };
     Starte();

@@ -1,0 +1,42 @@
+// One of the window's two file dialogs, as the window holds it: its
+// settings, and the dialog itself once it has been shown.
+//
+// A file dialog lists its folder on a thread of its own from the moment it
+// exists, and building one decodes its icons.  The window therefore builds
+// each dialog the first time it is shown: a run whose dialogs are answered
+// some other way (tests, the benchmark) never builds them, and a real run
+// builds the save dialog only after converting, not while it reads.
+#pragma once
+
+#include <QFileDialog>
+#include <QObject>
+#include <QString>
+
+namespace tardex {
+
+class TDateiDialog : public QObject {
+    Q_OBJECT
+
+public:
+    // Eltern: the window the dialog is shown over; it owns this holder.
+    // Filter: the one name filter; Endung: the suffix added to a name typed
+    // without one.  The dialog starts in the current folder.
+    TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus, const QString& Filter,
+                 const QString& Endung);
+
+    // The file name the dialog offers at start.
+    void SetzeVorschlag(const QString& Datei);
+    void SetzeEndung(const QString& Endung);
+
+    // The dialog, built on the first call with the settings given so far.
+    QFileDialog& Fenster();
+    bool Gebaut() const { return Fenster_ != nullptr; }
+
+private:
+    QWidget* Eltern_;
+    QFileDialog::AcceptMode Modus_;
+    QString Filter_, Endung_, Vorschlag_;
+    QFileDialog* Fenster_ = nullptr;  // a child of Eltern_
+};
+
+}  // namespace tardex
