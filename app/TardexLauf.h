@@ -70,10 +70,10 @@ private:
     // The same two passes, as the reader calls them, one after the other:
     // splitting leaves the hash of every course's meeting point in
     // Treffpunkte, and merging takes it from there instead of reading every
-    // course once more.
+    // course once more, and releases it once it is done with it.
     using TTreffpunkte = std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>>;
     void TeileKurse(TTreffpunkte* Treffpunkte);
-    void VerbindeKurse(const TTreffpunkte* Treffpunkte);
+    void VerbindeKurse(TTreffpunkte* Treffpunkte);
 
     TFortschritt KeineAnzeige_;
     TFortschritt* Fortschritt_ = &KeineAnzeige_;

@@ -42,7 +42,7 @@ std::string_view Verbunden(TTextLager& Lager, const TKurs& Basis, const std::vec
 
 void TTardexLauf::VerbindeKurse() { VerbindeKurse(nullptr); }
 
-void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
+void TTardexLauf::VerbindeKurse(TTreffpunkte* Treffpunkte) {
     TKursListe& Liste = *Kurse;
     if (Treffpunkte != nullptr && Treffpunkte->size() != Liste.size()) Treffpunkte = nullptr;
     if (Liste.size() >= UINT32_MAX - 1) throw std::length_error("too many courses");
@@ -122,6 +122,9 @@ void TTardexLauf::VerbindeKurse(const TTreffpunkte* Treffpunkte) {
             EtwasVerbunden = true;
         }
     }
+    // The hashes are done with: their memory goes back before the joined
+    // texts are built.
+    if (Treffpunkte != nullptr) TTreffpunkte().swap(*Treffpunkte);
     if (!EtwasVerbunden) return;
 
     // One pass in list order: a course that takes others in gets their
