@@ -6,7 +6,7 @@ namespace tardex {
 
 TDateiDialog::TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus,
                            const QString& Filter, const QString& Endung)
-    : QObject(Eltern), Eltern_(Eltern), Modus_(Modus), Filter_(Filter), Endung_(Endung) {
+    : QObject(Eltern), Modus_(Modus), Filter_(Filter), Endung_(Endung) {
     setObjectName(Name);
 }
 
@@ -24,7 +24,7 @@ QFileDialog& TDateiDialog::Fenster() {
     if (Fenster_ == nullptr) {
         // Any name is taken as typed; a name to open that does not exist
         // fails when it is opened.
-        Fenster_ = new QFileDialog(Eltern_);
+        Fenster_ = new QFileDialog(static_cast<QWidget*>(parent()));
         Fenster_->setObjectName(objectName());
         Fenster_->setAcceptMode(Modus_);
         Fenster_->setFileMode(QFileDialog::AnyFile);

@@ -33,10 +33,9 @@ public:
     bool Gebaut() const { return Fenster_ != nullptr; }
 
 private:
-    QWidget* Eltern_;
     QFileDialog::AcceptMode Modus_;
     QString Filter_, Endung_, Vorschlag_;
-    QFileDialog* Fenster_ = nullptr;  // a child of Eltern_
+    QFileDialog* Fenster_ = nullptr;  // a child of the window
 };
 
 }  // namespace tardex

@@ -248,6 +248,7 @@ void TTardexLauf::LeseKurse() {
     // front of an error, right away, so that they hold what reading one row
     // after the other would have put in.
     const bool Nebenher = N > Puffergroesse && N >= NebenherAb;
+    auto Kataloge = [&] { FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe); };
     try {
         TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Text), N, Puffergroesse, Nebenher);
         std::size_t Gelesen = 0;
@@ -270,14 +271,11 @@ void TTardexLauf::LeseKurse() {
             ZeigeBis(Gelesen - 1);
         }
     } catch (...) {
-        FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe);
+        Kataloge();
         throw;
     }
     // The fields of an unterminated last row are dropped.
 
-    auto Kataloge = [this, Text, KatalogBis] {
-        FuelleKataloge(Text, KatalogBis, *LehrerListe, *KlassenListe, *RaumListe);
-    };
     std::optional<TNebenlauf> Nebenlauf;
     if (Nebenher) {
         Nebenlauf.emplace(Kataloge);

@@ -60,6 +60,8 @@ private:
     void OeffneZumLesen();
     void ErstelleTemporaer();
     void Schliessen() noexcept;
+    // Creating: hands what is written so far to the disk, some megabytes at a time.
+    void StosseSchreibenAn();
 
     std::string Name_;
     Modus Modus_;
@@ -69,7 +71,6 @@ private:
     std::string Temporaer_;          // creating: the temporary file, until renamed
     bool Direkt_ = false;            // creating over a device or pipe: written in place
     std::int64_t Angestossen_ = 0;   // creating: written out up to here has been handed to the disk
-    void StosseSchreibenAn();
 };
 
 }  // namespace tardex
