@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Speicher.h"
-#include "TTardexForm.h"
+#include "platform/Plattform.h"
+#include "qt/TTardexForm.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    tardex::RichteSpeicherEin();
+    tardex::plattform::RichteSpeicherEin();
     QApplication Anwendung(argc, argv);
     if (argc != 3) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);

@@ -1,15 +1,15 @@
-#include "Befehl.h"
+#include "cli/Befehl.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "Statuszeile.h"
-#include "app/TardexLauf.h"
-#include "import/Fehler.h"
+#include "cli/Statuszeile.h"
+#include "core/TardexLauf.h"
+#include "core/Fehler.h"
+#include "platform/Plattform.h"
 
 namespace tardex::cli {
 namespace {
@@ -37,7 +37,7 @@ std::string VollerPfad(const std::string& Pfad) {
 }
 
 int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
-    const bool Terminal = ::isatty(STDERR_FILENO) != 0;
+    const bool Terminal = plattform::FehlerausgabeIstTerminal();
     TStatuszeile Status(stderr);
     TTardexLauf Lauf;
     if (Terminal) Lauf.SetzeFortschritt(&Status);

@@ -1,4 +1,4 @@
-#include "Statuszeile.h"
+#include "cli/Statuszeile.h"
 
 namespace tardex::cli {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/TFortschritt.h"
+#include "core/TFortschritt.h"
 
 namespace tardex::cli {
 

@@ -1,7 +1,7 @@
-#include "Befehl.h"
-#include "app/Speicher.h"
+#include "cli/Befehl.h"
+#include "platform/Plattform.h"
 
 int main(int argc, char** argv) {
-    tardex::RichteSpeicherEin();
+    tardex::plattform::RichteSpeicherEin();
     return tardex::cli::Ausfuehren(argc, argv);
 }

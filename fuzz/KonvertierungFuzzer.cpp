@@ -37,9 +37,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TardexLauf.h"
-#include "import/Fehler.h"
-#include "import/TBuffer.h"
+#include "core/TardexLauf.h"
+#include "core/Fehler.h"
+#include "core/TBuffer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <iostream>
 #include <map>
 
-#include "TestHilfe.h"
+#include "tests/TestHilfe.h"
 
 namespace tardex {
 namespace {

@@ -1,7 +1,7 @@
 // The course line builder.  In the tables, | is the value separator and ·
 // a blank.
-#include "TestHilfe.h"
-#include "import/Werte.h"
+#include "tests/TestHilfe.h"
+#include "core/Werte.h"
 
 namespace tardex {
 namespace {

@@ -1,7 +1,7 @@
 // The messages the user sees, and how bytes inside them are shown.
-#include "TestHilfe.h"
-#include "import/Fehler.h"
-#include "import/Ganzzahl.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
+#include "core/Ganzzahl.h"
 
 namespace tardex {
 namespace {

@@ -1,4 +1,4 @@
-#include "FensterHilfe.h"
+#include "tests/FensterHilfe.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -6,7 +6,7 @@
 #include <QThread>
 #include <filesystem>
 
-#include "TDateiDialog.h"
+#include "qt/TDateiDialog.h"
 
 namespace tardex::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TDialoge.h"
+#include "qt/TDialoge.h"
 
 namespace tardex::test {
 

@@ -19,9 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FensterHilfe.h"
-#include "TTardexForm.h"
-#include "TestHilfe.h"
+#include "tests/FensterHilfe.h"
+#include "qt/TTardexForm.h"
+#include "tests/TestHilfe.h"
 
 namespace tardex {
 namespace {

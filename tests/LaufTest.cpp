@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "TestHilfe.h"
-#include "import/Fehler.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
 
 namespace tardex {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QProgressBar>
 
-#include "TTardexForm.h"
+#include "qt/TTardexForm.h"
 #include "gtest/gtest.h"
 
 namespace tardex {

@@ -1,8 +1,8 @@
 // The course export reader: rows into courses, catalogues and maxima.
 #include <memory>
 
-#include "TestHilfe.h"
-#include "import/Fehler.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
 
 namespace tardex {
 namespace {

@@ -1,5 +1,5 @@
 // The import file writer: the order and layout of its lines.
-#include "TestHilfe.h"
+#include "tests/TestHilfe.h"
 
 namespace tardex {
 namespace {

@@ -2,8 +2,8 @@
 // NUL bytes, thousands of columns, integers at the edges of 32 bits, cells of
 // tens of megabytes.  Each run either writes the whole import file or names
 // the bad value, and the files in the folder stay what they were.
-#include "TestHilfe.h"
-#include "import/Fehler.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
 
 namespace tardex {
 namespace {

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "TestHilfe.h"
-#include "import/Fehler.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
 
 namespace {
 

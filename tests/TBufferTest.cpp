@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "TestHilfe.h"
-#include "import/Fehler.h"
-#include "import/TBuffer.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
+#include "core/TBuffer.h"
 
 namespace tardex {
 namespace {

@@ -3,7 +3,7 @@
 // as its setter left it.
 #include <random>
 
-#include "TestHilfe.h"
+#include "tests/TestHilfe.h"
 
 namespace tardex {
 namespace {

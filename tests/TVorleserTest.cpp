@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TestHilfe.h"
-#include "import/Fehler.h"
-#include "import/TVorleser.h"
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
+#include "core/TVorleser.h"
 
 namespace tardex {
 namespace {

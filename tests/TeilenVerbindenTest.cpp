@@ -1,8 +1,8 @@
 // Splitting courses into time slots and merging parallel courses.
 #include <random>
 
-#include "TestHilfe.h"
-#include "import/Werte.h"
+#include "tests/TestHilfe.h"
+#include "core/Werte.h"
 
 namespace tardex {
 namespace {

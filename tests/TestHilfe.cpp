@@ -1,4 +1,4 @@
-#include "TestHilfe.h"
+#include "tests/TestHilfe.h"
 
 #include <algorithm>
 #include <cstdlib>

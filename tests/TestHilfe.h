@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TFortschritt.h"
-#include "app/TardexLauf.h"
+#include "core/TFortschritt.h"
+#include "core/TardexLauf.h"
 
 namespace tardex::test {
 

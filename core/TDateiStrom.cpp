@@ -1,0 +1,101 @@
+#include "core/TDateiStrom.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/Fehler.h"
+
+namespace tardex {
+
+TDateiStrom::TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse)
+    : Puffer_(Puffergroesse > 0 ? Puffergroesse : 1), Name_(Name), Modus_(M) {
+    if (Modus_ == Modus::Lesen) {
+        if (!Eingabe_.Oeffne(Name_)) throw EOeffnenFehler(Name_);
+    } else {
+        if (!Ausgabe_.Erstelle(Name_)) throw EErstellenFehler(Name_);
+    }
+}
+
+TDateiStrom::~TDateiStrom() = default;
+
+std::int64_t TDateiStrom::Groesse() const {
+    if (Modus_ == Modus::Erstellen) return Position();
+    const std::int64_t Laenge = Eingabe_.Groesse();
+    if (Laenge < 0) throw ELeseFehler();
+    return Laenge;
+}
+
+std::int64_t TDateiStrom::Position() const {
+    return PufferStart_ + static_cast<std::int64_t>(PufferPos_);
+}
+
+void TDateiStrom::AnfangSetzen() {
+    if (Modus_ != Modus::Lesen) return;
+    if (!Eingabe_.ZumAnfang()) throw ELeseFehler();
+    PufferStart_ = 0;
+    PufferPos_ = PufferFuellung_ = 0;
+}
+
+bool TDateiStrom::Nachfuellen() {
+    PufferStart_ += static_cast<std::int64_t>(PufferFuellung_);
+    PufferPos_ = PufferFuellung_ = 0;
+    const std::int64_t Gelesen = Eingabe_.Lies(Puffer_.data(), Puffer_.size());
+    if (Gelesen < 0) throw ELeseFehler();
+    PufferFuellung_ = static_cast<std::size_t>(Gelesen);
+    return Gelesen > 0;
+}
+
+std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
+    if (N == 0) return 0;
+    if (PufferPos_ == PufferFuellung_) {
+        if (N < Puffer_.size()) {
+            if (!Nachfuellen()) throw ELeseFehler();
+        } else {
+            // A read as large as the buffer goes straight to its place.
+            PufferStart_ += static_cast<std::int64_t>(PufferFuellung_);
+            PufferPos_ = PufferFuellung_ = 0;
+            const std::int64_t Gelesen = Eingabe_.Lies(Ziel, N);
+            if (Gelesen <= 0) throw ELeseFehler();
+            PufferStart_ += Gelesen;
+            return static_cast<std::size_t>(Gelesen);
+        }
+    }
+    const std::size_t Stueck = std::min(N, PufferFuellung_ - PufferPos_);
+    std::memcpy(Ziel, Puffer_.data() + PufferPos_, Stueck);
+    PufferPos_ += Stueck;
+    return Stueck;
+}
+
+void TDateiStrom::Leeren() {
+    if (PufferPos_ == 0) return;
+    if (!Ausgabe_.Schreibe(Puffer_.data(), PufferPos_)) throw ESchreibFehler();
+    PufferStart_ += static_cast<std::int64_t>(PufferPos_);
+    PufferPos_ = 0;
+}
+
+void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
+    const auto* Von = static_cast<const unsigned char*>(Quelle);
+    if (N >= Puffer_.size() && Modus_ == Modus::Erstellen) {
+        Leeren();
+        if (!Ausgabe_.Schreibe(Von, N)) throw ESchreibFehler();
+        PufferStart_ += static_cast<std::int64_t>(N);
+        return;
+    }
+    while (N > 0) {
+        if (PufferPos_ == Puffer_.size()) Leeren();
+        const std::size_t Stueck = std::min(N, Puffer_.size() - PufferPos_);
+        std::memcpy(Puffer_.data() + PufferPos_, Von, Stueck);
+        PufferPos_ += Stueck;
+        Von += Stueck;
+        N -= Stueck;
+    }
+}
+
+void TDateiStrom::Uebernehmen() {
+    if (Modus_ != Modus::Erstellen || !Offen_) return;
+    Leeren();
+    Offen_ = false;
+    if (!Ausgabe_.Uebernimm()) throw ESchreibFehler();
+}
+
+}  // namespace tardex

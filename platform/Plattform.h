@@ -1,0 +1,83 @@
+// What the converter needs of the operating system, and nothing more: files
+// to read, the import file saved in one step, large blocks of memory, and
+// whether standard error is a terminal.
+//
+// Exactly one implementation is built: PlattformPosix.cpp or
+// PlattformWindows.cpp.  Paths are UTF-8 here; a system that wants another
+// form converts them at the last moment.  Failures come back as false, -1
+// or nullptr: the caller turns them into the errors the user sees.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tardex::plattform {
+
+// An existing file, open for reading.
+class TLeseDatei {
+public:
+    TLeseDatei() = default;
+    ~TLeseDatei();
+    TLeseDatei(const TLeseDatei&) = delete;
+    TLeseDatei& operator=(const TLeseDatei&) = delete;
+
+    // Opens a regular file; false when it does not exist, is no regular
+    // file or cannot be read.
+    bool Oeffne(const std::string& Pfad);
+    // Its length in bytes, or -1.
+    std::int64_t Groesse() const;
+    // At most N bytes into Ziel: how many were read, 0 at the end of the
+    // file, -1 on an error.
+    std::int64_t Lies(void* Ziel, std::size_t N);
+    // The next read starts at the first byte again; false on an error.
+    bool ZumAnfang();
+
+private:
+    std::intptr_t Griff_ = -1;
+};
+
+// The import file while it is written.  It is written as a new temporary
+// file beside the chosen name and replaces that name only in Uebernimm, in
+// one step: until then a file of that name keeps its content, and a
+// TNeueDatei destroyed before that removes its temporary file.
+class TNeueDatei {
+public:
+    TNeueDatei() = default;
+    ~TNeueDatei();
+    TNeueDatei(const TNeueDatei&) = delete;
+    TNeueDatei& operator=(const TNeueDatei&) = delete;
+
+    // Creates the temporary file beside Ziel; false when that cannot be done
+    // or Ziel cannot be replaced (a folder, a file without write access).
+    // A symbolic link is followed: the file it names is replaced, or
+    // created if it does not exist yet.
+    bool Erstelle(const std::string& Ziel);
+    // Writes all N bytes; false when the system takes fewer.
+    bool Schreibe(const void* Quelle, std::size_t N);
+    // Puts everything written on the disk and moves the file over the
+    // chosen name; false on any failure, the chosen name then as it was.
+    bool Uebernimm();
+
+private:
+    std::intptr_t Griff_ = -1;
+    std::string Ziel_;              // the file that Uebernimm replaces
+    std::string Temporaer_;         // the temporary file, until it is moved
+    bool Direkt_ = false;           // a device or pipe, written as it is
+    std::int64_t Geschrieben_ = 0;
+    std::int64_t Angestossen_ = 0;  // written out to here has been handed to the disk
+};
+
+// N bytes for a large block, straight from the system and in huge pages
+// where it offers them; nullptr when refused.  The pages are taken only
+// when first touched.
+void* HoleGrossSpeicher(std::size_t N);
+void GibGrossSpeicher(void* Block, std::size_t N) noexcept;
+
+// Sets up the C library's memory management for a run (once, at start).
+void RichteSpeicherEin();
+
+// Whether standard error is a terminal (or a console window).
+bool FehlerausgabeIstTerminal();
+
+}  // namespace tardex::plattform

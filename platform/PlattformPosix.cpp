@@ -1,0 +1,201 @@
+// The system interface on Linux and other POSIX systems.
+#include "platform/Plattform.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <malloc.h>
+#include <random>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tardex::plattform {
+namespace {
+
+int Fd(std::intptr_t Griff) { return static_cast<int>(Griff); }
+
+std::string Ordner(const std::string& Pfad) {
+    const auto Strich = Pfad.rfind('/');
+    if (Strich == std::string::npos) return ".";
+    if (Strich == 0) return "/";
+    return Pfad.substr(0, Strich);
+}
+
+std::string ZufallsName() {
+    std::random_device Quelle;
+    std::uint64_t Zahl = (static_cast<std::uint64_t>(Quelle()) << 32) ^ Quelle();
+    static const char Ziffern[] = "0123456789abcdef";
+    std::string Name = ".tardex-";
+    for (int I = 0; I < 16; ++I, Zahl >>= 4) Name += Ziffern[Zahl & 0xF];
+    return Name + ".tmp";
+}
+
+// The file that writing to Pfad would reach: a symbolic link is followed,
+// link by link, also when the last one names a file that does not exist.
+std::string FolgeLinks(std::string Pfad) {
+    for (int Schritt = 0; Schritt < 40; ++Schritt) {
+        struct stat Info {};
+        if (::lstat(Pfad.c_str(), &Info) != 0 || !S_ISLNK(Info.st_mode)) return Pfad;
+        std::string Ziel(PATH_MAX, '\0');
+        const ssize_t Laenge = ::readlink(Pfad.c_str(), Ziel.data(), Ziel.size());
+        if (Laenge <= 0) return Pfad;
+        Ziel.resize(static_cast<std::size_t>(Laenge));
+        Pfad = Ziel[0] == '/' ? Ziel : Ordner(Pfad) + "/" + Ziel;
+    }
+    return Pfad;
+}
+
+}  // namespace
+
+TLeseDatei::~TLeseDatei() {
+    if (Griff_ >= 0) ::close(Fd(Griff_));
+}
+
+bool TLeseDatei::Oeffne(const std::string& Pfad) {
+    // Non-blocking, so that a named pipe picked by mistake cannot hang the open.
+    const int Neu = ::open(Pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat Info {};
+    if (Neu < 0) return false;
+    if (::fstat(Neu, &Info) != 0 || !S_ISREG(Info.st_mode)) {
+        ::close(Neu);
+        return false;
+    }
+    Griff_ = Neu;
+    return true;
+}
+
+std::int64_t TLeseDatei::Groesse() const {
+    struct stat Info {};
+    if (Griff_ < 0 || ::fstat(Fd(Griff_), &Info) != 0) return -1;
+    return Info.st_size;
+}
+
+std::int64_t TLeseDatei::Lies(void* Ziel, std::size_t N) {
+    for (;;) {
+        const ssize_t Gelesen = ::read(Fd(Griff_), Ziel, N);
+        if (Gelesen < 0 && errno == EINTR) continue;
+        return Gelesen;
+    }
+}
+
+bool TLeseDatei::ZumAnfang() { return ::lseek(Fd(Griff_), 0, SEEK_SET) == 0; }
+
+TNeueDatei::~TNeueDatei() {
+    if (Griff_ >= 0) ::close(Fd(Griff_));
+    if (!Temporaer_.empty()) ::unlink(Temporaer_.c_str());
+}
+
+bool TNeueDatei::Erstelle(const std::string& Ziel) {
+    Ziel_ = FolgeLinks(Ziel);
+    struct stat Info {};
+    const bool Vorhanden = ::stat(Ziel_.c_str(), &Info) == 0;
+    if (Vorhanden && S_ISDIR(Info.st_mode)) return false;
+    if (Vorhanden && ::access(Ziel_.c_str(), W_OK) != 0) return false;
+    if (Vorhanden && !S_ISREG(Info.st_mode)) {
+        // A device or a pipe (/dev/null, a terminal) is written as it is.
+        Direkt_ = true;
+        const int Neu = ::open(Ziel_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+        if (Neu < 0) return false;
+        Griff_ = Neu;
+        return true;
+    }
+    const std::string Verzeichnis = Ordner(Ziel_);
+    for (int Versuch = 0; Versuch < 100; ++Versuch) {
+        const std::string Name = Verzeichnis + "/" + ZufallsName();
+        // Mode 0666 under the umask, as a newly created file would get.
+        const int Neu = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (Neu >= 0) {
+            Griff_ = Neu;
+            Temporaer_ = Name;
+            // An existing file keeps its mode.
+            if (Vorhanden) (void)::fchmod(Neu, Info.st_mode & 07777);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
+    const auto* Daten = static_cast<const unsigned char*>(Quelle);
+    while (N > 0) {
+        const ssize_t Geschrieben = ::write(Fd(Griff_), Daten, N);
+        if (Geschrieben < 0 && errno == EINTR) continue;
+        if (Geschrieben <= 0) return false;
+        Daten += Geschrieben;
+        N -= static_cast<std::size_t>(Geschrieben);
+        Geschrieben_ += Geschrieben;
+    }
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+    // The file is synced before it is moved.  Starting the disk's work on
+    // what is written so far, some megabytes at a time, lets it run while
+    // the rest is written, and the sync at the end waits for less.  Only a
+    // start: a failure here changes nothing, the sync reports it.
+    constexpr std::int64_t Schritt = 8 * 1024 * 1024;
+    if (!Direkt_ && Geschrieben_ - Angestossen_ >= Schritt) {
+        (void)::sync_file_range(Fd(Griff_), Angestossen_, Geschrieben_ - Angestossen_, SYNC_FILE_RANGE_WRITE);
+        Angestossen_ = Geschrieben_;
+    }
+#endif
+    return true;
+}
+
+bool TNeueDatei::Uebernimm() {
+    const int Datei = Fd(Griff_);
+    Griff_ = -1;
+    if (Direkt_) return ::close(Datei) == 0;
+    const bool Gesichert = ::fsync(Datei) == 0;
+    if (::close(Datei) != 0 || !Gesichert) return false;
+    if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return false;
+    Temporaer_.clear();
+    // The rename itself reaches the disk with the folder.
+    const int Ordnerfd = ::open(Ordner(Ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Ordnerfd >= 0) {
+        (void)::fsync(Ordnerfd);
+        ::close(Ordnerfd);
+    }
+    return true;
+}
+
+namespace {
+constexpr std::size_t HugePage = 2 * 1024 * 1024;
+std::size_t AufSeiten(std::size_t N) { return (N + HugePage - 1) / HugePage * HugePage; }
+}  // namespace
+
+void* HoleGrossSpeicher(std::size_t N) {
+    const std::size_t Groesse = AufSeiten(N);
+    if (Groesse < N || Groesse + HugePage < Groesse) return nullptr;
+    // One huge page more than needed, so that the block can start on one.
+    void* Roh = ::mmap(nullptr, Groesse + HugePage, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Roh == MAP_FAILED) return nullptr;
+    auto* Anfang = static_cast<char*>(Roh);
+    const std::size_t Vorlauf = (HugePage - reinterpret_cast<std::uintptr_t>(Anfang) % HugePage) % HugePage;
+    if (Vorlauf > 0) ::munmap(Anfang, Vorlauf);
+    if (HugePage - Vorlauf > 0) ::munmap(Anfang + Vorlauf + Groesse, HugePage - Vorlauf);
+    Anfang += Vorlauf;
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(Anfang, Groesse, MADV_HUGEPAGE);
+#endif
+    return Anfang;
+}
+
+void GibGrossSpeicher(void* Block, std::size_t N) noexcept {
+    if (Block != nullptr) ::munmap(Block, AufSeiten(N));
+}
+
+void RichteSpeicherEin() {
+#ifdef M_MXFAST
+    // A run releases many small pieces at its end.  Kept in glibc's fast
+    // bins, they are merged all at once by the next large request, which
+    // takes longer than merging them as they are released.
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
+bool FehlerausgabeIstTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+
+}  // namespace tardex::plattform

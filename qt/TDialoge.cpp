@@ -1,0 +1,24 @@
+#include "qt/TDialoge.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "qt/TDateiDialog.h"
+
+namespace tardex {
+
+std::optional<QString> TDialoge::Datei(TDateiDialog& Dateidialog) {
+    QFileDialog& Dialog = Dateidialog.Fenster();
+    if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList Dateien = Dialog.selectedFiles();
+    if (Dateien.isEmpty()) return std::nullopt;
+    return Dateien.first();
+}
+
+void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {
+    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Tardex-Wandler"), Meldung, QMessageBox::Ok, Eltern);
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
+}
+
+}  // namespace tardex

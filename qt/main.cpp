@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/Plattform.h"
+#include "qt/TTardexForm.h"
+#include "qt/tardex-wandler.xpm"
+
+int main(int argc, char** argv) {
+    tardex::plattform::RichteSpeicherEin();
+    QApplication Anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tardex-Wandler"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tardex-Wandler"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tardex-wandler"));
+    QApplication::setWindowIcon(QIcon(QPixmap(tardex_wandler_xpm)));
+
+    tardex::TTardexForm Form;
+    tardex::TardexForm = &Form;
+    Form.show();
+    Anwendung.exec();
+    return 0;
+}
