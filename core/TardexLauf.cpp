@@ -1,5 +1,7 @@
 #include "core/TardexLauf.h"
 
+#include "platform/Plattform.h"
+
 #include <exception>
 #include <optional>
 
@@ -14,13 +16,8 @@ void TTardexLauf::SetzeFortschritt(TFortschritt* Anzeige) {
     Fortschritt_ = Anzeige != nullptr ? Anzeige : &KeineAnzeige_;
 }
 
-std::string DateiNameOhneOrdner(const std::string& Pfad) {
-    const auto Strich = Pfad.rfind('/');
-    return Strich == std::string::npos ? Pfad : Pfad.substr(Strich + 1);
-}
-
 void TTardexLauf::Importiere(const std::string& Pfad) {
-    Fortschritt_->ImportDatei(DateiNameOhneOrdner(Pfad));
+    Fortschritt_->ImportDatei(plattform::DateiNameOhneOrdner(Pfad));
     Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Lesen, Puffergroesse);
     Fortschritt_->ImportGroesse(Datei->Groesse() / 1024);
     Kurse = std::make_unique<TKursListe>();
@@ -69,7 +66,7 @@ void TTardexLauf::Wandle() {
 }
 
 void TTardexLauf::Speichere(const std::string& Pfad) {
-    Fortschritt_->ExportDatei(DateiNameOhneOrdner(Pfad));
+    Fortschritt_->ExportDatei(plattform::DateiNameOhneOrdner(Pfad));
     // The course export is closed first, so that it may be chosen as its own
     // import file.
     Datei.reset();

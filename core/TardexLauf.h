@@ -79,7 +79,4 @@ private:
     TFortschritt* Fortschritt_ = &KeineAnzeige_;
 };
 
-// The text after the last "/" of a path: what the window shows of a file name.
-std::string DateiNameOhneOrdner(const std::string& Pfad);
-
 }  // namespace tardex

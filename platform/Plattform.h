@@ -77,6 +77,11 @@ void GibGrossSpeicher(void* Block, std::size_t N) noexcept;
 // Sets up the C library's memory management for a run (once, at start).
 void RichteSpeicherEin();
 
+// The file name of a path without its folder, as the window shows it: on
+// POSIX the text after the last "/"; on Windows after the last "\" or "/",
+// or after the drive's colon ("C:Kurse.TXT").
+std::string DateiNameOhneOrdner(const std::string& Pfad);
+
 // Whether standard error is a terminal (or a console window).
 bool FehlerausgabeIstTerminal();
 

@@ -196,6 +196,11 @@ void RichteSpeicherEin() {
 #endif
 }
 
+std::string DateiNameOhneOrdner(const std::string& Pfad) {
+    const auto Strich = Pfad.rfind('/');
+    return Strich == std::string::npos ? Pfad : Pfad.substr(Strich + 1);
+}
+
 bool FehlerausgabeIstTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 
 }  // namespace tardex::plattform
