@@ -126,6 +126,10 @@ std::string MeldungDesFehlers() {
         return MitPunkt("Zu wenig Arbeitsspeicher");
     } catch (const std::exception& Fehler) {
         return MitPunkt(PfadAlsText(Fehler.what()));
+    } catch (...) {
+        // Nothing of the run throws anything else; should a library, the
+        // run still ends in a message instead of ending the program.
+        return MitPunkt("Unbekannter Fehler");
     }
 }
 

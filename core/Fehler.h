@@ -69,7 +69,8 @@ std::string MitPunkt(std::string Meldung);
 // The text of the error box for the error being handled; to be called in a
 // catch block.  Errors of the run show their own message; running out of
 // memory (or of the room a course's texts may take) shows the library's
-// "Zu wenig Arbeitsspeicher".
+// "Zu wenig Arbeitsspeicher"; anything that is no std::exception shows
+// "Unbekannter Fehler".
 std::string MeldungDesFehlers();
 
 }  // namespace tardex

@@ -1,8 +1,6 @@
-// The import file writer: header, maxima, the catalogues of rooms, teachers
-// and classes, every course's block, end line.
-#include <string>
+#include "core/SchreibeDatei.h"
 
-#include "core/TardexLauf.h"
+#include <string>
 
 namespace tardex {
 namespace {
@@ -14,55 +12,39 @@ std::string ZahlText(std::int32_t Wert) {
     return Text;
 }
 
-// The tag, the code and the name, with nothing between them.  Each line is
-// put together first and handed to the stream whole: a catalogue may hold
-// hundreds of thousands of entries.
-void SchreibeKatalog(TBuffer& Ausgabe, const char (&Kennzeichen)[3], const TKatalog& Katalog) {
+// The tag, the code and the name, with nothing between them.
+void SchreibeKatalog(TBuffer& Datei, std::string_view Kennzeichen, const TKatalog& Katalog) {
     std::string Zeile;
     const std::size_t Anzahl = Katalog.Anzahl();
     for (std::size_t I = 0; I < Anzahl; ++I) {
-        const TElement& Eintrag = Katalog[I];
-        Zeile.assign(Kennzeichen, 2);
-        Zeile.append(Eintrag.Kuerzel).append(Eintrag.Name).append("\r\n", 2);
-        Ausgabe.Schreibe(Zeile.data(), Zeile.size());
+        Zeile.assign(Kennzeichen);
+        Zeile.append(Katalog[I].Kuerzel).append(Katalog[I].Name);
+        Datei.SchreibeZeile(Zeile);
     }
 }
 
 }  // namespace
 
-void TTardexLauf::SchreibeDatei() {
-    Fortschritt_->FensterZeichnen();
-    TBuffer& Ausgabe = *Datei;
-    Ausgabe.SchreibeZeile("A0");
-    Ausgabe.SchreibeZeile("A1Schulname");
-    Ausgabe.SchreibeZeile("B3" + ZahlText(MaxTag) + ZahlText(MaxStunde));
+void SchreibeDatei(TBuffer& Datei, const TKursListe& Kurse, const TKatalog& LehrerListe,
+                   const TKatalog& KlassenListe, const TKatalog& RaumListe, std::int32_t MaxTag,
+                   std::int32_t MaxStunde, TFortschritt& Fortschritt) {
+    Fortschritt.FensterZeichnen();
+    Datei.SchreibeZeile("A0");
+    Datei.SchreibeZeile("A1Schulname");
+    Datei.SchreibeZeile("B3" + ZahlText(MaxTag) + ZahlText(MaxStunde));
 
-    SchreibeKatalog(Ausgabe, "R0", *RaumListe);
-    SchreibeKatalog(Ausgabe, "L0", *LehrerListe);
-    SchreibeKatalog(Ausgabe, "K0", *KlassenListe);
+    SchreibeKatalog(Datei, "R0", RaumListe);
+    SchreibeKatalog(Datei, "L0", LehrerListe);
+    SchreibeKatalog(Datei, "K0", KlassenListe);
 
-    // The courses' lines, each already followed by its CR LF.  The blocks of
-    // consecutive courses mostly lie one after the other in the store of
-    // lines; they go out together, a stretch at a time, as the stream's
-    // buffer would send them.
-    constexpr std::size_t Stueck = 256 * 1024;
-    const char* Offen = nullptr;
-    std::size_t OffenLaenge = 0;
-    const std::size_t Anzahl = Kurse->size();
+    // A course's lines are kept with their CR LF and go out as one block.
+    const std::size_t Anzahl = Kurse.size();
     for (std::size_t I = 0; I < Anzahl; ++I) {
-        if (I % 10 == 0) Fortschritt_->ExpPosition(I);
-        const std::string_view Block = (*Kurse)[I].Zeilen.Text();
-        if (Block.empty()) continue;
-        if (Offen != nullptr && Offen + OffenLaenge == Block.data() && OffenLaenge < Stueck) {
-            OffenLaenge += Block.size();
-            continue;
-        }
-        if (OffenLaenge > 0) Ausgabe.Schreibe(Offen, OffenLaenge);
-        Offen = Block.data();
-        OffenLaenge = Block.size();
+        if (I % 10 == 0) Fortschritt.ExpPosition(I);
+        const std::string_view Block = Kurse[I].Zeilen.Text;
+        Datei.Schreibe(Block.data(), Block.size());
     }
-    if (OffenLaenge > 0) Ausgabe.Schreibe(Offen, OffenLaenge);
-    Ausgabe.SchreibeZeile("Dateiende");
+    Datei.SchreibeZeile("Dateiende");
 }
 
 }  // namespace tardex

@@ -1,6 +1,7 @@
 #include "core/TBuffer.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Fehler.h"
 
@@ -26,9 +27,23 @@ constexpr std::array<unsigned char, 256> ErzeugeTabelle() {
 
 const std::array<unsigned char, 256> TBuffer::Tabelle_ = ErzeugeTabelle();
 
-unsigned char TBuffer::LiesByteNachfuellen() {
-    if (!Nachfuellen()) throw ELeseFehler();
-    return Puffer_[PufferPos_++];
+void TBuffer::WirfLeseFehler() { throw ELeseFehler(); }
+
+std::size_t TBuffer::LiesZeichen(char* Ziel, std::size_t N) {
+    const std::size_t Gelesen = LiesHoechstens(Ziel, N);
+    // Only bytes from 0x80 on are translated, and most bytes of an export
+    // are below: eight bytes at a time are passed over when none of them is.
+    std::size_t I = 0;
+    for (; I + 8 <= Gelesen; I += 8) {
+        std::uint64_t Wort;
+        std::memcpy(&Wort, Ziel + I, 8);
+        if ((Wort & 0x8080808080808080ull) == 0) continue;
+        for (std::size_t K = I; K < I + 8; ++K) {
+            Ziel[K] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[K])));
+        }
+    }
+    for (; I < Gelesen; ++I) Ziel[I] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[I])));
+    return Gelesen;
 }
 
 }  // namespace tardex

@@ -30,6 +30,7 @@ public:
     TDateiStrom& operator=(const TDateiStrom&) = delete;
 
     const std::string& Name() const { return Name_; }
+    std::size_t Puffergroesse() const { return Puffer_.size(); }
 
     // Length of the file in bytes (reading), or of what has been written.
     std::int64_t Groesse() const;

@@ -20,6 +20,4 @@ void GibSpeicher(void* Bytes, std::size_t N) noexcept {
     }
 }
 
-void GibRestZurueck(void*, std::size_t, std::size_t) noexcept {}
-
 }  // namespace tardex

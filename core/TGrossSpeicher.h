@@ -1,9 +1,8 @@
-// Memory for the large arrays and blocks of a run (the course list, the
-// merging table, the store of texts).  A run touches hundreds of megabytes
-// once; with small pages that is a page fault every 4 KiB, which cost more
-// than the conversion itself.  Large requests therefore come straight from
-// the system, aligned to huge pages and asking for them; small ones come from
-// the heap as usual.
+// Memory for the large arrays and blocks of a run: the course list, the
+// merging table and the store of texts.  A run touches hundreds of megabytes
+// once; with small pages that is a page fault every 4 KiB, which costs more
+// than the conversion itself.  Large requests therefore come from the
+// system in huge pages where it offers them; small ones come from the heap.
 #pragma once
 
 #include <cstddef>
@@ -14,15 +13,12 @@ namespace tardex {
 // Requests from this size on are large.
 constexpr std::size_t GrosseAnforderung = 2 * 1024 * 1024;
 
-// N bytes, or std::bad_alloc.  Pages are taken from the system only when
-// first touched, so a large request may be generous.
+// N bytes, or std::bad_alloc.  The pages of a large block are taken from
+// the system only when first touched.
 void* HoleSpeicher(std::size_t N);
 void GibSpeicher(void* Bytes, std::size_t N) noexcept;
-// Of a large block of N bytes from HoleSpeicher, gives the pages behind its
-// first Behalten bytes back to the system; they read as zero when touched
-// again.  Does nothing for a small block.
-void GibRestZurueck(void* Bytes, std::size_t Behalten, std::size_t N) noexcept;
 
+// A standard allocator over HoleSpeicher, for the large vectors of a run.
 template <class T>
 struct TGrossAllokator {
     using value_type = T;

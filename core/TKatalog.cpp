@@ -1,34 +1,25 @@
 #include "core/TKatalog.h"
 
+#include <stdexcept>
+
 namespace tardex {
 
-void TKatalog::Wachse() {
-    std::vector<std::uint64_t, TGrossAllokator<std::uint64_t>> Alt(Kurz_.size() * 2);
-    Alt.swap(Kurz_);
-    const std::size_t Maske = Kurz_.size() - 1;
-    for (const std::uint64_t Code : Alt) {
-        if (Code == 0) continue;
-        std::size_t I = Streuwert(Code) & Maske;
-        while (Kurz_[I] != 0) I = (I + 1) & Maske;
-        Kurz_[I] = Code;
-    }
-}
+std::string_view TKatalog::Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
+    const std::uint64_t Hash = Streuwert(Kuerzel);
+    const std::uint32_t Index =
+        Index_.Finde(Hash, [&](std::uint32_t I) { return Eintraege_[I].Kuerzel == Kuerzel; });
+    if (Index != TStreuTabelle::Keiner) return Eintraege_[Index].Kuerzel;
 
-void TKatalog::NeuerKurzer(std::size_t Platz, std::uint64_t Code, std::string_view Kuerzel, std::string_view Name) {
-    Kurz_[Platz] = Code;
-    if (2 * ++KurzBelegt_ > Kurz_.size()) Wachse();
-    Neu(Kuerzel, Name);
-}
-
-void TKatalog::NeuerLanger(std::string_view Kuerzel, std::string_view Name) {
-    if (Lang_.try_emplace(std::string(Kuerzel), Eintraege_.size()).second) Neu(Kuerzel, Name);
-}
-
-void TKatalog::Neu(std::string_view Kuerzel, std::string_view Name) {
+    if (Eintraege_.size() >= TStreuTabelle::Keiner) throw std::length_error("catalogue too large");
+    // Everything that can fail comes first, so that a failure leaves the
+    // catalogue as it was.
     TElement Eintrag;
-    Eintrag.SetKuerzel(std::string(Kuerzel));
-    Eintrag.SetName(std::string(Name));
-    Eintraege_.push_back(std::move(Eintrag));
+    Eintrag.SetKuerzel(Texte_.Kopie(Kuerzel));
+    Eintrag.SetName(Texte_.Kopie(Name));
+    if (Eintraege_.size() == Eintraege_.capacity()) Eintraege_.reserve(2 * Eintraege_.size() + 16);
+    Index_.NimmAuf(Hash, static_cast<std::uint32_t>(Eintraege_.size()));
+    Eintraege_.push_back(Eintrag);
+    return Eintraege_.back().Kuerzel;
 }
 
 }  // namespace tardex

@@ -4,79 +4,76 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace tardex {
 
 // Joins several values inside one column of the course export.
 constexpr char WertTrenner = '\x1D';
 
-// A working copy of a value list, consumed from the front.  It never copies
-// or shortens the text it reads, so taking all k values of a list costs the
-// length of the list, not k times it.
+// Where the first separator of Text lies, or its length when it has none.
+// Value lists are short: a plain loop beats a library search here.
+inline std::size_t StelleDesTrenners(std::string_view Text) {
+    std::size_t I = 0;
+    while (I < Text.size() && Text[I] != WertTrenner) ++I;
+    return I;
+}
+
+// The first TAB or CR from Von on, or Bis.  Eight bytes at a time: most
+// bytes of an export are neither, and looking at each one was the largest
+// cost of reading.  A byte of a word is marked (its top bit) exactly when it
+// equals the one looked for.
+inline const char* FindeFeldende(const char* Von, const char* const Bis) {
+    constexpr std::uint64_t Einsen = 0x0101010101010101ull;
+    constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Full;
+    auto Gleich = [](std::uint64_t Wort, unsigned char Byte) {
+        const std::uint64_t Anders = Wort ^ (Einsen * Byte);
+        return ~(((Anders & Sieben) + Sieben) | Anders | Sieben);
+    };
+    for (; Bis - Von >= 8; Von += 8) {
+        std::uint64_t Wort;
+        std::memcpy(&Wort, Von, 8);
+        if ((Gleich(Wort, '\t') | Gleich(Wort, '\r')) != 0) break;
+    }
+    while (Von != Bis && *Von != '\t' && *Von != '\r') ++Von;
+    return Von;
+}
+
+// A working copy of a value list, its values taken off the front: the text
+// before the first separator, which goes with it; without a separator the
+// whole rest, and the copy becomes empty.  So a list that ends in a
+// separator gives no empty last value, while two separators in a row give
+// an empty value.  An empty copy gives empty values.
 class TWertLeser {
 public:
-    explicit TWertLeser(std::string_view Text) : Text_(Text) {}
+    explicit TWertLeser(std::string_view Text) : Rest_(Text) {}
 
-    // The copy is empty once every character has been consumed.  A list that
-    // ends in a separator is empty right after its last value.
-    bool Leer() const { return Pos_ >= Text_.size(); }
+    bool Leer() const { return Rest_.empty(); }
 
-    // The next value: the text before the next separator, which is consumed
-    // with it; without a separator, the whole rest, and the copy becomes
-    // empty.  An empty copy gives empty values.
     std::string_view Naechster() {
-        std::size_t Ende = Pos_;
-        while (Ende < Text_.size() && Text_[Ende] != WertTrenner) ++Ende;
-        const std::string_view Wert = Text_.substr(Pos_, Ende - Pos_);
-        Pos_ = Ende < Text_.size() ? Ende + 1 : Ende;
+        const std::size_t Trenner = StelleDesTrenners(Rest_);
+        if (Trenner == Rest_.size()) return std::exchange(Rest_, std::string_view());
+        const std::string_view Wert = Rest_.substr(0, Trenner);
+        Rest_.remove_prefix(Trenner + 1);
         return Wert;
     }
 
 private:
-    std::string_view Text_;
-    std::size_t Pos_ = 0;
+    std::string_view Rest_;
 };
-
-// Where the first separator of Text lies, or its length when it has none.
-// Value lists are short: a plain loop beats a library search here.
-inline std::size_t StelleDesTrenners(std::string_view Text, std::size_t Ab = 0) {
-    while (Ab < Text.size() && Text[Ab] != WertTrenner) ++Ab;
-    return Ab;
-}
 
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.
-//
-// The five characters are kept in one number too, the first in its lowest
-// byte: the catalogues look codes up by that number, and a code put
-// together a byte at a time in memory and then read back whole would stall
-// the processor.
 class TFuenfZeichen {
 public:
     explicit TFuenfZeichen(std::string_view Code) {
-        // Blanks where the code has no character, then its characters.
-        const std::size_t Laenge = Code.size() < 5 ? Code.size() : 5;
-        std::uint64_t Zahl = (0x2020202020ull >> (8 * Laenge)) << (8 * Laenge);
-        auto Byte = [&Code](std::size_t I) { return std::uint64_t{static_cast<unsigned char>(Code[I])} << (8 * I); };
-        switch (Laenge) {
-            case 5: Zahl |= Byte(4); [[fallthrough]];
-            case 4: Zahl |= Byte(3); [[fallthrough]];
-            case 3: Zahl |= Byte(2); [[fallthrough]];
-            case 2: Zahl |= Byte(1); [[fallthrough]];
-            case 1: Zahl |= Byte(0); [[fallthrough]];
-            default: break;
-        }
-        Zahl_ = Zahl;
-        for (std::size_t I = 0; I < 5; ++I) Zeichen_[I] = static_cast<char>(Zahl >> (8 * I));
+        for (std::size_t I = 0; I < 5; ++I) Zeichen_[I] = I < Code.size() ? Code[I] : ' ';
     }
     std::string_view Text() const { return std::string_view(Zeichen_, 5); }
-    operator std::string_view() const { return Text(); }
-    // The five bytes, the first in the lowest.
-    std::uint64_t Zahl() const { return Zahl_; }
 
 private:
-    std::uint64_t Zahl_;
     char Zeichen_[5];
 };
 

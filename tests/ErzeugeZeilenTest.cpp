@@ -1,6 +1,7 @@
 // The course line builder.  In the tables, | is the value separator and ·
 // a blank.
 #include "tests/TestHilfe.h"
+#include "core/ErzeugeZeilen.h"
 #include "core/Werte.h"
 
 namespace tardex {
@@ -45,24 +46,40 @@ TEST(ErzeugeZeilen, Blocks) {
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
+        TTextLager Lager;
         TKurs Kurs;
-        Kurs.SetKlasse(Bytes(F.Klasse));
-        Kurs.SetLehrer(Bytes(F.Lehrer));
-        Kurs.SetFach(Bytes(F.Fach));
-        Kurs.SetTage(Bytes(F.Tage));
-        Kurs.SetStunden(Bytes(F.Stunden));
-        Kurs.SetRaeume(Bytes(F.Raeume));
-        const TKurs Vorher = Kurs;
-        Kurs.ErzeugeZeilen();
+        const std::string Klasse = Bytes(F.Klasse), Lehrer = Bytes(F.Lehrer), Fach = Bytes(F.Fach),
+                          Tage = Bytes(F.Tage), Stunden = Bytes(F.Stunden), Raeume = Bytes(F.Raeume);
+        Kurs.SetKlasse(Klasse);
+        Kurs.SetLehrer(Lehrer);
+        Kurs.SetFach(Fach);
+        Kurs.SetTage(Tage);
+        Kurs.SetStunden(Stunden);
+        Kurs.SetRaeume(Raeume);
+        ErzeugeZeilen(Kurs, Lager);
         std::vector<std::string> Erwartet;
         for (const auto& Z : F.Zeilen) Erwartet.push_back(Bytes(Z));
         EXPECT_EQ(Kurs.Zeilen.Liste(), Erwartet);
-        EXPECT_EQ(Kurs.Zeilen.Anzahl(), Erwartet.size());
+        EXPECT_EQ(Kurs.Zeilen.Anzahl, Erwartet.size());
         // The fields stay as they were.
-        for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) {
-            EXPECT_EQ(Kurs.Feld(TKurs::TFeld(F)), Vorher.Feld(TKurs::TFeld(F)));
-        }
+        EXPECT_EQ(std::vector<std::string_view>({Kurs.Klasse, Kurs.Lehrer, Kurs.Fach, Kurs.Tage, Kurs.Stunden, Kurs.Raeume}),
+                  std::vector<std::string_view>({Klasse, Lehrer, Fach, Tage, Stunden, Raeume}));
     }
+}
+
+// The lines of the courses of a list lie one after the other in its store;
+// a second call appends a second, equal block.
+TEST(ErzeugeZeilen, BlocksOfSeveralCoursesStayApart) {
+    TTextLager Lager;
+    TKurs A, B;
+    A.SetKlasse("7a   "); A.SetLehrer("MUE  "); A.SetFach("Ma"); A.SetTage("1"); A.SetStunden("2");
+    B.SetKlasse("8b   "); B.SetLehrer("KOCH "); B.SetFach("De");
+    ErzeugeZeilen(A, Lager);
+    ErzeugeZeilen(B, Lager);
+    ErzeugeZeilen(A, Lager);
+    EXPECT_EQ(A.Zeilen.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "PL102     ", "U0",
+                                                           "U1   7a   MUE  Ma", "PL102     ", "U0"}));
+    EXPECT_EQ(B.Zeilen.Text, "U1   8b   KOCH De\r\nU0\r\n");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST(Meldungen, ErrorBoxTextForEveryKindOfError) {
     EXPECT_EQ(Text(std::bad_alloc()), "Zu wenig Arbeitsspeicher.");
     EXPECT_EQ(Text(std::length_error("course text too long")), "Zu wenig Arbeitsspeicher.");
     EXPECT_EQ(Text(std::runtime_error("x\ny")), "x\\x0Ay.");
+    EXPECT_EQ(Text(42), "Unbekannter Fehler.");
 }
 
 TEST(Meldungen, ExportBytesShowAsWindowsAnsiWithControlsEscaped) {

@@ -54,19 +54,15 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         {11, {"KursMaximum 11", "WandPosition 0", "WandPosition 10"}},
         {25, {"KursMaximum 25", "WandPosition 0", "WandPosition 10", "WandPosition 20"}},
     };
-    // Built by one thread, and by two: the calls are the same.
-    for (const std::size_t ZweiFaedenAb : {TTardexLauf().ZweiFaedenAb, std::size_t{2}}) {
-        for (const auto& F : Faelle) {
-            TTardexLauf Lauf;
-            Lauf.ZweiFaedenAb = ZweiFaedenAb;
-            test::TAufzeichnung A;
-            Lauf.SetzeFortschritt(&A);
-            Lauf.Kurse = std::make_unique<TKursListe>();
-            for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
-            Lauf.Wandle();
-            EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses, two threads from " << ZweiFaedenAb;
-            for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
-        }
+    for (const auto& F : Faelle) {
+        TTardexLauf Lauf;
+        test::TAufzeichnung A;
+        Lauf.SetzeFortschritt(&A);
+        Lauf.Kurse = std::make_unique<TKursListe>();
+        for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
+        Lauf.Wandle();
+        EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
     }
 }
 

@@ -23,30 +23,26 @@ std::vector<std::string> Kurse(const TTardexLauf& Lauf) {
     std::vector<std::string> Texte;
     for (const auto& K : *Lauf.Kurse) {
         std::string Text;
-        for (const auto Teil : {K.Lehrer(), K.Klasse(), K.Fach(), K.Gruppe(), K.Tage(), K.Stunden(), K.Raeume()}) {
+        for (const auto Teil : {K.Lehrer, K.Klasse, K.Fach, K.Gruppe, K.Tage, K.Stunden, K.Raeume}) {
             Text.append(Teil).append("/");
         }
-        Texte.push_back(Lesbar(Text.append(K.RaumNamen())));
+        Texte.push_back(Lesbar(Text.append(K.RaumNamen)));
     }
     return Texte;
 }
 
 std::vector<std::string> Eintraege(const TKatalog& Katalog) {
     std::vector<std::string> Texte;
-    for (std::size_t I = 0; I < Katalog.Anzahl(); ++I) Texte.push_back(Katalog[I].Kuerzel + "=" + Katalog[I].Name);
+    for (std::size_t I = 0; I < Katalog.Anzahl(); ++I) Texte.push_back(std::string(Katalog[I].Kuerzel) + "=" + std::string(Katalog[I].Name));
     return Texte;
 }
 
 class LeseKurse : public ::testing::TestWithParam<std::size_t> {
 protected:
-    // The small buffers read every export on a second thread; the standard
-    // one reads these small exports on the reader's own.
-    std::size_t Nebenher() const { return GetParam() < TDateiStrom::StandardPuffer ? 0 : SIZE_MAX; }
     // Reads Bytes as a course export, through the buffer size of the test.
     TTardexLauf& Lies(const std::string& Bytes) {
         test::SchreibeDatei(Ordner / "Kurse.TXT", Bytes);
         Lauf.Puffergroesse = GetParam();
-        Lauf.NebenherAb = Nebenher();
         Lauf.SetzeFortschritt(&Aufzeichnung);
         Lauf.Importiere(Ordner / "Kurse.TXT");
         return Lauf;
@@ -97,7 +93,7 @@ TEST_P(LeseKurse, CrLfPutsTheLineFeedIntoTheNextKey) {
     Lies("7" + Rumpf + "7" + Rumpf + "7" + Rumpf);
     // Row 2's key is LF 7, so it leads; row 3 continues it; the last LF is dropped.
     EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"T    /K    /F//1///", "T    /K    |K    /F//1///"}));
-    EXPECT_EQ(Lauf.Kurse->at(1).Kennung(), "\n7");
+    EXPECT_EQ(Lauf.Kurse->at(1).Kennung, "\n7");
 }
 
 TEST_P(LeseKurse, MissingAndSurplusColumns) {
@@ -150,7 +146,6 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
         SCOPED_TRACE(Lesbar(F.Spalte13 + "/" + F.Spalte14));
         TTardexLauf Neu;
         Neu.Puffergroesse = GetParam();
-        Neu.NebenherAb = Nebenher();
         const std::string Kursexport = Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "2"}}) +
                                        Zeile({{0, "2"}, {4, "U"}, {6, "F"}, {8, "K"}, {13, F.Spalte13}, {14, F.Spalte14}});
         test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);

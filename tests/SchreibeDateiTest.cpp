@@ -1,5 +1,6 @@
 // The import file writer: the order and layout of its lines.
 #include "tests/TestHilfe.h"
+#include "core/SchreibeDatei.h"
 
 namespace tardex {
 namespace {
@@ -16,7 +17,8 @@ protected:
 
     std::string Schreibe() {
         Lauf.Datei = std::make_unique<TBuffer>(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen);
-        Lauf.SchreibeDatei();
+        SchreibeDatei(*Lauf.Datei, *Lauf.Kurse, *Lauf.LehrerListe, *Lauf.KlassenListe, *Lauf.RaumListe, Lauf.MaxTag,
+                      Lauf.MaxStunde, Aufzeichnung);
         Lauf.Datei->Uebernehmen();
         Lauf.Datei.reset();
         return test::LiesDatei(Ordner / "Extern.MPL");
@@ -24,7 +26,7 @@ protected:
 
     void NeuerKurs(std::vector<std::string> Zeilen) {
         Lauf.Kurse->emplace_back();
-        for (const auto& Zeile : Zeilen) Lauf.Kurse->back().Zeilen.Hinzufuegen(Zeile);
+        for (const auto& Zeile : Zeilen) Lauf.Kurse->back().Zeilen.Hinzufuegen(Lauf.Kurse->Texte, Zeile);
     }
 
     test::TTempOrdner Ordner;

@@ -9,6 +9,7 @@
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
 #include "core/TBuffer.h"
+#include "core/Werte.h"
 
 namespace tardex {
 namespace {
@@ -29,39 +30,39 @@ TEST(TBuffer, TranslatesExactlyTheEightMacLetters) {
     }
 }
 
-// The block translation must give what LiesZeichen gives byte by byte, and
-// name every TAB and CR in order, whatever the bytes around them and
-// wherever the block starts and ends.
-TEST(TBuffer, BlockTranslationAgreesWithByteByByte) {
+// Reading a block must give what LiesZeichen gives byte by byte, whatever
+// the piece sizes and buffer sizes; the search for field ends must find
+// every TAB and CR in order, wherever it starts and ends.
+TEST(TBuffer, BlockReadAndFieldEndsAgreeWithByteByByte) {
+    TTempOrdner Ordner;
     std::mt19937 Zufall(1215);
     const unsigned char Haeufig[] = {0x09, 0x0D, 0x80, 0x9F, 0x7F, 0xFF, 0x1D, 'a', 0x00, 0x08, 0x0C};
-    for (int Runde = 0; Runde < 2000; ++Runde) {
-        std::vector<unsigned char> Bytes(Zufall() % 40);
-        for (auto& Byte : Bytes) {
-            Byte = Zufall() % 2 ? Haeufig[Zufall() % sizeof Haeufig] : static_cast<unsigned char>(Zufall());
+    for (int Runde = 0; Runde < 500; ++Runde) {
+        std::string Bytes(Zufall() % 60, '\0');
+        for (char& Byte : Bytes) {
+            Byte = static_cast<char>(Zufall() % 2 ? Haeufig[Zufall() % sizeof Haeufig] : Zufall());
         }
-        std::vector<unsigned char> Erwartet;
-        std::vector<std::size_t> ErwarteteTrenner;
+        std::string Erwartet;
+        std::vector<std::size_t> ErwarteteEnden;
         for (std::size_t I = 0; I < Bytes.size(); ++I) {
-            Erwartet.push_back(TBuffer::WandleZeichen(Bytes[I]));
-            if (Erwartet.back() == 0x09 || Erwartet.back() == 0x0D) ErwarteteTrenner.push_back(I);
+            Erwartet += static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Bytes[I])));
+            if (Erwartet.back() == '\t' || Erwartet.back() == '\r') ErwarteteEnden.push_back(I);
         }
-        std::vector<std::size_t> Trenner;
-        TBuffer::WandleBlock(Bytes.data(), Bytes.data() + Bytes.size(), [&](const unsigned char* Stelle) {
-            const auto I = static_cast<std::size_t>(Stelle - Bytes.data());
-            // Everything before the separator is translated already.
-            for (std::size_t J = 0; J < I; ++J) ASSERT_EQ(Bytes[J], Erwartet[J]);
-            Trenner.push_back(I);
-        });
-        ASSERT_EQ(Bytes, Erwartet) << "round " << Runde;
-        ASSERT_EQ(Trenner, ErwarteteTrenner) << "round " << Runde;
-        // Searching the translated bytes finds the same and changes nothing.
-        std::vector<std::size_t> Gefunden;
-        TBuffer::FindeTrenner(Bytes.data(), Bytes.data() + Bytes.size(), [&](const unsigned char* Stelle) {
-            Gefunden.push_back(static_cast<std::size_t>(Stelle - Bytes.data()));
-        });
-        ASSERT_EQ(Bytes, Erwartet) << "round " << Runde;
-        ASSERT_EQ(Gefunden, ErwarteteTrenner) << "round " << Runde;
+        test::SchreibeDatei(Ordner / "a.TXT", Bytes);
+        TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, 1 + Zufall() % 20);
+        std::string Gelesen(Bytes.size(), '\0');
+        for (std::size_t Stelle = 0; Stelle < Gelesen.size();) {
+            Stelle += Strom.LiesZeichen(Gelesen.data() + Stelle, 1 + Zufall() % 30);
+        }
+        ASSERT_EQ(Gelesen, Erwartet) << "round " << Runde;
+        EXPECT_THROW(Strom.LiesZeichen(Gelesen.data(), 1), ELeseFehler);
+
+        std::vector<std::size_t> Enden;
+        const char* const Ende = Gelesen.data() + Gelesen.size();
+        for (const char* Stelle = Gelesen.data(); (Stelle = FindeFeldende(Stelle, Ende)) != Ende; ++Stelle) {
+            Enden.push_back(static_cast<std::size_t>(Stelle - Gelesen.data()));
+        }
+        ASSERT_EQ(Enden, ErwarteteEnden) << "round " << Runde;
     }
 }
 
@@ -187,6 +188,31 @@ TEST(TBuffer, ALinkIsFollowedAndStaysALink) {
     struct stat Info {};
     ASSERT_EQ(::lstat((Ordner / "link.MPL").c_str(), &Info), 0);
     EXPECT_TRUE(S_ISLNK(Info.st_mode));
+}
+
+// A link whose file does not exist yet: the file it names is created, and
+// the link stays; where that file cannot be made, the create error names
+// the chosen name.
+TEST(TBuffer, ADanglingLinkGetsItsFileCreated) {
+    TTempOrdner Ordner;
+    ASSERT_EQ(::mkdir((Ordner / "unter").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("unter/neu.MPL", (Ordner / "link.MPL").c_str()), 0);
+    {
+        TBuffer Strom(Ordner / "link.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.SchreibeZeile("neu");
+        Strom.Uebernehmen();
+    }
+    EXPECT_EQ(LiesDatei(Ordner / "unter/neu.MPL"), "neu\r\n");
+    struct stat Info {};
+    ASSERT_EQ(::lstat((Ordner / "link.MPL").c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISLNK(Info.st_mode));
+
+    ASSERT_EQ(::symlink("fehlt/neu.MPL", (Ordner / "ins-leere.MPL").c_str()), 0);
+    EXPECT_THROW_MSG(TBuffer(Ordner / "ins-leere.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler,
+                     "Datei " + (Ordner / "ins-leere.MPL") + " kann nicht erstellt werden");
+    ASSERT_EQ(::lstat((Ordner / "ins-leere.MPL").c_str(), &Info), 0);
+    EXPECT_TRUE(S_ISLNK(Info.st_mode));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"ins-leere.MPL", "link.MPL", "unter"}));
 }
 
 TEST(TBuffer, ReadOnlyFileIsNotReplaced) {

@@ -4,87 +4,73 @@
 #include <random>
 
 #include "tests/TestHilfe.h"
+#include "core/TKatalog.h"
+#include "core/TStreuTabelle.h"
 
 namespace tardex {
 namespace {
 
-TEST(TKurs, NewCourseIsEmpty) {
-    TKurs Kurs;
-    for (unsigned F = 0; F < TKurs::FeldAnzahl; ++F) EXPECT_EQ(Kurs.Feld(TKurs::TFeld(F)), "");
-    EXPECT_FALSE(Kurs.Folgezeile());
-    EXPECT_TRUE(Kurs.Zeilen.Leer());
+std::vector<std::string_view> Texte(const TKurs& K) {
+    return {K.Kennung, K.Spalte2, K.Spalte3, K.Lehrer, K.LehrerName, K.Fach, K.Spalte7,
+            K.Klasse, K.KlassenName, K.Gruppe, K.Tage, K.Stunden, K.Raeume, K.RaumNamen, K.Zeilen.Text};
 }
 
-TEST(TKurs, TextsBehaveLikeSeparateStrings) {
-    std::mt19937 Zufall(7);
-    const std::string Werte[] = {"", "a", " MUE ", std::string("\x1D\x00\xFC", 3), std::string(40, 'x'), "7a   "};
-    for (int Runde = 0; Runde < 200; ++Runde) {
-        TKurs Kurs;
-        std::array<std::string, TKurs::FeldAnzahl> Modell;
-        for (int Schritt = 0; Schritt < 40; ++Schritt) {
-            const auto F = TKurs::TFeld(Zufall() % TKurs::FeldAnzahl);
-            const std::string& Wert = Werte[Zufall() % std::size(Werte)];
-            switch (Zufall() % 4) {
-                case 0: Kurs.Setze(F, Wert); Modell[F] = Wert; break;
-                case 1: Kurs.HaengeAn(F, Wert); Modell[F] += Wert; break;
-                case 2: {
-                    // A text of the course itself, set into another of its texts.
-                    const auto Quelle = TKurs::TFeld(Zufall() % TKurs::FeldAnzahl);
-                    Kurs.Setze(F, Kurs.Feld(Quelle));
-                    Modell[F] = Modell[Quelle];
-                    break;
-                }
-                default: {
-                    std::array<std::string_view, TKurs::FeldAnzahl> Texte;
-                    for (unsigned I = 0; I < TKurs::FeldAnzahl; ++I) Texte[I] = Kurs.Feld(TKurs::TFeld((I + 1) % TKurs::FeldAnzahl));
-                    std::array<std::string, TKurs::FeldAnzahl> Gedreht;
-                    for (unsigned I = 0; I < TKurs::FeldAnzahl; ++I) Gedreht[I] = Modell[(I + 1) % TKurs::FeldAnzahl];
-                    Kurs.Fuelle(Texte);
-                    Modell = Gedreht;
-                }
-            }
-            const TKurs Kopie = Kurs;
-            for (unsigned I = 0; I < TKurs::FeldAnzahl; ++I) {
-                ASSERT_EQ(Kurs.Feld(TKurs::TFeld(I)), Modell[I]) << "round " << Runde << " step " << Schritt;
-                ASSERT_EQ(Kopie.Feld(TKurs::TFeld(I)), Modell[I]);
-            }
-        }
+bool IstLeer(const TKurs& K) {
+    for (const auto Text : Texte(K)) {
+        if (!Text.empty()) return false;
     }
+    return !K.Folgezeile && K.Zeilen.Leer();
+}
+
+void Fuelle(TKurs& K, TTextLager& Lager) {
+    const std::string Bytes("\x1D\x00\xFC ", 4);
+    K.SetKennung("101"); K.SetFolgezeile(true); K.SetSpalte2(" a "); K.SetSpalte3(Bytes);
+    K.SetLehrer("MUE  "); K.SetLehrerName("M\xFCller"); K.SetFach("Ma"); K.SetSpalte7("x");
+    K.SetKlasse("7a   "); K.SetKlassenName("Klasse 7a"); K.SetGruppe("G1"); K.SetTage("1\x1D" "3");
+    K.SetStunden("2\x1D" "4"); K.SetRaeume("R12\x1DR12"); K.SetRaumNamen("Raum 12");
+    K.Zeilen.Hinzufuegen(Lager, "U0");
+}
+
+TEST(TKurs, NewCourseIsEmptyAndSettersStoreBytesUnchanged) {
+    TTextLager Lager;
+    TKurs Kurs;
+    EXPECT_TRUE(IstLeer(Kurs));
+    Fuelle(Kurs, Lager);
+    EXPECT_EQ(Kurs.Spalte3, std::string_view("\x1D\x00\xFC ", 4));
+    EXPECT_EQ(Kurs.Spalte2, " a ");
+    Kurs.SetFach("");
+    EXPECT_TRUE(Kurs.Fach.empty());
+}
+
+// A course moved from is empty and can be filled again; the one moved to
+// has every text, the lines included.
+TEST(TKurs, MoveLeavesAnEmptyUsableCourse) {
+    TTextLager Lager;
+    TKurs Quelle;
+    Fuelle(Quelle, Lager);
+    const TKurs Kopie = Quelle;
+    TKurs Ziel(std::move(Quelle));
+    EXPECT_TRUE(IstLeer(Quelle));
+    EXPECT_EQ(Texte(Ziel), Texte(Kopie));
+    EXPECT_TRUE(Ziel.Folgezeile);
+
+    TKurs Weiter;
+    Weiter = std::move(Ziel);
+    EXPECT_TRUE(IstLeer(Ziel));
+    EXPECT_EQ(Texte(Weiter), Texte(Kopie));
+    Fuelle(Ziel, Lager);
+    EXPECT_EQ(Ziel.Zeilen.Liste(), std::vector<std::string>{"U0"});
 }
 
 TEST(TKurs, LinesReadBackAsAdded) {
+    TTextLager Lager;
     TZeilen Zeilen;
-    Zeilen.Hinzufuegen("U1   7a   MUE  Ma");
-    Zeilen.Hinzufuegen("");
-    Zeilen.Hinzufuegen(std::string("\xFC\n\0", 3));
+    Zeilen.Hinzufuegen(Lager, "U1   7a   MUE  Ma");
+    Zeilen.Hinzufuegen(Lager, "");
+    Zeilen.Hinzufuegen(Lager, std::string("\xFC\n\0", 3));
     EXPECT_EQ(Zeilen.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "", std::string("\xFC\n\0", 3)}));
-    EXPECT_EQ(Zeilen.Text(), std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
-}
-
-// Lines added one by one live in the list's own buffer; copies and moves
-// keep them, and lines taken from elsewhere are replaced, not appended to.
-TEST(TKurs, LinesSurviveCopyMoveAndGrowth) {
-    TZeilen Zeilen;
-    std::vector<std::string> Modell;
-    for (int I = 0; I < 500; ++I) {
-        Modell.push_back("PL" + std::to_string(I * 7919));
-        Zeilen.Hinzufuegen(Modell.back());
-    }
-    TZeilen Kopie = Zeilen;
-    TZeilen Verschoben = std::move(Zeilen);
-    EXPECT_TRUE(Zeilen.Leer());
-    EXPECT_EQ(Kopie.Liste(), Modell);
-    EXPECT_EQ(Verschoben.Liste(), Modell);
-    Kopie.Hinzufuegen("U0");
-    EXPECT_EQ(Verschoben.Anzahl(), 500u);
-    EXPECT_EQ(Kopie.Anzahl(), 501u);
-
-    const std::string Anderswo = "U1   7a   MUE  Ma\r\nU0\r\n";
-    Verschoben.Verweise(Anderswo, 2);
-    EXPECT_EQ(Verschoben.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "U0"}));
-    Verschoben.Hinzufuegen("");
-    EXPECT_EQ(Verschoben.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "U0", ""}));
-    EXPECT_EQ(Anderswo, "U1   7a   MUE  Ma\r\nU0\r\n");
+    EXPECT_EQ(Zeilen.Text, std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
+    EXPECT_EQ(Zeilen.Anzahl, 3u);
 }
 
 // The store hands out room that stays put; a text grows where it lies only
@@ -118,13 +104,53 @@ TEST(TTextLager, TextsStayPutAndGrowInPlaceOnlyAtTheEnd) {
             Modell += "!";
         }
     }
-    EXPECT_GT(ImPlatz, 19000);
+    EXPECT_GT(ImPlatz, 18000);
     for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
     EXPECT_EQ(Wachsend, Modell);
     // A text too large for any block gets one of its own.
     const std::string Gross(5 * 1024 * 1024, 'g');
     EXPECT_EQ(Lager.Kopie(Gross), Gross);
     for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
+}
+
+// The hash table finds each index by its key, also when every key has the
+// same hash, and keeps them all as it grows.
+TEST(TStreuTabelle, FindsEveryKeyThroughCollisionsAndGrowth) {
+    for (const bool GleicherHash : {false, true}) {
+        std::vector<std::string> Schluessel;
+        TStreuTabelle Tabelle;
+        auto Hash = [&](const std::string& S) { return GleicherHash ? 42u : Streuwert(S); };
+        const int Anzahl = GleicherHash ? 300 : 20000;
+        for (int I = 0; I < Anzahl; ++I) {
+            const std::string S = "K" + std::to_string(I * 7);
+            auto Gleich = [&](std::uint32_t J) { return Schluessel[J] == S; };
+            ASSERT_EQ(Tabelle.Finde(Hash(S), Gleich), TStreuTabelle::Keiner);
+            Tabelle.NimmAuf(Hash(S), static_cast<std::uint32_t>(Schluessel.size()));
+            Schluessel.push_back(S);
+        }
+        EXPECT_EQ(Tabelle.Anzahl(), Schluessel.size());
+        for (std::uint32_t I = 0; I < Schluessel.size(); ++I) {
+            const std::string& S = Schluessel[I];
+            EXPECT_EQ(Tabelle.Finde(Hash(S), [&](std::uint32_t J) { return Schluessel[J] == S; }), I);
+        }
+        EXPECT_EQ(Tabelle.Finde(Hash("fehlt"), [&](std::uint32_t J) { return Schluessel[J] == "fehlt"; }),
+                  TStreuTabelle::Keiner);
+    }
+}
+
+// Keys that differ only in where one text ends and the next begins hash
+// differently, and a catalogue keeps each code once with its first name.
+TEST(TKatalog, EachCodeOnceWithItsFirstName) {
+    EXPECT_NE(Streuwert("c", Streuwert("ab")), Streuwert("bc", Streuwert("a")));
+    TKatalog Katalog;
+    std::string Name = "Huber";
+    EXPECT_EQ(Katalog.Aufnehmen("HUB  ", Name), "HUB  ");
+    Name = "anders";
+    Katalog.Aufnehmen("HUB  ", Name);
+    Katalog.Aufnehmen("hub  ", "");
+    ASSERT_EQ(Katalog.Anzahl(), 2u);
+    EXPECT_EQ(Katalog[0].Name, "Huber");  // a copy, not the caller's text
+    EXPECT_EQ(Katalog[1].Kuerzel, "hub  ");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <random>
 
 #include "tests/TestHilfe.h"
+#include "core/TeileKurse.h"
+#include "core/VerbindeKurse.h"
 #include "core/Werte.h"
 
 namespace tardex {
@@ -16,24 +18,30 @@ std::string Ersetze(std::string Text, char Von, char Nach) {
     return Text;
 }
 
-TKurs Kurs(const std::string& Text) {
+std::vector<std::string> Teile(const std::string& Text) {
     std::vector<std::string> Teile(1);
     for (const char Zeichen : Ersetze(Text, '|', WertTrenner)) {
         if (Zeichen == '/') Teile.emplace_back(); else Teile.back() += Zeichen;
     }
     Teile.resize(8);
-    TKurs K;
-    K.SetLehrer(Teile[0]); K.SetKlasse(Teile[1]); K.SetFach(Teile[2]); K.SetGruppe(Teile[3]);
-    K.SetTage(Teile[4]); K.SetStunden(Teile[5]); K.SetRaeume(Teile[6]); K.SetRaumNamen(Teile[7]);
-    return K;
+    return Teile;
+}
+
+// Appends the course to the list, its texts kept in the list's store.
+void FuegeAn(TKursListe& Liste, const std::string& Text) {
+    const auto T = Teile(Text);
+    TKurs& K = Liste.emplace_back();
+    TTextLager& L = Liste.Texte;
+    K.SetLehrer(L.Kopie(T[0])); K.SetKlasse(L.Kopie(T[1])); K.SetFach(L.Kopie(T[2])); K.SetGruppe(L.Kopie(T[3]));
+    K.SetTage(L.Kopie(T[4])); K.SetStunden(L.Kopie(T[5])); K.SetRaeume(L.Kopie(T[6])); K.SetRaumNamen(L.Kopie(T[7]));
 }
 
 std::string Text(const TKurs& K) {
     std::string Text;
-    for (const auto Teil : {K.Lehrer(), K.Klasse(), K.Fach(), K.Gruppe(), K.Tage(), K.Stunden(), K.Raeume()}) {
+    for (const auto Teil : {K.Lehrer, K.Klasse, K.Fach, K.Gruppe, K.Tage, K.Stunden, K.Raeume}) {
         Text.append(Teil).append("/");
     }
-    return Ersetze(Text.append(K.RaumNamen()), WertTrenner, '|');
+    return Ersetze(Text.append(K.RaumNamen), WertTrenner, '|');
 }
 
 std::vector<std::string> Texte(const TKursListe& Liste) {
@@ -50,12 +58,11 @@ struct Fall {
 
 void Pruefe(const Fall& F, bool Teilen, bool Verbinden) {
     SCOPED_TRACE(F.Name);
-    TTardexLauf Lauf;
-    Lauf.Kurse = std::make_unique<TKursListe>();
-    for (const auto& T : F.Vorher) Lauf.Kurse->push_back(Kurs(T));
-    if (Teilen) Lauf.TeileKurse();
-    if (Verbinden) Lauf.VerbindeKurse();
-    EXPECT_EQ(Texte(*Lauf.Kurse), F.Nachher);
+    TKursListe Liste;
+    for (const auto& T : F.Vorher) FuegeAn(Liste, T);
+    if (Teilen) TeileKurse(Liste);
+    if (Verbinden) VerbindeKurse(Liste);
+    EXPECT_EQ(Texte(Liste), F.Nachher);
 }
 
 TEST(TeilenUndVerbinden, WorkedExample) {
@@ -103,41 +110,51 @@ TEST(TeilenUndVerbinden, Merging) {
     for (const auto& F : Faelle) Pruefe(F, false, true);
 }
 
-// The passes as plain loops over the list, step by step, to compare the
-// real passes against on many random lists.
-void TeileSchrittweise(TKursListe& Liste) {
-    const std::size_t N = Liste.size();
-    for (std::size_t P = N; P-- > 0;) {
-        while (Liste[P].Tage().find(WertTrenner) != std::string::npos) {
-            TKurs& C = Liste[P];
-            TKurs Neu;
-            Neu.SetLehrer(C.Lehrer()); Neu.SetKlasse(C.Klasse()); Neu.SetFach(C.Fach()); Neu.SetGruppe(C.Gruppe());
-            for (auto Feld : {TKurs::FTage, TKurs::FStunden, TKurs::FRaeume, TKurs::FRaumNamen}) {
-                const std::string Wert(C.Feld(Feld));
+// The passes as plain loops over courses of strings, step by step as the
+// rules read, to compare the real passes against on many random lists.
+// A course: Lehrer, Klasse, Fach, Gruppe, Tage, Stunden, Raeume, RaumNamen.
+using TModell = std::vector<std::string>;
+enum { L, K, F, G, T, S, R, N };
+
+void TeileSchrittweise(std::vector<TModell>& Liste) {
+    const std::size_t Anzahl = Liste.size();
+    for (std::size_t P = Anzahl; P-- > 0;) {
+        while (Liste[P][T].find(WertTrenner) != std::string::npos) {
+            TModell Neu(8);
+            for (int Feld : {L, K, F, G}) Neu[Feld] = Liste[P][Feld];
+            for (int Feld : {T, S, R, N}) {
+                std::string& Wert = Liste[P][Feld];
                 const auto Stelle = Wert.find(WertTrenner);
                 if (Stelle == std::string::npos) continue;
-                Neu.Setze(Feld, Wert.substr(0, Stelle));
-                C.Setze(Feld, Wert.substr(Stelle + 1));
+                Neu[Feld] = Wert.substr(0, Stelle);
+                Wert.erase(0, Stelle + 1);
             }
-            Liste.push_back(std::move(Neu));
+            Liste.push_back(Neu);
         }
     }
 }
 
-void VerbindeSchrittweise(TKursListe& Liste) {
+void VerbindeSchrittweise(std::vector<TModell>& Liste) {
     for (std::size_t I = 0; Liste.size() > 0 && I < Liste.size() - 1; ++I) {
-        TKurs& B = Liste[I];
-        if (B.Gruppe().empty()) continue;
-        const std::string TB(B.Tage()), SB(B.Stunden());
+        if (Liste[I][G].empty()) continue;
+        const std::string TB = Liste[I][T], SB = Liste[I][S];
         for (std::size_t J = Liste.size() - 1; J > I; --J) {
-            TKurs& M = Liste[J];
-            if (M.Gruppe() != B.Gruppe() || M.Tage() != TB || M.Stunden() != SB) continue;
-            for (auto Feld : {TKurs::FLehrer, TKurs::FFach, TKurs::FRaeume, TKurs::FTage, TKurs::FStunden}) {
-                B.Setze(Feld, std::string(B.Feld(Feld)) + WertTrenner + std::string(M.Feld(Feld)));
-            }
+            const TModell M = Liste[J];
+            if (M[G] != Liste[I][G] || M[T] != TB || M[S] != SB) continue;
+            for (int Feld : {L, F, R, T, S}) Liste[I][Feld] += WertTrenner + M[Feld];
             Liste.erase(Liste.begin() + static_cast<std::ptrdiff_t>(J));
         }
     }
+}
+
+std::vector<std::string> Texte(const std::vector<TModell>& Liste) {
+    std::vector<std::string> Ergebnis;
+    for (const auto& M : Liste) {
+        std::string Text;
+        for (int Feld : {L, K, F, G, T, S, R}) Text.append(M[Feld]).append("/");
+        Ergebnis.push_back(Ersetze(Text.append(M[N]), WertTrenner, '|'));
+    }
+    return Ergebnis;
 }
 
 TEST(TeilenUndVerbinden, SameResultAsTheStepByStepLoops) {
@@ -146,27 +163,26 @@ TEST(TeilenUndVerbinden, SameResultAsTheStepByStepLoops) {
         return std::string(*(Werte.begin() + Zufall() % Werte.size()));
     };
     for (int Runde = 0; Runde < 300; ++Runde) {
-        TTardexLauf Lauf;
-        Lauf.Kurse = std::make_unique<TKursListe>();
-        TKursListe Vergleich;
+        TKursListe Liste;
+        std::vector<TModell> Vergleich;
         // The last round has thousands of groups: the table of merging
         // grows on the way.
         const bool Gross = Runde == 299;
         const int Anzahl = Gross ? 4000 : static_cast<int>(Zufall() % 25);
         for (int I = 0; I < Anzahl; ++I) {
             const std::string Gruppe = Gross ? "G" + std::to_string(Zufall() % 1500) : Wahl({"", "G", "H"});
-            const std::string T = "L" + std::to_string(I) + "/K/F" + std::to_string(I) + "/" + Gruppe +
+            const std::string Text = "L" + std::to_string(I) + "/K/F" + std::to_string(I) + "/" + Gruppe +
                                   "/" + Wahl({"1", "2", "1|2", "2|1|", "1|1|2", ""}) + "/" +
                                   Wahl({"1", "2", "1|2", "", "2|2|2"}) + "/" + Wahl({"R", "R|S", ""}) + "/" +
                                   Wahl({"N", "N|M|O", ""});
-            Lauf.Kurse->push_back(Kurs(T));
-            Vergleich.push_back(Kurs(T));
+            FuegeAn(Liste, Text);
+            Vergleich.push_back(Teile(Text));
         }
-        Lauf.TeileKurse();
-        Lauf.VerbindeKurse();
+        TeileKurse(Liste);
+        VerbindeKurse(Liste);
         TeileSchrittweise(Vergleich);
         VerbindeSchrittweise(Vergleich);
-        ASSERT_EQ(Texte(*Lauf.Kurse), Texte(Vergleich)) << "round " << Runde;
+        ASSERT_EQ(Texte(Liste), Texte(Vergleich)) << "round " << Runde;
     }
 }
 

@@ -1,0 +1,73 @@
+// The hash table of a run: finds the catalogue entry of a code and the first
+// course of a group of parallel courses among hundreds of thousands, where a
+// walk through the list would cost the square of its length.
+//
+// It holds indexes into the caller's list, each under the hash of its key;
+// the caller compares keys, so the table needs to know nothing about them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/TGrossSpeicher.h"
+
+namespace tardex {
+
+// The hash of a text; Weiter chains the hashes of several texts.
+inline std::uint64_t Streuwert(std::string_view Text, std::uint64_t Weiter = 0xcbf29ce484222325ull) {
+    std::uint64_t Wert = Weiter;
+    for (const char Zeichen : Text) {
+        Wert ^= static_cast<unsigned char>(Zeichen);
+        Wert *= 0x100000001b3ull;
+    }
+    // The length closes the text, so that "ab" + "c" and "a" + "bc" differ.
+    Wert ^= Text.size();
+    Wert *= 0xff51afd7ed558ccdull;
+    return Wert ^ (Wert >> 32);
+}
+
+class TStreuTabelle {
+public:
+    static constexpr std::uint32_t Keiner = UINT32_MAX;
+
+    // The index stored under Hash for which Gleich(Index) holds, or Keiner.
+    template <class TGleich>
+    std::uint32_t Finde(std::uint64_t Hash, TGleich&& Gleich) const {
+        if (Plaetze_.empty()) return Keiner;
+        const std::size_t Maske = Plaetze_.size() - 1;
+        const auto Kurz = static_cast<std::uint32_t>(Hash);
+        for (std::size_t I = Kurz & Maske;; I = (I + 1) & Maske) {
+            const TPlatz& Platz = Plaetze_[I];
+            if (Platz.Index == Keiner) return Keiner;
+            if (Platz.Hash == Kurz && Gleich(Platz.Index)) return Platz.Index;
+        }
+    }
+
+    // Stores Index under Hash; the caller has made sure that its key is not
+    // there yet.  Fails only before it changes anything.
+    void NimmAuf(std::uint64_t Hash, std::uint32_t Index) {
+        if (2 * (Belegt_ + 1) > Plaetze_.size()) Wachse();
+        const std::size_t Maske = Plaetze_.size() - 1;
+        const auto Kurz = static_cast<std::uint32_t>(Hash);
+        std::size_t I = Kurz & Maske;
+        while (Plaetze_[I].Index != Keiner) I = (I + 1) & Maske;
+        Plaetze_[I] = {Kurz, Index};
+        ++Belegt_;
+    }
+
+    std::size_t Anzahl() const { return Belegt_; }
+
+private:
+    struct TPlatz {
+        std::uint32_t Hash;
+        std::uint32_t Index;
+    };
+    void Wachse();
+
+    std::vector<TPlatz, TGrossAllokator<TPlatz>> Plaetze_;
+    std::size_t Belegt_ = 0;
+};
+
+}  // namespace tardex

@@ -1,0 +1,15 @@
+// Splitting: every time slot of a course becomes a course of its own.
+#pragma once
+
+#include "core/TKurs.h"
+
+namespace tardex {
+
+// Visits the courses from the last to the first.  While a course's Tage
+// holds a value separator, a new course with its teacher, class, subject and
+// group and the first values of its days, periods, rooms and room names is
+// appended to the list, and the course keeps the rest of those lists.  A
+// list that runs out gives empty values.
+void TeileKurse(TKursListe& Kurse);
+
+}  // namespace tardex

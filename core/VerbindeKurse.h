@@ -1,0 +1,15 @@
+// Merging: parallel courses of one group become one course.
+#pragma once
+
+#include "core/TKurs.h"
+
+namespace tardex {
+
+// Courses with the same non-empty Gruppe and the same Tage and Stunden
+// become one, at the place of the first of them.  Its Lehrer, Fach, Raeume,
+// Tage and Stunden list its own values and then those of the others, from
+// the end of the list towards it, joined by the value separator; its Klasse
+// and RaumNamen stay its own.  The others leave the list.
+void VerbindeKurse(TKursListe& Kurse);
+
+}  // namespace tardex
