@@ -17,23 +17,22 @@ bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
     return A.Gruppe == B.Gruppe && A.Tage == B.Tage && A.Stunden == B.Stunden;
 }
 
-// The field of the course at Basis and of each course that joins it, in
-// the order of the chain from Erster on, joined by the value separator.
-template <class TFeld>
-std::string_view Verbunden(TKursListe& Kurse, std::uint32_t Basis, std::uint32_t Erster,
-                           const std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>>& Naechster, TFeld Feld) {
-    std::size_t Laenge = (Kurse[Basis].*Feld).size();
-    for (std::uint32_t I = Erster; I != Keiner; I = Naechster[I]) Laenge += 1 + (Kurse[I].*Feld).size();
+// The field of the base and of each course that joins it, in the order of
+// Glieder, joined by the value separator.
+std::string_view Verbunden(TKursListe& Kurse, const TKurs& Basis, const std::vector<const TKurs*>& Glieder,
+                           std::string_view TKurs::*Feld) {
+    std::size_t Laenge = (Basis.*Feld).size();
+    for (const TKurs* Glied : Glieder) Laenge += 1 + (Glied->*Feld).size();
     char* const Anfang = Kurse.Texte.Platz(Laenge);
     char* Ziel = Anfang;
     auto Kopiere = [&Ziel](std::string_view Text) {
         if (!Text.empty()) std::memcpy(Ziel, Text.data(), Text.size());
         Ziel += Text.size();
     };
-    Kopiere(Kurse[Basis].*Feld);
-    for (std::uint32_t I = Erster; I != Keiner; I = Naechster[I]) {
+    Kopiere(Basis.*Feld);
+    for (const TKurs* Glied : Glieder) {
         *Ziel++ = WertTrenner;
-        Kopiere(Kurse[I].*Feld);
+        Kopiere(Glied->*Feld);
     }
     return std::string_view(Anfang, Laenge);
 }
@@ -67,16 +66,18 @@ void VerbindeKurse(TKursListe& Kurse) {
         }
     }
 
+    std::vector<const TKurs*> Glieder;
     for (std::uint32_t B = 0; B < Anzahl; ++B) {
-        const std::uint32_t Erster = Kopf[B];
-        if (Erster == Keiner) continue;
+        if (Kopf[B] == Keiner) continue;
+        Glieder.clear();
+        for (std::uint32_t I = Kopf[B]; I != Keiner; I = Naechster[I]) Glieder.push_back(&Kurse[I]);
         // Each field is put together from the values as splitting left them.
-        const std::string_view Lehrer = Verbunden(Kurse, B, Erster, Naechster, &TKurs::Lehrer);
-        const std::string_view Fach = Verbunden(Kurse, B, Erster, Naechster, &TKurs::Fach);
-        const std::string_view Raeume = Verbunden(Kurse, B, Erster, Naechster, &TKurs::Raeume);
-        const std::string_view Tage = Verbunden(Kurse, B, Erster, Naechster, &TKurs::Tage);
-        const std::string_view Stunden = Verbunden(Kurse, B, Erster, Naechster, &TKurs::Stunden);
         TKurs& Basis = Kurse[B];
+        const std::string_view Lehrer = Verbunden(Kurse, Basis, Glieder, &TKurs::Lehrer);
+        const std::string_view Fach = Verbunden(Kurse, Basis, Glieder, &TKurs::Fach);
+        const std::string_view Raeume = Verbunden(Kurse, Basis, Glieder, &TKurs::Raeume);
+        const std::string_view Tage = Verbunden(Kurse, Basis, Glieder, &TKurs::Tage);
+        const std::string_view Stunden = Verbunden(Kurse, Basis, Glieder, &TKurs::Stunden);
         Basis.SetLehrer(Lehrer);
         Basis.SetFach(Fach);
         Basis.SetRaeume(Raeume);
