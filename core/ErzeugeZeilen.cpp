@@ -1,5 +1,7 @@
 #include "core/ErzeugeZeilen.h"
 
+#include <string>
+
 #include "core/Werte.h"
 
 namespace tardex {
@@ -12,19 +14,14 @@ std::string_view OderLeer(std::string_view Wert) { return Wert.empty() ? FuenfLe
 }  // namespace
 
 void ErzeugeZeilen(TKurs& Kurs, TTextLager& Lager) {
-    // The block is written straight into Lager, behind the course's lines:
-    // the lines of the courses of a run are the last texts of their store,
-    // and grow where they lie.
-    TZeilen& Zeilen = Kurs.Zeilen;
-    struct TAnhang {
-        TTextLager& Lager;
-        std::string_view& Text;
-        void operator+=(std::string_view Teil) { Text = Lager.Verlaengere(Text, Teil); }
-        void operator+=(char Zeichen) { Text = Lager.Verlaengere(Text, std::string_view(&Zeichen, 1)); }
-    } Block{Lager, Zeilen.Text};
+    // The block is put together here and kept in Lager in one piece.  The
+    // buffer serves one course after the other.
+    static thread_local std::string Block;
+    Block.clear();
+    std::size_t Anzahl = 0;
     auto Zeilenende = [&] {
         Block += "\r\n";
-        ++Zeilen.Anzahl;
+        ++Anzahl;
     };
 
     // A line per class or teacher: class, teacher, subject.
@@ -53,6 +50,9 @@ void ErzeugeZeilen(TKurs& Kurs, TTextLager& Lager) {
 
     Block += "U0";
     Zeilenende();
+
+    Kurs.Zeilen.Text = Lager.Verlaengere(Kurs.Zeilen.Text, Block);
+    Kurs.Zeilen.Anzahl += Anzahl;
 }
 
 }  // namespace tardex

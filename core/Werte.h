@@ -21,10 +21,10 @@ inline std::size_t StelleDesTrenners(std::string_view Text) {
     return I;
 }
 
-// The first TAB or CR from Von on, or Bis.  Eight bytes at a time: most
-// bytes of an export are neither, and looking at each one was the largest
-// cost of reading.  A byte of a word is marked (its top bit) exactly when it
-// equals the one looked for.
+// The first TAB or CR from Von on, or Bis.  Eight bytes at a time, in a
+// 64-bit word, until a word holds one: looking at each byte was the largest
+// cost of reading.  The top bit of a byte of the mask is set exactly when
+// that byte is TAB or CR, whichever the order of bytes in a word.
 inline const char* FindeFeldende(const char* Von, const char* const Bis) {
     constexpr std::uint64_t Einsen = 0x0101010101010101ull;
     constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Full;

@@ -23,7 +23,7 @@ bool IstLeer(const TKurs& K) {
 }
 
 void Fuelle(TKurs& K, TTextLager& Lager) {
-    const std::string Bytes("\x1D\x00\xFC ", 4);
+    const std::string_view Bytes = Lager.Kopie(std::string_view("\x1D\x00\xFC ", 4));
     K.SetKennung("101"); K.SetFolgezeile(true); K.SetSpalte2(" a "); K.SetSpalte3(Bytes);
     K.SetLehrer("MUE  "); K.SetLehrerName("M\xFCller"); K.SetFach("Ma"); K.SetSpalte7("x");
     K.SetKlasse("7a   "); K.SetKlassenName("Klasse 7a"); K.SetGruppe("G1"); K.SetTage("1\x1D" "3");
