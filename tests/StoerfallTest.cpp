@@ -72,7 +72,9 @@ void PruefeFaelle(const std::vector<Fall>& Faelle) {
         // Compared as a flag, so that a mismatch of megabytes is not printed.
         EXPECT_TRUE(A.Datei == F.Datei) << "import file of " << A.Datei.size() << " bytes, expected "
                                         << F.Datei.size();
-        if (A.Datei.size() < 1000) EXPECT_EQ(A.Datei, F.Datei);
+        if (A.Datei.size() < 1000) {
+            EXPECT_EQ(A.Datei, F.Datei);
+        }
     }
 }
 

@@ -125,7 +125,7 @@ TEST(TBuffer, CreateErrorsNameTheChosenFileAndLeaveNothing) {
     TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "datei", "x");
     ::mkdir((Ordner / "ordner").c_str(), 0755);
-    for (const std::string Pfad : {Ordner / "fehlt/Extern.MPL", Ordner / "datei/Extern.MPL", Ordner / "ordner"}) {
+    for (const std::string& Pfad : {Ordner / "fehlt/Extern.MPL", Ordner / "datei/Extern.MPL", Ordner / "ordner"}) {
         SCOPED_TRACE(Pfad);
         EXPECT_THROW_MSG(TBuffer(Pfad, TDateiStrom::Modus::Erstellen), EErstellenFehler,
                          "Datei " + Pfad + " kann nicht erstellt werden");
