@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QThread>
-#include <filesystem>
 
 #include "qt/TDateiDialog.h"
 
@@ -33,18 +32,6 @@ bool Warte(const std::function<bool()>& Bedingung) {
         QThread::msleep(5);
     }
     return true;
-}
-
-int OffeneDeskriptoren(const std::string& Pfad) {
-    namespace fs = std::filesystem;
-    std::error_code Fehler;
-    const fs::path Ziel = fs::weakly_canonical(Pfad, Fehler);
-    int Anzahl = 0;
-    for (const auto& Eintrag : fs::directory_iterator("/proc/self/fd", Fehler)) {
-        std::error_code F;
-        if (fs::read_symlink(Eintrag.path(), F) == Ziel) ++Anzahl;
-    }
-    return Anzahl;
 }
 
 }  // namespace tardex::test

@@ -1,5 +1,5 @@
-// Helpers for the window's tests: dialog answers given in advance, a
-// bounded wait on the event loop, and the files a process holds open.
+// Helpers for the window's tests: dialog answers given in advance and a
+// bounded wait on the event loop.
 #pragma once
 
 #include <QString>
@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "qt/TDialoge.h"
@@ -43,8 +42,5 @@ public:
 
 // Runs the event loop until Bedingung holds, for 20 seconds at most.
 bool Warte(const std::function<bool()>& Bedingung);
-
-// How many descriptors of this process are open on the file Pfad.
-int OffeneDeskriptoren(const std::string& Pfad);
 
 }  // namespace tardex::test
