@@ -10,8 +10,12 @@
 namespace tardex::test {
 
 std::optional<QString> TVorgaben::Datei(TDateiDialog& Dialog) {
-    QFileDialog& D = Dialog.Fenster();
-    Gefragt.push_back({&Dialog, D.nameFilters(), D.defaultSuffix(), D.selectedFiles(), D.directory().absolutePath()});
+    if (Ansehen) {
+        QFileDialog& D = Dialog.Fenster();
+        Gefragt.push_back({&Dialog, D.nameFilters(), D.defaultSuffix(), D.selectedFiles(), D.directory().absolutePath()});
+    } else {
+        Gefragt.push_back({&Dialog, {}, {}, {}, {}});
+    }
     if (BeimDialog) BeimDialog(Dialog);
     if (Antworten.empty()) return std::nullopt;
     auto Antwort = Antworten.front();

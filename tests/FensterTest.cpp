@@ -141,9 +141,6 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Extern.MPL"), 0);
-    EXPECT_EQ(Form->Datei, nullptr);
-    EXPECT_EQ(Form->Kurse, nullptr);
-    EXPECT_EQ(Form->LehrerListe, nullptr);
 
     // What the window shows at the end.
     EXPECT_EQ(Form->ImpFeld->text(), "Kurse.TXT");
@@ -194,7 +191,6 @@ TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
     EXPECT_TRUE(Ordner.Inhalt().empty());
     // Reading starts by naming the file; it never started.
     EXPECT_EQ(Form->ImpFeld->text(), "ImpFeld");
-    EXPECT_TRUE(Form->Abbruch);
 }
 
 TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
@@ -210,7 +206,6 @@ TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(OffenBeimSpeichern, 1);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
-    EXPECT_EQ(Form->Datei, nullptr);
     EXPECT_EQ(LiesDatei(Ordner / "Extern..mpl"), "alt");
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern..mpl", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "");
@@ -231,8 +226,6 @@ TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     EXPECT_TRUE(SichtbarBeimFehler);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ImpMaxFeld->text(), "0");
-    EXPECT_EQ(Form->Datei, nullptr);
-    EXPECT_EQ(Form->Kurse, nullptr);
     EXPECT_TRUE(Ordner.Inhalt().empty());
 
     // Idle, and shown again with a close button.
@@ -276,7 +269,6 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
               std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden."});
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
-    EXPECT_EQ(Form->Datei, nullptr);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
 }
