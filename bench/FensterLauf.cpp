@@ -10,27 +10,7 @@
 
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
-
-namespace {
-
-class TVorgaben : public tardex::TDialoge {
-public:
-    TVorgaben(QString Eingabe, QString Ausgabe) : Eingabe_(std::move(Eingabe)), Ausgabe_(std::move(Ausgabe)) {}
-
-    std::optional<QString> Datei(tardex::TDateiDialog&) override { return Antworten_++ == 0 ? Eingabe_ : Ausgabe_; }
-
-    void Fehler(QWidget*, const QString& Meldung) override {
-        std::fprintf(stderr, "%s\n", Meldung.toLocal8Bit().constData());
-        // The window stays idle after an error; end the program instead.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
-    }
-
-private:
-    QString Eingabe_, Ausgabe_;
-    int Antworten_ = 0;
-};
-
-}  // namespace
+#include "tests/FensterHilfe.h"
 
 int main(int argc, char** argv) {
     tardex::plattform::RichteSpeicherEin();
@@ -39,7 +19,14 @@ int main(int argc, char** argv) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);
         return 2;
     }
-    TVorgaben Vorgaben(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    tardex::test::TVorgaben Vorgaben;
+    Vorgaben.Ansehen = false;
+    Vorgaben.Antworten = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
+    Vorgaben.BeimFehler = [&Vorgaben] {
+        std::fprintf(stderr, "%s\n", Vorgaben.Fehlermeldungen.back().toLocal8Bit().constData());
+        // The window stays idle after an error; end the program instead.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    };
     tardex::TTardexForm Form(&Vorgaben);
     tardex::TardexForm = &Form;
     Form.show();

@@ -7,23 +7,47 @@
 
 namespace tardex {
 
-TBeschriftung::TBeschriftung(QWidget* Eltern, const QString& Text, int X, int Y, Ausrichtung A)
-    : QLabel(Eltern), X_(X), Ausrichtung_(A) {
+QFont Schrift(const layout::TSchrift& Schrift) {
+    // Microsoft Sans Serif is the TrueType face of MS Sans Serif; Liberation
+    // Sans has Arial's metrics.
+    QStringList Familien{QString::fromUtf8(Schrift.Name)};
+    if (Familien.first() == QLatin1String("MS Sans Serif")) Familien << QStringLiteral("Microsoft Sans Serif");
+    Familien << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    QFont F;
+    F.setFamilies(Familien);
+    F.setStyleHint(QFont::SansSerif);
+    F.setPixelSize(Schrift.Pixel);
+    F.setWeight(QFont::Normal);
+    F.setItalic(false);
+    return F;
+}
+
+QColor Farbe(layout::TFarbe Farbe) { return QColor(Farbe.Rot, Farbe.Gruen, Farbe.Blau); }
+
+TBeschriftung::TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag)
+    : QLabel(Eltern), Eintrag_(Eintrag) {
+    setObjectName(QString::fromUtf8(Eintrag.Name));
     // File names are shown as they are, never as markup.
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
-    setAlignment((A == Ausrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    setAlignment((Eintrag.Ausrichtung == layout::TAusrichtung::Rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     setAutoFillBackground(true);
-    move(X, Y);
-    setText(Text);
+    if (Eintrag.EigeneSchrift) {
+        setFont(Schrift(Eintrag.Schrift));
+        if (Eintrag.Schrift.Farbe == layout::TTextFarbe::Maroon) {
+            QPalette Farben = palette();
+            Farben.setColor(QPalette::WindowText, Farbe(layout::Maroon));
+            setPalette(Farben);
+        }
+    }
+    setText(QString::fromUtf8(Eintrag.Text != nullptr ? Eintrag.Text : ""));
     Anpassen();
     Alt_ = geometry();
 }
 
 void TBeschriftung::Anpassen() {
-    const QSize Groesse = sizeHint();
-    const int Links = Ausrichtung_ == Ausrichtung::Rechts ? X_ - Groesse.width() : X_;
-    setGeometry(Links, y(), Groesse.width(), Groesse.height());
+    const layout::TRechteck R = layout::BeschriftungsFlaeche(Eintrag_, sizeHint().width());
+    setGeometry(R.Links, R.Oben, R.Breite, R.Hoehe);
 }
 
 void TBeschriftung::changeEvent(QEvent* Ereignis) {
@@ -57,11 +81,12 @@ void TBeschriftung::Gezeichnet() {
     Alt_ = geometry();
 }
 
-TBalken::TBalken(QWidget* Eltern, int X, int Y) : QProgressBar(Eltern) {
+TBalken::TBalken(QWidget* Eltern, const layout::TKomponente& Eintrag) : QProgressBar(Eltern) {
+    setObjectName(QString::fromUtf8(Eintrag.Name));
     setOrientation(Qt::Horizontal);
     setTextVisible(false);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(X, Y, 297, 16);
+    setGeometry(Eintrag.Links, Eintrag.Oben, Eintrag.Breite, Eintrag.Hoehe);
     // The bar paints every one of its pixels: nothing behind it need be
     // painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);

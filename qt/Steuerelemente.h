@@ -7,15 +7,23 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "core/Layout.h"
+
 namespace tardex {
+
+// A font of the layout: its face first, then the nearest sans-serif faces of
+// the same pixel height where it is missing.
+QFont Schrift(const layout::TSchrift& Schrift);
+QColor Farbe(layout::TFarbe Farbe);
 
 class TBeschriftung : public QLabel {
 public:
-    enum class Ausrichtung { Links, Rechts };
-
-    // Left-aligned labels keep their left edge X; right-aligned ones keep
-    // their right edge X (the pixel column just past the last one drawn).
-    TBeschriftung(QWidget* Eltern, const QString& Text, int X, int Y, Ausrichtung A);
+    // The label as the layout gives it, with its caption at start and, if
+    // it has one, its own font and colour; otherwise it takes the window's.
+    // It sizes
+    // itself by the layout's rule: a left-aligned label keeps its left edge,
+    // a right-aligned one its right edge, and the window's edge cuts it off.
+    TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag);
 
     // Sets the caption and sizes the label to it.  Returns false when the
     // caption is the one shown already.
@@ -32,8 +40,7 @@ protected:
 private:
     void Anpassen();
 
-    int X_;
-    Ausrichtung Ausrichtung_;
+    const layout::TKomponente& Eintrag_;
     QRect Alt_;             // where the label was when it was last drawn
     bool Veraendert_ = false;
 };
@@ -42,7 +49,8 @@ private:
 // range 0..0; a bar with nothing to count is shown empty instead.
 class TBalken : public QProgressBar {
 public:
-    TBalken(QWidget* Eltern, int X, int Y);
+    // The bar where the layout puts it.
+    TBalken(QWidget* Eltern, const layout::TKomponente& Eintrag);
 
     int Maximum() const { return Maximum_; }
     int Position() const { return Position_; }

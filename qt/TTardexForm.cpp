@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <limits>
 
-#include "core/Fehler.h"
 #include "qt/tardex-wandler.xpm"
 
 namespace tardex {
@@ -18,113 +17,90 @@ TTardexForm* TardexForm = nullptr;
 
 namespace {
 
-const QColor Silber(192, 192, 192);
-const QColor Maroon(128, 0, 0);
-
-// The faces the window was drawn for come first; where they are missing,
-// the nearest sans-serif faces of the same pixel height take their place
-// (Liberation Sans has Arial's metrics).
-QFont Schrift(const QStringList& Familien, int Pixel) {
-    QFont F;
-    F.setFamilies(Familien);
-    F.setStyleHint(QFont::SansSerif);
-    F.setPixelSize(Pixel);
-    F.setWeight(QFont::Normal);
-    F.setItalic(false);
-    return F;
-}
-
-QFont MsSansSerif(int Pixel) {
-    return Schrift({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"}, Pixel);
-}
-
-QFont Arial(int Pixel) { return Schrift({"Arial", "Liberation Sans", "DejaVu Sans"}, Pixel); }
-
 int AlsInt(std::size_t Wert) {
     return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
 }
 
 QString ZahlText(std::int64_t Wert) { return QString::number(Wert); }
 
+// The component of that name that the window made from the layout.
+template <class T>
+T* Teil(QWidget& Fenster, const char* Name) {
+    T* Gefunden = Fenster.findChild<T*>(QString::fromLatin1(Name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(Gefunden != nullptr);
+    return Gefunden;
+}
+
+Qt::WindowFlags Rahmen() {
+    Qt::WindowFlags Flaggen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (layout::Fenster.Randsymbole) {
+        Flaggen |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    return Flaggen;
+}
+
 }  // namespace
 
 TTardexForm::TTardexForm(TDialoge* Dialoge)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Rahmen()),
       EigeneDialoge_(Dialoge != nullptr ? nullptr : std::make_unique<TDialoge>()),
-      Dialoge_(Dialoge != nullptr ? Dialoge : EigeneDialoge_.get()) {
-    setObjectName(QStringLiteral("TardexForm"));
-    setWindowTitle(QStringLiteral("Tardex-Wandler"));
+      Dialoge_(Dialoge != nullptr ? Dialoge : EigeneDialoge_.get()),
+      Ablauf_(Lauf_, *this, *this) {
+    const layout::TFenster& F = layout::Fenster;
+    setObjectName(QString::fromUtf8(F.Name));
+    setWindowTitle(QString::fromUtf8(F.Titel));
     setWindowIcon(QIcon(QPixmap(tardex_wandler_xpm)));
-    setFixedSize(317, 328);
-    setFont(MsSansSerif(11));
+    setFixedSize(F.Breite, F.Hoehe);
+    // Font and colour first: the labels take them over when they are made.
+    setFont(Schrift(F.Schrift));
     QPalette Farben = palette();
-    Farben.setColor(QPalette::Window, Silber);
+    Farben.setColor(QPalette::Window, Farbe(F.Farbe));
     setPalette(Farben);
     setAutoFillBackground(true);
 
-    using A = TBeschriftung::Ausrichtung;
-    const auto Beschriftung = [this](const char* Name, const QString& Text, int X, int Y, A Ausrichtung,
-                                     const QFont* EigeneSchrift = nullptr) {
-        auto* L = new TBeschriftung(this, Text, X, Y, Ausrichtung);
-        L->setObjectName(QString::fromLatin1(Name));
-        if (EigeneSchrift != nullptr) {
-            L->setFont(*EigeneSchrift);
-            QPalette P = L->palette();
-            P.setColor(QPalette::WindowText, Maroon);
-            L->setPalette(P);
-            L->Gezeichnet();
+    QWidget* Vorige = nullptr;
+    for (const layout::TKomponente& K : layout::Komponenten) {
+        if (K.Art == layout::TArt::Beschriftung) {
+            new TBeschriftung(this, K);
+        } else {
+            auto* Bar = new TBalken(this, K);
+            if (Vorige != nullptr) setTabOrder(Vorige, Bar);
+            Vorige = Bar;
         }
-        return L;
-    };
-    const auto Balken = [this](const char* Name, int Y) {
-        auto* B = new TBalken(this, 8, Y);
-        B->setObjectName(QString::fromLatin1(Name));
-        return B;
-    };
-    const QFont Titel = MsSansSerif(32);
-    const QFont Hersteller = Arial(19);
-    const QFont Feld = MsSansSerif(11);
-
-    Label1 = Beschriftung("Label1", QStringLiteral("Tardex-Wandler 2002"), 8, 16, A::Links, &Titel);
-    Label2 = Beschriftung("Label2", QStringLiteral("Vorka-Software"), 112, 64, A::Links, &Hersteller);
-
+    }
+    Label1 = Teil<TBeschriftung>(*this, "Label1");
+    Label2 = Teil<TBeschriftung>(*this, "Label2");
     OpenDialog = new TDateiDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
                                   QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TXT"));
     SaveDialog = new TDateiDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
                                   QStringLiteral("Tardex-Import-Dateien (*.MPL)"), QStringLiteral("MPL"));
     SaveDialog->SetzeVorschlag(QStringLiteral("Extern..mpl"));
-
-    Label3 = Beschriftung("Label3", QStringLiteral("Importiere:"), 8, 128, A::Links);
-    ImpFeld = Beschriftung("ImpFeld", QStringLiteral("ImpFeld"), 64, 128, A::Links, &Feld);
-    ImpBar = Balken("ImpBar", 144);
-    Label4 = Beschriftung("Label4", QStringLiteral("0"), 8, 160, A::Links);
-    Label5 = Beschriftung("Label5", QStringLiteral("Kilobytes"), 128, 160, A::Links);
-    ImpMaxFeld = Beschriftung("ImpMaxFeld", QStringLiteral("0"), 301, 160, A::Rechts);
-    Label6 = Beschriftung("Label6", QStringLiteral("Wandle die Kursinformationen um:"), 8, 200, A::Links);
-    WandBar = Balken("WandBar", 216);
-    Label7 = Beschriftung("Label7", QStringLiteral("0"), 8, 232, A::Links);
-    Label8 = Beschriftung("Label8", QStringLiteral("Kurse"), 136, 232, A::Links);
-    WandMaxFeld = Beschriftung("WandMaxFeld", QStringLiteral("0"), 301, 232, A::Rechts);
-    Label9 = Beschriftung("Label9", QStringLiteral("Speichern:"), 8, 272, A::Links);
-    ExpFeld = Beschriftung("ExpFeld", QString(), 64, 272, A::Links, &Feld);
-    ExpBar = Balken("ExpBar", 288);
-    Label10 = Beschriftung("Label10", QStringLiteral("0"), 8, 304, A::Links);
-    Label11 = Beschriftung("Label11", QStringLiteral("Kurse"), 136, 304, A::Links);
-    ExpMaxFeld = Beschriftung("ExpMaxFeld", QStringLiteral("0"), 302, 304, A::Rechts);
-    setTabOrder(ImpBar, WandBar);
-    setTabOrder(WandBar, ExpBar);
+    Label3 = Teil<TBeschriftung>(*this, "Label3");
+    ImpFeld = Teil<TBeschriftung>(*this, "ImpFeld");
+    ImpBar = Teil<TBalken>(*this, "ImpBar");
+    Label4 = Teil<TBeschriftung>(*this, "Label4");
+    Label5 = Teil<TBeschriftung>(*this, "Label5");
+    ImpMaxFeld = Teil<TBeschriftung>(*this, "ImpMaxFeld");
+    Label6 = Teil<TBeschriftung>(*this, "Label6");
+    WandBar = Teil<TBalken>(*this, "WandBar");
+    Label7 = Teil<TBeschriftung>(*this, "Label7");
+    Label8 = Teil<TBeschriftung>(*this, "Label8");
+    WandMaxFeld = Teil<TBeschriftung>(*this, "WandMaxFeld");
+    Label9 = Teil<TBeschriftung>(*this, "Label9");
+    ExpFeld = Teil<TBeschriftung>(*this, "ExpFeld");
+    ExpBar = Teil<TBalken>(*this, "ExpBar");
+    Label10 = Teil<TBeschriftung>(*this, "Label10");
+    Label11 = Teil<TBeschriftung>(*this, "Label11");
+    ExpMaxFeld = Teil<TBeschriftung>(*this, "ExpMaxFeld");
 
     if (const QScreen* Bildschirm = QGuiApplication::primaryScreen()) {
-        QRect Rahmen(QPoint(0, 0), size());
-        Rahmen.moveCenter(Bildschirm->availableGeometry().center());
-        move(Rahmen.topLeft());
+        QRect Flaeche(QPoint(0, 0), size());
+        Flaeche.moveCenter(Bildschirm->availableGeometry().center());
+        move(Flaeche.topLeft());
     }
-
-    SetzeFortschritt(this);
 }
 
 TTardexForm::~TTardexForm() {
-    SetzeFortschritt(nullptr);
     if (TardexForm == this) TardexForm = nullptr;
 }
 
@@ -148,64 +124,43 @@ void TTardexForm::showEvent(QShowEvent* Ereignis) {
 }
 
 void TTardexForm::keyPressEvent(QKeyEvent* Ereignis) {
-    if (Zustand_ == TZustand::Leerlauf && Ereignis->key() == Qt::Key_Escape) {
+    if (Zustand() == TZustand::Leerlauf && Ereignis->key() == Qt::Key_Escape) {
         close();
         return;
     }
     QWidget::keyPressEvent(Ereignis);
 }
 
-void TTardexForm::FormActivate() {
-    if (Zustand_ != TZustand::Bereit) return;
-    Zustand_ = TZustand::Laeuft;
-    // The only handler of the run's errors: none of the passes catches.
-    try {
-        QCoreApplication::processEvents();  // the window is painted before any dialog opens
-        Abbruch = false;
-        Importiere();
-        if (!Abbruch) Wandle();
-        if (!Abbruch) Speichere();
-        Freigeben();
-    } catch (...) {
-        ZeigeFehler(QString::fromUtf8(MeldungDesFehlers().c_str()));
-        return;
-    }
-    Zustand_ = TZustand::Beendet;
-    close();
+void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
+
+void TTardexForm::VerarbeiteEreignisse() { QCoreApplication::processEvents(); }
+
+std::optional<std::string> TTardexForm::Frage(TDateiDialog& Dialog, const QString& Endung) {
+    Dialog.SetzeEndung(Endung);
+    const std::optional<QString> Pfad = Dialoge_->Datei(Dialog);
+    if (!Pfad) return std::nullopt;
+    return QFile::encodeName(*Pfad).toStdString();
 }
 
-void TTardexForm::ZeigeFehler(const QString& Meldung) {
-    Zustand_ = TZustand::Leerlauf;
+std::optional<std::string> TTardexForm::ZeigeOpenDialog() { return Frage(*OpenDialog, QStringLiteral("TXT")); }
+
+std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(*SaveDialog, QStringLiteral("MPL")); }
+
+void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     ZeigeKursZahl();
-    Dialoge_->Fehler(this, Meldung);
-    // The run is over and left what it held; the window stays as it was.
-    // It gets a close button now, and Escape closes it too.  Changing the
-    // flags of a shown window hides it, so it is shown again; its second
-    // activation starts nothing.
+    Dialoge_->Fehler(this, QString::fromUtf8(Meldung.data(), qsizetype(Meldung.size())));
+}
+
+void TTardexForm::Schliesse() { close(); }
+
+void TTardexForm::SchalteLeerlauf() {
+    // The window stays as it was.  It gets a close button now, and Escape
+    // closes it too.  Changing the flags of a shown window hides it, so it
+    // is shown again; its second activation starts nothing.
     const bool Sichtbar = isVisible();
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     setWindowFlag(Qt::WindowSystemMenuHint, true);
     if (Sichtbar) show();
-}
-
-void TTardexForm::Importiere() {
-    OpenDialog->SetzeEndung(QStringLiteral("TXT"));
-    const std::optional<QString> Pfad = Dialoge_->Datei(*OpenDialog);
-    if (!Pfad) {
-        Abbruch = true;
-        return;
-    }
-    TTardexLauf::Importiere(QFile::encodeName(*Pfad).toStdString());
-}
-
-void TTardexForm::Speichere() {
-    SaveDialog->SetzeEndung(QStringLiteral("MPL"));
-    const std::optional<QString> Pfad = Dialoge_->Datei(*SaveDialog);
-    if (!Pfad) {
-        Abbruch = true;
-        return;
-    }
-    TTardexLauf::Speichere(QFile::encodeName(*Pfad).toStdString());
 }
 
 void TTardexForm::ImportDatei(const std::string& Name) {

@@ -1,12 +1,14 @@
 // The converter window: three progress rows for reading (in kilobytes),
-// converting and writing (in courses).  Its first activation runs the whole
-// conversion, with the two file dialogs in front of reading and writing,
-// and closes the window when the run is through.
+// converting and writing (in courses), drawn from the layout of core/.  Its
+// first activation runs the whole conversion (TAblauf), with the two file
+// dialogs in front of reading and writing, and closes the window when the
+// run is through.
 //
-// The window is the run (TTardexLauf) and shows its progress (TFortschritt).
-// Between the dialogs no event loop runs: what changes reaches the screen
-// through the immediate repaints that the progress calls ask for, and only
-// when it changes what is shown.
+// The window owns its run (TTardexLauf), gives the flow its dialogs, error
+// box and events (TFensterDienste) and shows the run's progress
+// (TFortschritt).  Between the dialogs no event loop runs: what changes
+// reaches the screen through the immediate repaints that the progress calls
+// ask for, and only when it changes what is shown.
 #pragma once
 
 #include <QElapsedTimer>
@@ -16,12 +18,13 @@
 #include "qt/Steuerelemente.h"
 #include "qt/TDateiDialog.h"
 #include "qt/TDialoge.h"
+#include "core/Ablauf.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
 
 namespace tardex {
 
-class TTardexForm : public QWidget, public TTardexLauf, public TFortschritt {
+class TTardexForm : public QWidget, private TFensterDienste, private TFortschritt {
     Q_OBJECT
 
 public:
@@ -52,22 +55,26 @@ public:
     TBeschriftung* Label11;
     TBeschriftung* ExpMaxFeld;
 
-    // The run: ask for the course export, read it, convert, ask for the
-    // import file, write it, release, close.  An error ends it where it
-    // arises and is shown in the error box; the window then stays idle.
+    // The activation handler: the first call runs the conversion (see
+    // TAblauf), every later one does nothing.
     void FormActivate();
-    // The open dialog, then reading; Abbruch when the dialog is cancelled.
-    void Importiere();
-    // The save dialog, then writing; Abbruch when the dialog is cancelled.
-    void Speichere();
 
-    enum class TZustand {
-        Bereit,    // shown, the run has not started
-        Laeuft,    // the run holds the window
-        Beendet,   // the run went through, or a dialog was cancelled
-        Leerlauf,  // an error ended the run; the window waits to be closed
-    };
-    TZustand Zustand() const { return Zustand_; }
+    using TZustand = TAblauf::TZustand;
+    TZustand Zustand() const { return Ablauf_.Zustand(); }
+
+protected:
+    bool event(QEvent* Ereignis) override;
+    void showEvent(QShowEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+
+private:
+    // What the run needs of the window.
+    void VerarbeiteEreignisse() override;
+    std::optional<std::string> ZeigeOpenDialog() override;
+    std::optional<std::string> ZeigeSaveDialog() override;
+    void ZeigeFehler(const std::string& Meldung) override;
+    void Schliesse() override;
+    void SchalteLeerlauf() override;
 
     // Progress of the run.
     void ImportDatei(const std::string& Name) override;
@@ -80,13 +87,8 @@ public:
     void ExpPosition(std::size_t Kurse) override;
     void FensterZeichnen() override;
 
-protected:
-    bool event(QEvent* Ereignis) override;
-    void showEvent(QShowEvent* Ereignis) override;
-    void keyPressEvent(QKeyEvent* Ereignis) override;
-
-private:
-    void ZeigeFehler(const QString& Meldung);
+    // The file dialog's answer as the bytes of a path.
+    std::optional<std::string> Frage(TDateiDialog& Dialog, const QString& Endung);
     // Draws the course count that KursZahl last gave, if not drawn yet.
     void ZeigeKursZahl();
 
@@ -99,7 +101,8 @@ private:
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;
     bool Aktiviert_ = false;
-    TZustand Zustand_ = TZustand::Bereit;
+    TTardexLauf Lauf_;
+    TAblauf Ablauf_;
 };
 
 // The one converter window of the program, while it exists.

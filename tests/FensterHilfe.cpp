@@ -4,15 +4,18 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QThread>
-#include <filesystem>
 
 #include "qt/TDateiDialog.h"
 
 namespace tardex::test {
 
 std::optional<QString> TVorgaben::Datei(TDateiDialog& Dialog) {
-    QFileDialog& D = Dialog.Fenster();
-    Gefragt.push_back({&Dialog, D.nameFilters(), D.defaultSuffix(), D.selectedFiles(), D.directory().absolutePath()});
+    if (Ansehen) {
+        QFileDialog& D = Dialog.Fenster();
+        Gefragt.push_back({&Dialog, D.nameFilters(), D.defaultSuffix(), D.selectedFiles(), D.directory().absolutePath()});
+    } else {
+        Gefragt.push_back({&Dialog, {}, {}, {}, {}});
+    }
     if (BeimDialog) BeimDialog(Dialog);
     if (Antworten.empty()) return std::nullopt;
     auto Antwort = Antworten.front();
@@ -33,18 +36,6 @@ bool Warte(const std::function<bool()>& Bedingung) {
         QThread::msleep(5);
     }
     return true;
-}
-
-int OffeneDeskriptoren(const std::string& Pfad) {
-    namespace fs = std::filesystem;
-    std::error_code Fehler;
-    const fs::path Ziel = fs::weakly_canonical(Pfad, Fehler);
-    int Anzahl = 0;
-    for (const auto& Eintrag : fs::directory_iterator("/proc/self/fd", Fehler)) {
-        std::error_code F;
-        if (fs::read_symlink(Eintrag.path(), F) == Ziel) ++Anzahl;
-    }
-    return Anzahl;
 }
 
 }  // namespace tardex::test

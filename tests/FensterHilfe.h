@@ -1,5 +1,5 @@
-// Helpers for the window's tests: dialog answers given in advance, a
-// bounded wait on the event loop, and the files a process holds open.
+// Helpers for the window: dialog answers given in advance, and a bounded
+// wait on the event loop.  The benchmark answers its dialogs with them too.
 #pragma once
 
 #include <QString>
@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "qt/TDialoge.h"
@@ -21,8 +20,10 @@ public:
     // The next file dialog's answer: a path, or nothing for Cancel.
     std::deque<std::optional<QString>> Antworten;
 
-    // How each file dialog was set up when the run asked it: the dialog is
-    // built to see.
+    // Whether each dialog is built to see how it was set up.  The benchmark
+    // turns it off: a built dialog lists its folder in the background.
+    bool Ansehen = true;
+    // Each file dialog the run asked, and, when Ansehen, how it was set up.
     struct TGefragt {
         TDateiDialog* Dialog;
         QStringList Filter;
@@ -43,8 +44,5 @@ public:
 
 // Runs the event loop until Bedingung holds, for 20 seconds at most.
 bool Warte(const std::function<bool()>& Bedingung);
-
-// How many descriptors of this process are open on the file Pfad.
-int OffeneDeskriptoren(const std::string& Pfad);
 
 }  // namespace tardex::test

@@ -15,6 +15,9 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,6 +107,15 @@ protected:
         Form->show();
         ASSERT_TRUE(Warte([this] { return Form->Zustand() == Z::Beendet || Form->Zustand() == Z::Leerlauf; }));
     }
+    // After an error: the window is idle, shown again, and Escape closes it;
+    // then it goes, and with it what the run still held.
+    void SchliesseMitEscape() {
+        EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
+        ASSERT_TRUE(Warte([this] { return Form->isVisible(); }));
+        QTest::keyClick(Form.get(), Qt::Key_Escape);
+        EXPECT_FALSE(Form->isVisible());
+        Form.reset();
+    }
 
     TTempOrdner Ordner;
     test::TVorgaben Dialoge;
@@ -129,9 +141,6 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Extern.MPL"), 0);
-    EXPECT_EQ(Form->Datei, nullptr);
-    EXPECT_EQ(Form->Kurse, nullptr);
-    EXPECT_EQ(Form->LehrerListe, nullptr);
 
     // What the window shows at the end.
     EXPECT_EQ(Form->ImpFeld->text(), "Kurse.TXT");
@@ -182,7 +191,6 @@ TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
     EXPECT_TRUE(Ordner.Inhalt().empty());
     // Reading starts by naming the file; it never started.
     EXPECT_EQ(Form->ImpFeld->text(), "ImpFeld");
-    EXPECT_TRUE(Form->Abbruch);
 }
 
 TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
@@ -198,7 +206,6 @@ TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(OffenBeimSpeichern, 1);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
-    EXPECT_EQ(Form->Datei, nullptr);
     EXPECT_EQ(LiesDatei(Ordner / "Extern..mpl"), "alt");
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern..mpl", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "");
@@ -219,8 +226,6 @@ TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     EXPECT_TRUE(SichtbarBeimFehler);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ImpMaxFeld->text(), "0");
-    EXPECT_EQ(Form->Datei, nullptr);
-    EXPECT_EQ(Form->Kurse, nullptr);
     EXPECT_TRUE(Ordner.Inhalt().empty());
 
     // Idle, and shown again with a close button.
@@ -264,7 +269,6 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
               std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden."});
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
-    EXPECT_EQ(Form->Datei, nullptr);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
 }
@@ -278,15 +282,6 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
     ::mkdir((Ordner / "ordner").c_str(), 0755);
     Lege("gesperrt.TXT", "x");
     ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
-    std::string Gross;  // an import file far larger than 64 KiB
-    for (int I = 0; I < 20000; ++I) {
-        Gross += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
-    }
-    Lege("Gross.TXT", Gross);
-    // A small tmpfs stands for a full disk, where the test may mount one.
-    TTempOrdner Platte;
-    const bool Voll = ::mount("tardex-test", Platte.Pfad().c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (Voll) test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
 
     const struct {
         const char* Name;
@@ -301,8 +296,6 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
          "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.", true},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
          "Datei " + Pfad("ordner") + " kann nicht erstellt werden.", true},
-        {"disk full while writing", Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL"),
-         "Stream-Write-Fehler.", Voll},
     };
     for (const auto& F : Faelle) {
         if (!F.Nutzbar) continue;
@@ -312,22 +305,40 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
         Neu();
         Starte();
         EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{F.Meldung});
-        EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
-        ASSERT_TRUE(Warte([this] { return Form->isVisible(); }));
-        QTest::keyClick(Form.get(), Qt::Key_Escape);
-        EXPECT_FALSE(Form->isVisible());
-        Form.reset();
-        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Gross.TXT", "Kurse.TXT", "datei",
-                                                             "gesperrt.TXT", "ordner"}));
+        SchliesseMitEscape();
+        EXPECT_EQ(Ordner.Inhalt(),
+                  (std::vector<std::string>{"Extern.MPL", "Kurse.TXT", "datei", "gesperrt.TXT", "ordner"}));
         EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "altes Stundenplanmaterial");
         EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
-        if (Voll) {
-            EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
-            EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
-        }
     }
-    if (Voll) ::umount2(Platte.Pfad().c_str(), MNT_DETACH);
     ::chmod((Ordner / "gesperrt.TXT").c_str(), 0644);
+}
+
+// A small tmpfs stands for a full disk.  Mounting needs root (or the right
+// to mount); elsewhere the test is skipped and says so.
+TEST_F(Fenster, FullDiskLeavesTheWindowIdleAndTheOldFileAlone) {
+    TTempOrdner Platte;
+    if (::mount("tardex-test", Platte.Pfad().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here (" << std::strerror(errno) << "), so no disk can be full";
+    }
+    struct TAushaengen {
+        const std::string& Pfad;
+        ~TAushaengen() { ::umount2(Pfad.c_str(), MNT_DETACH); }
+    } Aushaengen{Platte.Pfad()};
+    std::string Gross;  // an import file far larger than 64 KiB
+    for (int I = 0; I < 20000; ++I) {
+        Gross += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
+    }
+    Lege("Gross.TXT", Gross);
+    test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
+
+    Dialoge.Antworten = {Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL")};
+    Starte();
+    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"Stream-Write-Fehler."});
+    SchliesseMitEscape();
+    EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+    EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Gross.TXT"});
 }
 
 TEST_F(Fenster, KilobytesOfTheCourseExport) {

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QProgressBar>
 
+#include "core/Layout.h"
 #include "qt/TTardexForm.h"
 #include "gtest/gtest.h"
 
@@ -45,6 +46,34 @@ TEST(Layout, ComponentsWhereTheWindowPlacesThem) {
         EXPECT_EQ(B->value(), 0);
         EXPECT_FALSE(B->isTextVisible());
         EXPECT_EQ(B->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+// Every entry of the layout becomes its component: a label of its caption,
+// font, alignment and height where the label rule puts it, or a bar.
+TEST(Layout, TheWindowIsDrawnFromTheLayout) {
+    TTardexForm Form;
+    EXPECT_EQ(Form.objectName(), "TardexForm");
+    for (const layout::TKomponente& K : layout::Komponenten) {
+        SCOPED_TRACE(K.Name);
+        QWidget* W = Form.findChild<QWidget*>(K.Name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(W, nullptr);
+        if (K.Art == layout::TArt::Balken) {
+            EXPECT_NE(dynamic_cast<TBalken*>(W), nullptr);
+            EXPECT_EQ(W->geometry(), QRect(K.Links, K.Oben, K.Breite, K.Hoehe));
+            continue;
+        }
+        auto* L = dynamic_cast<TBeschriftung*>(W);
+        ASSERT_NE(L, nullptr);
+        EXPECT_EQ(L->text(), QString::fromUtf8(K.Text));
+        const layout::TRechteck R = layout::BeschriftungsFlaeche(K, L->sizeHint().width());
+        EXPECT_EQ(L->geometry(), QRect(R.Links, R.Oben, R.Breite, R.Hoehe));
+        EXPECT_EQ(bool(L->alignment() & Qt::AlignRight), K.Ausrichtung == layout::TAusrichtung::Rechts);
+        const layout::TSchrift& S = K.EigeneSchrift ? K.Schrift : layout::Fenster.Schrift;
+        EXPECT_EQ(L->font().pixelSize(), S.Pixel);
+        EXPECT_EQ(L->font().families().first(), QString::fromUtf8(S.Name));
+        EXPECT_EQ(L->palette().color(QPalette::WindowText) == QColor(128, 0, 0),
+                  S.Farbe == layout::TTextFarbe::Maroon);
     }
 }
 
@@ -93,13 +122,14 @@ TEST(Layout, LabelsSizeThemselvesToTheirCaptions) {
         Z.Feld->SetzeText("7");
         EXPECT_EQ(Z.Feld->x() + Z.Feld->width(), Z.Rechts);
     }
-    // A long name widens the label to the right, on one line, past the
-    // window's edge where the window cuts it off.
+    // A long name widens the label to the right, on one line, up to the
+    // window's edge, where it is cut off.
     const int Hoehe = Form.ImpFeld->height();
     Form.ImpFeld->SetzeText("Ein sehr langer Name eines Kursexports aus dem Sekretariat.TXT");
     EXPECT_EQ(Form.ImpFeld->pos(), QPoint(64, 128));
     EXPECT_EQ(Form.ImpFeld->height(), Hoehe);
-    EXPECT_GT(Form.ImpFeld->x() + Form.ImpFeld->width(), Form.width());
+    EXPECT_EQ(Form.ImpFeld->x() + Form.ImpFeld->width(), 317);
+    EXPECT_LT(Form.ImpFeld->width(), Form.ImpFeld->sizeHint().width());
     // File names are text, never markup.
     Form.ExpFeld->SetzeText("<b>fett</b>.MPL");
     EXPECT_EQ(Form.ExpFeld->textFormat(), Qt::PlainText);

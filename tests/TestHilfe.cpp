@@ -46,6 +46,17 @@ bool Existiert(const std::string& Pfad) {
     return fs::exists(fs::symlink_status(Pfad, Fehler));
 }
 
+int OffeneDeskriptoren(const std::string& Pfad) {
+    std::error_code Fehler;
+    const fs::path Ziel = fs::weakly_canonical(Pfad, Fehler);
+    int Anzahl = 0;
+    for (const auto& Eintrag : fs::directory_iterator("/proc/self/fd", Fehler)) {
+        std::error_code F;
+        if (fs::read_symlink(Eintrag.path(), F) == Ziel) ++Anzahl;
+    }
+    return Anzahl;
+}
+
 const std::vector<std::size_t>& Puffergroessen() {
     static const std::vector<std::size_t> Groessen{1, 2, 7, TDateiStrom::StandardPuffer};
     return Groessen;
@@ -73,6 +84,11 @@ std::string Zeile(std::initializer_list<std::pair<int, std::string>> Spalten) {
     std::vector<std::string> Alle(17);
     for (const auto& [Nummer, Wert] : Spalten) Alle.at(static_cast<std::size_t>(Nummer)) = Wert;
     return Zeile(Alle);
+}
+
+void TAufzeichnung::Notiere(std::string Aufruf) {
+    Aufrufe.push_back(Aufruf);
+    if (Danach) Danach(Aufruf);  // a copy: Danach may note further calls
 }
 
 std::vector<std::string> TAufzeichnung::Nur(const std::string& Praefix) const {

@@ -1,10 +1,12 @@
-// Shared fixtures: temporary folders, whole files as bytes, a recorder of
-// progress calls and a helper that asserts an error's exact message.
+// Shared fixtures: temporary folders, whole files as bytes, the files a
+// process holds open, a recorder of progress calls and a helper that
+// asserts an error's exact message.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ std::string LiesDatei(const std::string& Pfad);
 void SchreibeDatei(const std::string& Pfad, const std::string& Bytes);
 bool Existiert(const std::string& Pfad);
 
+// How many descriptors of this process are open on the file Pfad.
+int OffeneDeskriptoren(const std::string& Pfad);
+
 // Buffer sizes that put the buffer's edges everywhere in small inputs.
 const std::vector<std::size_t>& Puffergroessen();
 
@@ -46,19 +51,25 @@ std::string Zeile(std::initializer_list<std::pair<int, std::string>> Spalten);
 class TAufzeichnung : public TFortschritt {
 public:
     std::vector<std::string> Aufrufe;
+    // Runs after each call is noted, with its text; it may throw, as the
+    // pass that made the call could.
+    std::function<void(const std::string&)> Danach;
 
-    void ImportDatei(const std::string& Name) override { Aufrufe.push_back("ImportDatei " + Name); }
-    void ImportGroesse(std::int64_t Kb) override { Aufrufe.push_back("ImportGroesse " + std::to_string(Kb)); }
-    void ImportPosition(std::int64_t Kb) override { Aufrufe.push_back("ImportPosition " + std::to_string(Kb)); }
-    void KursZahl(std::size_t N) override { Aufrufe.push_back("KursZahl " + std::to_string(N)); }
-    void KursMaximum(std::size_t N) override { Aufrufe.push_back("KursMaximum " + std::to_string(N)); }
-    void WandPosition(std::size_t I) override { Aufrufe.push_back("WandPosition " + std::to_string(I)); }
-    void ExportDatei(const std::string& Name) override { Aufrufe.push_back("ExportDatei " + Name); }
-    void ExpPosition(std::size_t I) override { Aufrufe.push_back("ExpPosition " + std::to_string(I)); }
-    void FensterZeichnen() override { Aufrufe.push_back("FensterZeichnen"); }
+    void ImportDatei(const std::string& Name) override { Notiere("ImportDatei " + Name); }
+    void ImportGroesse(std::int64_t Kb) override { Notiere("ImportGroesse " + std::to_string(Kb)); }
+    void ImportPosition(std::int64_t Kb) override { Notiere("ImportPosition " + std::to_string(Kb)); }
+    void KursZahl(std::size_t N) override { Notiere("KursZahl " + std::to_string(N)); }
+    void KursMaximum(std::size_t N) override { Notiere("KursMaximum " + std::to_string(N)); }
+    void WandPosition(std::size_t I) override { Notiere("WandPosition " + std::to_string(I)); }
+    void ExportDatei(const std::string& Name) override { Notiere("ExportDatei " + Name); }
+    void ExpPosition(std::size_t I) override { Notiere("ExpPosition " + std::to_string(I)); }
+    void FensterZeichnen() override { Notiere("FensterZeichnen"); }
 
     // The calls that start with Praefix.
     std::vector<std::string> Nur(const std::string& Praefix) const;
+
+protected:
+    void Notiere(std::string Aufruf);
 };
 
 }  // namespace tardex::test

@@ -1,0 +1,59 @@
+#include "core/Ablauf.h"
+
+#include "core/Fehler.h"
+#include "core/TFortschritt.h"
+#include "core/TardexLauf.h"
+
+namespace tardex {
+
+TAblauf::TAblauf(TTardexLauf& Lauf, TFensterDienste& Fenster, TFortschritt& Anzeige)
+    : Lauf_(Lauf), Fenster_(Fenster), Anzeige_(Anzeige) {}
+
+void TAblauf::FormActivate() {
+    if (Zustand_ != TZustand::Bereit) return;
+    Zustand_ = TZustand::Laeuft;
+    // The only handler of the run's errors: none of the passes catches.
+    try {
+        Lauf();
+    } catch (...) {
+        Fehler();
+        return;
+    }
+    Zustand_ = TZustand::Beendet;
+    Fenster_.Schliesse();
+}
+
+void TAblauf::Lauf() {
+    Fenster_.VerarbeiteEreignisse();
+    Lauf_.SetzeFortschritt(&Anzeige_);
+    Lauf_.Abbruch = false;
+    if (const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog()) {
+        Lauf_.Importiere(*Eingabe);
+    } else {
+        Lauf_.Abbruch = true;
+    }
+    if (!Lauf_.Abbruch) Lauf_.Wandle();
+    if (!Lauf_.Abbruch) {
+        if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
+            Lauf_.Speichere(*Ausgabe);
+        } else {
+            Lauf_.Abbruch = true;
+        }
+    }
+    Lauf_.Freigeben();
+}
+
+void TAblauf::Fehler() {
+    // The run keeps what it held; the window shows what it had reached.
+    Zustand_ = TZustand::Leerlauf;
+    const std::string Meldung = MeldungDesFehlers();
+    try {
+        Fenster_.ZeigeFehler(Meldung);
+    } catch (...) {
+        // An error box that cannot be shown has nowhere to report to; the
+        // window still becomes one that can be closed.
+    }
+    Fenster_.SchalteLeerlauf();
+}
+
+}  // namespace tardex

@@ -1,0 +1,78 @@
+// The converter window's run, written once for every window system: what
+// the window does when it first becomes active.
+//
+//   paint (pending events) - open dialog - read - convert - save dialog -
+//   write - release - close
+//
+// A cancelled dialog skips the rest: the run releases what it holds and the
+// window closes without anything written.  An error ends the run where it
+// arises: the error box shows its message, and the window stays open and
+// idle with the values it had reached; nothing is released until the window
+// goes.  The run starts on the first activation only.
+//
+// The window system is reached through TFensterDienste; the run's progress
+// goes to the TFortschritt the window gives.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tardex {
+
+class TTardexLauf;
+class TFortschritt;
+
+// What the run needs of the window and its window system.
+class TFensterDienste {
+public:
+    virtual ~TFensterDienste() = default;
+
+    // Processes the pending events, so that the window is painted before
+    // the first dialog opens over it.
+    virtual void VerarbeiteEreignisse() = 0;
+    // The open dialog for the course export (OpenDialog) and the save dialog
+    // for the import file (SaveDialog), each shown modally: the full path of
+    // the chosen file, or nothing when the user cancelled.  Paths are the
+    // bytes the file layer opens.
+    virtual std::optional<std::string> ZeigeOpenDialog() = 0;
+    virtual std::optional<std::string> ZeigeSaveDialog() = 0;
+    // The modal error box with the message (UTF-8), caption
+    // "Tardex-Wandler", a stop icon and one OK button.
+    virtual void ZeigeFehler(const std::string& Meldung) = 0;
+    // Closes the window, which ends the program.
+    virtual void Schliesse() = 0;
+    // After an error: the window stays open as it is, and the user may now
+    // close it (a close button, Escape).
+    virtual void SchalteLeerlauf() = 0;
+};
+
+class TAblauf {
+public:
+    enum class TZustand {
+        Bereit,    // the run has not started
+        Laeuft,    // the run holds the window
+        Beendet,   // the run went through, or a dialog was cancelled; the window was closed
+        Leerlauf,  // an error ended the run; the window waits to be closed
+    };
+
+    // The three must outlive the flow.
+    TAblauf(TTardexLauf& Lauf, TFensterDienste& Fenster, TFortschritt& Anzeige);
+
+    // The window became active.  The first call runs the whole conversion;
+    // every later one, also one that comes while the run is in a dialog,
+    // does nothing.
+    void FormActivate();
+
+    TZustand Zustand() const { return Zustand_; }
+
+private:
+    void Lauf();
+    void Fehler();
+
+    TTardexLauf& Lauf_;
+    TFensterDienste& Fenster_;
+    TFortschritt& Anzeige_;
+    TZustand Zustand_ = TZustand::Bereit;
+};
+
+}  // namespace tardex

@@ -1,0 +1,207 @@
+// The window's run without a window: the dialogs answered in advance, every
+// call to the window and every progress call noted in one list, in order.
+#include <deque>
+#include <optional>
+#include <set>
+
+#include "core/Ablauf.h"
+#include "core/Fehler.h"
+#include "tests/TestHilfe.h"
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+using test::OffeneDeskriptoren;
+using test::TTempOrdner;
+using Z = TAblauf::TZustand;
+
+// The window as the run sees it.  Danach (of TAufzeichnung) runs after the
+// window's calls too, so a test may throw from a dialog or the error box.
+class TFensterProtokoll : public TFensterDienste, public test::TAufzeichnung {
+public:
+    // The file dialogs' answers: a path, or nothing for Cancel.
+    std::deque<std::optional<std::string>> Antworten;
+
+    void VerarbeiteEreignisse() override { Notiere("Ereignisse"); }
+    std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
+    std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
+    void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
+    void Schliesse() override { Notiere("Schliesse"); }
+    void SchalteLeerlauf() override { Notiere("Leerlauf"); }
+
+private:
+    std::optional<std::string> Antwort(const std::string& Dialog) {
+        Notiere(Dialog);
+        if (Antworten.empty()) return std::nullopt;
+        auto A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    }
+};
+
+// The calls that mark the steps of a run: the window's own, and the first
+// progress call of reading, of converting and of writing.
+std::vector<std::string> Schritte(const std::vector<std::string>& Aufrufe) {
+    static const std::set<std::string> Marken{"Ereignisse", "OpenDialog",  "ImportDatei", "KursMaximum", "SaveDialog",
+                                              "ExportDatei", "Fehler",     "Leerlauf",    "Schliesse"};
+    std::vector<std::string> Auswahl;
+    for (const std::string& A : Aufrufe) {
+        if (Marken.count(A.substr(0, A.find(' '))) != 0) Auswahl.push_back(A);
+    }
+    return Auswahl;
+}
+
+// One window's run over real files.
+struct TProbe {
+    TTardexLauf Lauf;
+    TFensterProtokoll Fenster;
+    TAblauf Ablauf{Lauf, Fenster, Fenster};
+};
+
+class Ablauf : public ::testing::Test {
+protected:
+    std::string Pfad(const std::string& Name) const { return Ordner / Name; }
+    void LegeBeispiel() const { test::SchreibeDatei(Pfad("Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT")); }
+
+    TTempOrdner Ordner;
+    TProbe P;
+};
+
+TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
+    LegeBeispiel();
+    P.Lauf.Abbruch = true;  // a flag left from before does not skip the run
+    P.Fenster.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
+    int OffenBeimSchliessen = -1;
+    P.Fenster.Danach = [&](const std::string& Aufruf) {
+        if (Aufruf == "Schliesse") {
+            OffenBeimSchliessen = OffeneDeskriptoren(Pfad("Kurse.TXT")) + OffeneDeskriptoren(Pfad("Extern.MPL"));
+        }
+    };
+    P.Ablauf.FormActivate();
+
+    EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
+              (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
+                                        "SaveDialog", "ExportDatei Extern.MPL", "Schliesse"}));
+    EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
+    EXPECT_EQ(OffenBeimSchliessen, 0);
+    EXPECT_EQ(LiesDatei(Pfad("Extern.MPL")), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+
+TEST_F(Ablauf, CancelledOpenDialogClosesAtOnce) {
+    P.Fenster.Antworten = {std::nullopt};
+    P.Ablauf.FormActivate();
+    // Not even a progress call: nothing was opened, nothing shown.
+    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "OpenDialog", "Schliesse"}));
+    EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
+    EXPECT_TRUE(P.Lauf.Abbruch);
+    EXPECT_TRUE(Ordner.Inhalt().empty());
+}
+
+TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeClosing) {
+    LegeBeispiel();
+    P.Fenster.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
+    std::vector<int> Offen;
+    P.Fenster.Danach = [&](const std::string& Aufruf) {
+        if (Aufruf == "SaveDialog" || Aufruf == "Schliesse") Offen.push_back(OffeneDeskriptoren(Pfad("Kurse.TXT")));
+    };
+    P.Ablauf.FormActivate();
+
+    EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
+              (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
+                                        "SaveDialog", "Schliesse"}));
+    EXPECT_EQ(Offen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
+    EXPECT_TRUE(P.Lauf.Abbruch);
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+// Every way a run can fail ends in the error box, with its message and the
+// full stop rule, and leaves the window idle: nothing released, not closed,
+// and no second run when it becomes active again.
+TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
+    TTempOrdner Ordner;
+    const std::string Kurse = Ordner / "Kurse.TXT";
+    test::SchreibeDatei(Kurse, LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
+    const std::vector<std::string> Gelesen{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT"};
+    const std::vector<std::string> Gewandelt{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3"};
+    const std::vector<std::string> Geschrieben{"Ereignisse",  "OpenDialog", "ImportDatei Kurse.TXT",
+                                               "KursMaximum 3", "SaveDialog", "ExportDatei Extern.MPL"};
+
+    const struct {
+        const char* Name;
+        std::string Eingabe, Ausgabe;
+        const char* WirfBei;  // the call after which Wirf throws; null: the files fail
+        void (*Wirf)();
+        std::string Meldung;
+        std::vector<std::string> Davor;  // the steps before the error
+        int EingabeOffen;                // what still holds the course export afterwards
+    } Faelle[] = {
+        {"course export missing", Ordner / "fehlt.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
+         "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.",
+         {"Ereignisse", "OpenDialog", "ImportDatei fehlt.TXT"}, 0},
+        {"day is no integer", Ordner / "schlecht.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
+         "'x' ist kein gültiger Integerwert.", {"Ereignisse", "OpenDialog", "ImportDatei schlecht.TXT"}, 1},
+        {"read error", Kurse, Ordner / "Extern.MPL", "ImportPosition", [] { throw ELeseFehler(); },
+         "Stream-Read-Fehler.", Gelesen, 1},
+        {"import file cannot be created", Kurse, Ordner / "fehlt/Extern.MPL", nullptr, nullptr,
+         "Datei " + (Ordner / "fehlt/Extern.MPL") + " kann nicht erstellt werden.", Geschrieben, 0},
+        {"write error", Kurse, Ordner / "Extern.MPL", "ExpPosition", [] { throw ESchreibFehler(); },
+         "Stream-Write-Fehler.", Geschrieben, 0},
+        {"out of memory", Kurse, Ordner / "Extern.MPL", "WandPosition", [] { throw std::bad_alloc(); },
+         "Zu wenig Arbeitsspeicher.", Gewandelt, 1},
+        {"another std::exception", Kurse, Ordner / "Extern.MPL", "KursMaximum",
+         [] { throw std::runtime_error("Platte weg"); }, "Platte weg.", Gewandelt, 1},
+        {"no std::exception at all", Kurse, Ordner / "Extern.MPL", "KursMaximum", [] { throw 42; },
+         "Unbekannter Fehler.", Gewandelt, 1},
+        {"the open dialog fails", Kurse, Ordner / "Extern.MPL", "OpenDialog", [] { throw std::bad_alloc(); },
+         "Zu wenig Arbeitsspeicher.", {"Ereignisse", "OpenDialog"}, 0},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TProbe P;
+        P.Fenster.Antworten = {F.Eingabe, F.Ausgabe};
+        P.Fenster.Danach = [&F](const std::string& Aufruf) {
+            if (F.WirfBei != nullptr && Aufruf.rfind(F.WirfBei, 0) == 0) F.Wirf();
+        };
+        P.Ablauf.FormActivate();
+
+        std::vector<std::string> Erwartet = F.Davor;
+        Erwartet.push_back("Fehler " + F.Meldung);
+        Erwartet.push_back("Leerlauf");
+        EXPECT_EQ(Schritte(P.Fenster.Aufrufe), Erwartet);
+        EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
+        EXPECT_EQ(OffeneDeskriptoren(F.Eingabe), F.EingabeOffen);
+
+        const std::size_t Bisher = P.Fenster.Aufrufe.size();
+        P.Ablauf.FormActivate();
+        EXPECT_EQ(P.Fenster.Aufrufe.size(), Bisher);
+        EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
+    }
+}
+
+TEST_F(Ablauf, AnActivationDuringTheRunOrAfterItStartsNothing) {
+    P.Fenster.Antworten = {std::nullopt};
+    P.Fenster.Danach = [this](const std::string& Aufruf) {
+        if (Aufruf == "OpenDialog") P.Ablauf.FormActivate();  // the window became active behind the dialog
+    };
+    P.Ablauf.FormActivate();
+    P.Ablauf.FormActivate();
+    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "OpenDialog", "Schliesse"}));
+    EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
+}
+
+TEST_F(Ablauf, AnErrorBoxThatFailsStillLeavesTheWindowIdle) {
+    P.Fenster.Antworten = {Pfad("fehlt.TXT")};
+    P.Fenster.Danach = [](const std::string& Aufruf) {
+        if (Aufruf.rfind("Fehler ", 0) == 0) throw 42;
+    };
+    EXPECT_NO_THROW(P.Ablauf.FormActivate());
+    EXPECT_EQ(Schritte(P.Fenster.Aufrufe).back(), "Leerlauf");
+    EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
+}
+
+}  // namespace
+}  // namespace tardex
