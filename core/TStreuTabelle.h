@@ -58,6 +58,10 @@ public:
     }
 
     std::size_t Anzahl() const { return Belegt_; }
+    // Room for Anzahl indexes without growing.
+    void Reserviere(std::size_t Anzahl) {
+        while (2 * Anzahl > Plaetze_.size()) Wachse();
+    }
 
 private:
     struct TPlatz {

@@ -50,8 +50,9 @@ void VerbindeKurse(TKursListe& Kurse) {
     // of its base's chain, so the chain runs from the last one back.
     std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Kopf(Anzahl, Keiner);
     std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Naechster(Anzahl, Keiner);
-    std::vector<bool> Geht(Anzahl, false);
+    std::vector<char> Geht(Anzahl, false);
     TStreuTabelle Basen;
+    Basen.Reserviere(Anzahl);
     for (std::uint32_t I = 0; I < Anzahl; ++I) {
         const TKurs& Kurs = Kurse[I];
         if (Kurs.Gruppe.empty()) continue;

@@ -43,6 +43,8 @@ TEST(ErzeugeZeilen, Blocks) {
          {"PL107·····112·····1123·····", "PL10·····", "U0"}},
         {"a two-digit day widens its slot", "", "", "", "10", "", "", {"PL100·····", "U0"}},
         {"nothing at all", "", "", "", "", "", "", {"U0"}},
+        {"only separators: an empty value each", "||", "|", "F|G|H|I", "||", "", "",
+         {"U1·············F", "U1·············G", "PL0·····0·····", "U0"}},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
