@@ -69,7 +69,9 @@ private:
 class TFuenfZeichen {
 public:
     explicit TFuenfZeichen(std::string_view Code) {
-        for (std::size_t I = 0; I < 5; ++I) Zeichen_[I] = I < Code.size() ? Code[I] : ' ';
+        const std::size_t Laenge = Code.size() < 5 ? Code.size() : 5;
+        std::memset(Zeichen_, ' ', 5);
+        if (Laenge > 0) std::memcpy(Zeichen_, Code.data(), Laenge);
     }
     std::string_view Text() const { return std::string_view(Zeichen_, 5); }
 
