@@ -1,7 +1,6 @@
 // The pre-reader: the pieces of the course export, translated, with their
 // field ends, in order; alone or on a thread of its own.
-#include <unistd.h>
-
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,7 +76,7 @@ TEST(TVorleser, ReadErrorComesAfterThePiecesReadBeforeIt) {
     for (const bool Nebenher : {false, true}) {
         SCOPED_TRACE(Nebenher ? "own thread" : "alone");
         TBuffer Eingabe(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen);
-        ASSERT_EQ(::truncate((Ordner / "Kurse.TXT").c_str(), 5001), 0);
+        std::filesystem::resize_file(std::filesystem::u8path(Ordner / "Kurse.TXT"), 5001);
         std::string Block(Roh.size(), '\0');
         TVorleser Vorleser(Eingabe, reinterpret_cast<unsigned char*>(Block.data()), Roh.size(), 1000, Nebenher);
         std::size_t Gelesen = 0;
