@@ -193,10 +193,11 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
         // A read-only file is refused here, as Windows would refuse to
         // replace it; the attribute alone decides, whoever runs the program.
         if ((Attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) return false;
-        // Whether the file may be replaced: writable for this user, and not
-        // held by another program that shares no writing.  Opening it changes
+        // Whether the file may be replaced: writable and deletable for this
+        // user, and not held by another program that shares no writing or
+        // no deleting (which the move over it needs).  Opening it changes
         // nothing in it.
-        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE,
+        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (Probe == INVALID_HANDLE_VALUE) return false;

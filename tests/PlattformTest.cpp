@@ -14,6 +14,7 @@
 
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
+#include "core/TBuffer.h"
 #include "platform/Plattform.h"
 
 namespace tardex {
@@ -143,22 +144,27 @@ TEST(PlattformWindows, PathsThatNameNoFileAreRefused) {
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{});
 }
 
-// Held by another program that shares reading and writing but not deleting,
-// the import file may be written, and only the move over it fails: the old
-// file stays, the temporary file goes.  (Files shared with nobody are the
-// command line's tests.)
-TEST(PlattformWindows, MoveOverAFileHeldWithoutDeleteSharingFails) {
+// Another program holds the import file open, sharing reading and writing
+// but not deleting.  Found when the file is created, that is a create error;
+// taken after that, while the file is written, only the move over it fails:
+// the old file stays, the temporary file goes.
+TEST(PlattformWindows, FileHeldWithoutDeleteSharingIsNotReplaced) {
     TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    const DWORD Teilen = FILE_SHARE_READ | FILE_SHARE_WRITE;
     {
-        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-        TTardexLauf Lauf;
-        EXPECT_THROW_MSG(Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL"), ESchreibFehler,
-                         "Stream-Write-Fehler");
+        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
+        EXPECT_THROW_MSG(TBuffer(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler,
+                         "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden");
+    }
+    {
+        TBuffer Strom(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.SchreibeZeile("neu");
+        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
+        EXPECT_THROW_MSG(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler");
     }
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
-    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
 }
 
 TEST(PlattformWindows, ReplacedFileKeepsItsAttributesNewFileHasNone) {
