@@ -1,8 +1,5 @@
 #include "cli/Befehl.h"
 
-#include <cstdio>
-#include <exception>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,33 +22,27 @@ constexpr const char* Verwendung =
     "Fehler bleibt sie unverändert.\n"
     "\n"
     "  -h, --help   diese Hilfe\n"
+    "  --version    die Versionsnummer\n"
     "\n"
     "Rückgabewert: 0 umgewandelt, 1 Fehler (Meldung auf stderr),\n"
     "2 falscher Aufruf.\n";
 
-// The path as the run shows it in its messages: full, without resolving links.
-std::string VollerPfad(const std::string& Pfad) {
-    std::error_code Fehler;
-    const auto Voll = std::filesystem::absolute(Pfad, Fehler);
-    return Fehler ? Pfad : Voll.string();
-}
-
 int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
     const bool Terminal = plattform::FehlerausgabeIstTerminal();
-    TStatuszeile Status(stderr);
+    TStatuszeile Status;
     TTardexLauf Lauf;
     if (Terminal) Lauf.SetzeFortschritt(&Status);
     try {
-        Lauf.Importiere(VollerPfad(Eingabe));
+        Lauf.Importiere(plattform::VollerPfad(Eingabe));
         if (Terminal) Status.ImportFertig();
         Lauf.Wandle();
         if (Terminal) Status.WandelnFertig();
-        Lauf.Speichere(VollerPfad(Ausgabe));
+        Lauf.Speichere(plattform::VollerPfad(Ausgabe));
         if (Terminal) Status.SpeichernFertig();
         Lauf.Freigeben();
     } catch (...) {
         Status.Abschliessen();
-        std::fprintf(stderr, "%s\n", MeldungDesFehlers().c_str());
+        plattform::SchreibeFehlerausgabe(MeldungDesFehlers() + "\n");
         return 1;
     }
     Status.Abschliessen();
@@ -60,14 +51,18 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
 
 }  // namespace
 
-int Ausfuehren(int argc, char** argv) {
+int Ausfuehren(const std::vector<std::string>& Argumente) {
     std::vector<std::string> Dateien;
     bool NurDateien = false;
     bool Falsch = false;
-    for (int I = 1; I < argc; ++I) {
-        const std::string Argument = argv[I];
+    for (std::size_t I = 1; I < Argumente.size(); ++I) {
+        const std::string& Argument = Argumente[I];
         if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
-            std::fputs(Verwendung, stdout);
+            plattform::SchreibeAusgabe(Verwendung);
+            return 0;
+        }
+        if (!NurDateien && Argument == "--version") {
+            plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n");
             return 0;
         }
         if (!NurDateien && Argument == "--") {
@@ -81,7 +76,7 @@ int Ausfuehren(int argc, char** argv) {
         }
     }
     if (Falsch || Dateien.size() != 2) {
-        std::fputs(Verwendung, stderr);
+        plattform::SchreibeFehlerausgabe(Verwendung);
         return 2;
     }
     return Konvertiere(Dateien[0], Dateien[1]);

@@ -1,10 +1,15 @@
 // The command-line converter: arguments, the run, exit codes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tardex::cli {
 
-// 0: converted; 1: the run failed (the message is on stderr);
+// Argumente in UTF-8, the program's name first.
+// 0: converted, or the usage or version asked for (on stdout);
+// 1: the run failed (the message is on stderr);
 // 2: wrong arguments (the usage is on stderr).
-int Ausfuehren(int argc, char** argv);
+int Ausfuehren(const std::vector<std::string>& Argumente);
 
 }  // namespace tardex::cli

@@ -1,5 +1,9 @@
 #include "cli/Statuszeile.h"
 
+#include <cstdio>
+
+#include "platform/Plattform.h"
+
 namespace tardex::cli {
 
 void TStatuszeile::ImportGroesse(std::int64_t Kilobytes) {
@@ -44,9 +48,8 @@ void TStatuszeile::SpeichernFertig() {
 }
 
 void TStatuszeile::Abschliessen() {
-    if (Gezeigt_) std::fputc('\n', Ziel_);
+    if (Gezeigt_) plattform::SchreibeFehlerausgabe("\n");
     Gezeigt_ = false;
-    std::fflush(Ziel_);
 }
 
 void TStatuszeile::Zeige(bool Sofort) {
@@ -55,10 +58,13 @@ void TStatuszeile::Zeige(bool Sofort) {
     if (!Sofort && Gezeigt_ && Jetzt - Zuletzt_ < std::chrono::milliseconds(100)) return;
     Zuletzt_ = Jetzt;
     Gezeigt_ = true;
-    std::fprintf(Ziel_, "\r\033[KImportiere: %lld/%lld Kilobytes  Wandle: %zu/%zu Kurse  Speichern: %zu/%zu Kurse",
-                 static_cast<long long>(ImportKb_), static_cast<long long>(ImportMax_), Gewandelt_, Kurse_,
-                 Geschrieben_, Kurse_);
-    std::fflush(Ziel_);
+    char Zeile[160];
+    std::snprintf(Zeile, sizeof Zeile,
+                  "\r\033[KImportiere: %lld/%lld Kilobytes  Wandle: %llu/%llu Kurse  Speichern: %llu/%llu Kurse",
+                  static_cast<long long>(ImportKb_), static_cast<long long>(ImportMax_),
+                  static_cast<unsigned long long>(Gewandelt_), static_cast<unsigned long long>(Kurse_),
+                  static_cast<unsigned long long>(Geschrieben_), static_cast<unsigned long long>(Kurse_));
+    plattform::SchreibeFehlerausgabe(Zeile);
 }
 
 }  // namespace tardex::cli

@@ -1,8 +1,8 @@
-// Progress of a command-line run on one updating terminal line.
+// Progress of a command-line run on one updating line of standard error,
+// a terminal or a console window.
 #pragma once
 
 #include <chrono>
-#include <cstdio>
 
 #include "core/TFortschritt.h"
 
@@ -10,7 +10,7 @@ namespace tardex::cli {
 
 class TStatuszeile : public TFortschritt {
 public:
-    explicit TStatuszeile(std::FILE* Ziel) : Ziel_(Ziel) {}
+    TStatuszeile() = default;
 
     void ImportGroesse(std::int64_t Kilobytes) override;
     void ImportPosition(std::int64_t Kilobytes) override;
@@ -28,7 +28,6 @@ public:
 private:
     void Zeige(bool Sofort);
 
-    std::FILE* Ziel_;
     std::int64_t ImportKb_ = 0, ImportMax_ = 0;
     std::size_t Gewandelt_ = 0, Geschrieben_ = 0, Kurse_ = 0;
     bool Gezeigt_ = false;

@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv) {
     tardex::plattform::RichteSpeicherEin();
-    return tardex::cli::Ausfuehren(argc, argv);
+    return tardex::cli::Ausfuehren(tardex::plattform::Befehlszeile(argc, argv));
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tardex::plattform {
 
@@ -81,6 +82,21 @@ void RichteSpeicherEin();
 // POSIX the text after the last "/"; on Windows after the last "\" or "/",
 // or after the drive's colon ("C:Kurse.TXT").
 std::string DateiNameOhneOrdner(const std::string& Pfad);
+
+// The full path of a file, as messages name it: a relative path joined to
+// the current folder, without resolving links; on Windows with "\" between
+// its folders.  The path as given when the system cannot make it full.
+std::string VollerPfad(const std::string& Pfad);
+
+// The program's arguments in UTF-8, its own name first.  On Windows they are
+// taken from the wide command line, whatever argv holds.
+std::vector<std::string> Befehlszeile(int argc, char** argv);
+
+// Writes UTF-8 text to standard output or standard error; false when it
+// cannot be written.  A console window gets it as its characters, a file or
+// a pipe the bytes as they are.
+bool SchreibeAusgabe(const std::string& Text);
+bool SchreibeFehlerausgabe(const std::string& Text);
 
 // Whether standard error is a terminal (or a console window).
 bool FehlerausgabeIstTerminal();

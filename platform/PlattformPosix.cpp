@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <malloc.h>
 #include <random>
 #include <sys/mman.h>
@@ -200,6 +202,23 @@ std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.rfind('/');
     return Strich == std::string::npos ? Pfad : Pfad.substr(Strich + 1);
 }
+
+std::string VollerPfad(const std::string& Pfad) {
+    std::error_code Fehler;
+    const auto Voll = std::filesystem::absolute(Pfad, Fehler);
+    return Fehler ? Pfad : Voll.string();
+}
+
+std::vector<std::string> Befehlszeile(int argc, char** argv) { return std::vector<std::string>(argv, argv + argc); }
+
+namespace {
+bool SchreibeNach(std::FILE* Ziel, const std::string& Text) {
+    return std::fwrite(Text.data(), 1, Text.size(), Ziel) == Text.size() && std::fflush(Ziel) == 0;
+}
+}  // namespace
+
+bool SchreibeAusgabe(const std::string& Text) { return SchreibeNach(stdout, Text); }
+bool SchreibeFehlerausgabe(const std::string& Text) { return SchreibeNach(stderr, Text); }
 
 bool FehlerausgabeIstTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 

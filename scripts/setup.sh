@@ -14,8 +14,17 @@ pakete=(
   # the smoke test of the real program: a virtual X server and typing into it
   xvfb xauth xdotool
 )
-# "bench": what the benchmark needs besides.
-[ "${1:-}" = bench ] && pakete+=(hyperfine time)
+# What a part needs besides, when named: "bench" the benchmark, "windows" the
+# Windows programs (MinGW-w64 builds them, wine runs their tests), "pakete"
+# the check of the packages.
+for teil in "$@"; do
+  case "$teil" in
+    bench) pakete+=(hyperfine time) ;;
+    windows) pakete+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64) ;;
+    pakete) pakete+=(lintian) ;;
+    *) echo "setup.sh: unknown part $teil (bench, windows, pakete)" >&2; exit 2 ;;
+  esac
+done
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -1,4 +1,10 @@
 // The command-line converter, run as a program in a fresh folder.
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
@@ -6,7 +12,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -15,7 +23,9 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 
+#include "tests/Prozess.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -23,32 +33,21 @@ namespace {
 
 using test::LiesDatei;
 
-struct Ergebnis {
-    int Status = -1;
-    std::string Aus, Fehler;
-};
-
-// Runs the converter with Argumente in Ordner, stdout and stderr to files.
-Ergebnis Starte(const test::TTempOrdner& Ordner, const std::string& Argumente) {
-    const std::string Befehl = "cd '" + Ordner.Pfad() + "' && '" TARDEX_CLI "' " + Argumente + " >.aus 2>.fehler";
-    Ergebnis E;
-    const int Roh = std::system(Befehl.c_str());
-    E.Status = WIFEXITED(Roh) ? WEXITSTATUS(Roh) : -1;
-    E.Aus = LiesDatei(Ordner / ".aus");
-    E.Fehler = LiesDatei(Ordner / ".fehler");
-    std::remove((Ordner / ".aus").c_str());
-    std::remove((Ordner / ".fehler").c_str());
-    return E;
+std::string Zeige(const std::vector<std::string>& Argumente) {
+    std::string Text;
+    for (const auto& A : Argumente) Text += " '" + A + "'";
+    return Text;
 }
 
-#define BEFEHL_INFO(E, Arg) "command: tardex-wandler-cli " << Arg << "\nstatus: " << E.Status \
+#define BEFEHL_INFO(E, Arg) "command: tardex-wandler-cli" << Zeige(Arg) << "\nstatus: " << E.Status \
                              << "\nstdout: " << E.Aus << "\nstderr: " << E.Fehler
 
 TEST(Cli, ConvertsTheExampleSilently) {
     test::TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
-    const auto E = Starte(Ordner, "Kurse.TXT Extern.MPL");
-    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, "Kurse.TXT Extern.MPL");
+    const std::vector<std::string> Argumente{"Kurse.TXT", "Extern.MPL"};
+    const auto E = test::StarteCli(Ordner, Argumente);
+    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Argumente);
     EXPECT_EQ(E.Aus + E.Fehler, "");
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
@@ -57,9 +56,9 @@ TEST(Cli, ConvertsTheExampleSilently) {
 // Every file below Ordner, with its bytes.
 std::map<std::string, std::string> Stand(const test::TTempOrdner& Ordner) {
     std::map<std::string, std::string> Dateien;
-    for (const auto& E : std::filesystem::recursive_directory_iterator(Ordner.Pfad())) {
-        const std::string Name = E.path().string().substr(Ordner.Pfad().size());
-        Dateien[Name] = E.is_regular_file() ? LiesDatei(E.path().string()) : "(folder)";
+    for (const auto& E : std::filesystem::recursive_directory_iterator(std::filesystem::u8path(Ordner.Pfad()))) {
+        const std::string Name = E.path().u8string().substr(Ordner.Pfad().size());
+        Dateien[Name] = E.is_regular_file() ? LiesDatei(E.path().u8string()) : "(folder)";
     }
     return Dateien;
 }
@@ -67,61 +66,178 @@ std::map<std::string, std::string> Stand(const test::TTempOrdner& Ordner) {
 TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     test::TTempOrdner Ordner;
     const std::string P = Ordner.Pfad();
+    const char S = test::Trenner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\t\x9F\x1B[31m\r");
     test::SchreibeDatei(Ordner / "Gut.TXT", "");
     test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
-    ::mkdir((Ordner / "Ordner").c_str(), 0755);
-    test::SchreibeDatei(Ordner / "Geheim.TXT", "");
-    ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
-    ::mkdir((Ordner / "Fest").c_str(), 0555);
+    test::ErstelleOrdner(Ordner / "Ordner");
+    test::SchreibeDatei(Ordner / "Fest.MPL", "fest");
+    test::SetzeNurLesen(Ordner / "Fest.MPL", true);
     const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\n";
-    std::vector<std::pair<std::string, std::string>> Faelle = {
-        {"fehlt.TXT Extern.MPL", "Datei " + P + "/fehlt.TXT kann nicht geöffnet werden.\n"},
-        {"Ordner Extern.MPL", "Datei " + P + "/Ordner kann nicht geöffnet werden.\n"},
-        {"Gut.TXT fehlt/Extern.MPL", "Datei " + P + "/fehlt/Extern.MPL kann nicht erstellt werden.\n"},
-        {"Gut.TXT Gut.TXT/Extern.MPL", "Datei " + P + "/Gut.TXT/Extern.MPL kann nicht erstellt werden.\n"},
-        {"Gut.TXT Ordner", "Datei " + P + "/Ordner kann nicht erstellt werden.\n"},
-        {"Kurse.TXT Extern.MPL", Falsch},
-        {"Kurse.TXT Kurse.TXT", Falsch},  // its own import file: left as it is
+    const auto Oeffnen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht geöffnet werden.\n"; };
+    const auto Erstellen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht erstellt werden.\n"; };
+    struct Fall {
+        std::vector<std::string> Argumente;
+        std::string Meldung;
     };
+    // Names with "/" are given in this system's form in the message.
+    std::vector<Fall> Faelle = {
+        {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")},
+        {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner")},
+        {{"Gut.TXT", "fehlt/Extern.MPL"}, Erstellen(std::string("fehlt") + S + "Extern.MPL")},
+        {{"Gut.TXT", "Gut.TXT/Extern.MPL"}, Erstellen(std::string("Gut.TXT") + S + "Extern.MPL")},
+        {{"Gut.TXT", "Ordner"}, Erstellen("Ordner")},
+        {{"Kurse.TXT", "Extern.MPL"}, Falsch},
+        {{"Kurse.TXT", "Kurse.TXT"}, Falsch},  // its own import file: left as it is
+    };
+#ifdef _WIN32
+    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"}, Erstellen("fehlt\\Extern.MPL")});
+    Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")});
+    Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL")});
+    // Files that another program holds and shares with nobody; the holds
+    // are taken after the folder's state is.
+    Faelle.push_back({{"Gesperrt.TXT", "Extern.MPL"}, Oeffnen("Gesperrt.TXT")});
+    Faelle.push_back({{"Gut.TXT", "Gesperrt.MPL"}, Erstellen("Gesperrt.MPL")});
+    test::SchreibeDatei(Ordner / "Gesperrt.TXT", "");
+    test::SchreibeDatei(Ordner / "Gesperrt.MPL", "gesperrt");
+    const auto Vorher = Stand(Ordner);
+    std::optional<test::TGehalten> Eingabe(std::in_place, Ordner / "Gesperrt.TXT", GENERIC_READ, 0);
+    std::optional<test::TGehalten> Ausgabe(std::in_place, Ordner / "Gesperrt.MPL", GENERIC_READ | GENERIC_WRITE, 0);
+#else
+    test::SchreibeDatei(Ordner / "Geheim.TXT", "");
+    ::mkdir((Ordner / "Fest").c_str(), 0555);
     // A device that is always full: written in place, and the write fails.
-    if (::access("/dev/full", W_OK) == 0) Faelle.push_back({"Gut.TXT /dev/full", "Stream-Write-Fehler.\n"});
+    if (::access("/dev/full", W_OK) == 0) Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\n"});
     // Root reads and writes past any permission.
     if (::geteuid() != 0) {
-        Faelle.push_back({"Geheim.TXT Extern.MPL", "Datei " + P + "/Geheim.TXT kann nicht geöffnet werden.\n"});
-        Faelle.push_back({"Gut.TXT Fest/Extern.MPL", "Datei " + P + "/Fest/Extern.MPL kann nicht erstellt werden.\n"});
+        Faelle.push_back({{"Geheim.TXT", "Extern.MPL"}, Oeffnen("Geheim.TXT")});
+        Faelle.push_back({{"Gut.TXT", "Fest/Extern.MPL"}, Erstellen("Fest/Extern.MPL")});
+        Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL")});
     }
-    ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
     const auto Vorher = Stand(Ordner);
     ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
+#endif
     for (const auto& [Argumente, Meldung] : Faelle) {
-        const auto E = Starte(Ordner, Argumente);
+        const auto E = test::StarteCli(Ordner, Argumente);
         EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, Argumente);
         EXPECT_EQ(E.Fehler, Meldung);
         EXPECT_EQ(E.Aus, "");
     }
+#ifdef _WIN32
+    Eingabe.reset();
+    Ausgabe.reset();
+#else
     ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
+#endif
     EXPECT_EQ(Stand(Ordner), Vorher);
 }
 
-TEST(Cli, UsageAndWrongArguments) {
+TEST(Cli, UsageVersionAndWrongArguments) {
     test::TTempOrdner Ordner;
-    const auto Hilfe = Starte(Ordner, "--help");
+    const auto Hilfe = test::StarteCli(Ordner, {"--help"});
     EXPECT_EQ(Hilfe.Status, 0);
     EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli KURSE.TXT IMPORT.MPL"), std::string::npos) << Hilfe.Aus;
+    EXPECT_NE(Hilfe.Aus.find("Rückgabewert"), std::string::npos) << Hilfe.Aus;
     EXPECT_EQ(Hilfe.Fehler, "");
-    for (const std::string Argumente : {"", "a.TXT", "a.TXT b.MPL c", "--schnell a.TXT b.MPL", "'' b.MPL"}) {
-        const auto E = Starte(Ordner, Argumente);
+    const auto Version = test::StarteCli(Ordner, {"--version"});
+    EXPECT_EQ(Version.Status, 0);
+    EXPECT_EQ(Version.Aus, "tardex-wandler-cli " TARDEX_VERSION "\n");
+    EXPECT_EQ(Version.Fehler, "");
+    const std::vector<std::vector<std::string>> Falsche = {
+        {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"}};
+    for (const auto& Argumente : Falsche) {
+        const auto E = test::StarteCli(Ordner, Argumente);
         EXPECT_EQ(E.Status, 2) << BEFEHL_INFO(E, Argumente);
         EXPECT_EQ(E.Fehler, Hilfe.Aus);
         EXPECT_EQ(E.Aus, "");
     }
     // After "--", a name may begin with a dash.
     test::SchreibeDatei(Ordner / "-k.TXT", "");
-    const auto E = Starte(Ordner, "-- -k.TXT -e.MPL");
-    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, "-- -k.TXT -e.MPL");
+    const std::vector<std::string> Strich{"--", "-k.TXT", "-e.MPL"};
+    const auto E = test::StarteCli(Ordner, Strich);
+    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Strich);
     EXPECT_EQ(LiesDatei(Ordner / "-e.MPL").size(), 36u);
 }
+
+// Umlauts and blanks in folder and file names, given relative and full, and
+// in a message.
+TEST(Cli, PathsWithUmlautsAndBlanks) {
+    test::TTempOrdner Ordner;
+    const std::string Unter = "Sch\xC3\xBCler Kurse \xC3\x9F";
+    test::ErstelleOrdner(Ordner / Unter);
+    const std::string Kurse = Unter + test::Trenner + "K\xC3\xBCrse 2024.TXT";
+    test::SchreibeDatei(Ordner / Kurse, LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    const std::vector<std::vector<std::string>> Aufrufe = {
+        {Unter + "/K\xC3\xBCrse 2024.TXT", Unter + "/Stundenplan \xC3\xA4.MPL"},
+        {Ordner / Kurse, Ordner / Unter + test::Trenner + "Stundenplan \xC3\xA4.MPL"},
+#ifdef _WIN32
+        {Unter + "\\K\xC3\xBCrse 2024.TXT", Unter + "\\Stundenplan \xC3\xA4.MPL"},
+#endif
+    };
+    for (const auto& Argumente : Aufrufe) {
+        const auto E = test::StarteCli(Ordner, Argumente);
+        EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Argumente);
+        EXPECT_EQ(LiesDatei(Ordner / Unter + test::Trenner + "Stundenplan \xC3\xA4.MPL"),
+                  LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+        EXPECT_EQ(test::Inhalt(Ordner / Unter), (std::vector<std::string>{"K\xC3\xBCrse 2024.TXT", "Stundenplan \xC3\xA4.MPL"}));
+        std::filesystem::remove(std::filesystem::u8path(Ordner / Unter + test::Trenner + "Stundenplan \xC3\xA4.MPL"));
+    }
+    const std::vector<std::string> Fehlt{Unter + "/Fehlt \xC3\xB6.TXT", "x.MPL"};
+    const auto E = test::StarteCli(Ordner, Fehlt);
+    EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, Fehlt);
+    EXPECT_EQ(E.Fehler, "Datei " + (Ordner / Unter) + test::Trenner + "Fehlt \xC3\xB6.TXT kann nicht geöffnet werden.\n");
+}
+
+#ifdef _WIN32
+
+TEST(Cli, ConvertsAnExportThatAnotherProgramHoldsOpen) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    // As the program that wrote the export may hold it: writing, others may read.
+    test::TGehalten Halter(Ordner / "Kurse.TXT", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
+    const std::vector<std::string> Argumente{"Kurse.TXT", "Extern.MPL"};
+    const auto E = test::StarteCli(Ordner, Argumente);
+    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Argumente);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+}
+
+// The version resource, as Explorer shows it.
+TEST(Cli, VersionResourceCarriesTheVersion) {
+    const std::wstring Programm = test::Breit(TARDEX_CLI);
+    DWORD Egal = 0;
+    const DWORD Groesse = ::GetFileVersionInfoSizeW(Programm.c_str(), &Egal);
+    ASSERT_GT(Groesse, 0u);
+    std::vector<unsigned char> Daten(Groesse);
+    ASSERT_TRUE(::GetFileVersionInfoW(Programm.c_str(), 0, Groesse, Daten.data()));
+    void* Wert = nullptr;
+    UINT Laenge = 0;
+    ASSERT_TRUE(::VerQueryValueW(Daten.data(), L"\\", &Wert, &Laenge));
+    const auto* Fest = static_cast<const VS_FIXEDFILEINFO*>(Wert);
+    std::string Zahlen = std::to_string(HIWORD(Fest->dwFileVersionMS)) + "." +
+                         std::to_string(LOWORD(Fest->dwFileVersionMS)) + "." +
+                         std::to_string(HIWORD(Fest->dwFileVersionLS)) + "." + std::to_string(LOWORD(Fest->dwFileVersionLS));
+    // "1.0" is 1.0.0.0.
+    std::string Erwartet = TARDEX_VERSION;
+    while (std::count(Erwartet.begin(), Erwartet.end(), '.') < 3) Erwartet += ".0";
+    EXPECT_EQ(Zahlen, Erwartet);
+    const auto Text = [&](const wchar_t* Name) {
+        void* Zeichen = nullptr;
+        UINT N = 0;
+        const std::wstring Pfad = std::wstring(L"\\StringFileInfo\\040704B0\\") + Name;
+        if (!::VerQueryValueW(Daten.data(), Pfad.c_str(), &Zeichen, &N) || N == 0) return std::wstring();
+        return std::wstring(static_cast<const wchar_t*>(Zeichen));
+    };
+    EXPECT_TRUE(Text(L"ProductVersion") == test::Breit(TARDEX_VERSION));
+    EXPECT_TRUE(Text(L"ProductName") == L"Tardex-Wandler");
+    EXPECT_TRUE(Text(L"OriginalFilename") == L"tardex-wandler-cli.exe");
+}
+
+#else
+
+// POSIX only: a pseudo-terminal, and runs killed with SIGKILL.  On Windows
+// the console test above stands for the first; runs killed there would be
+// TerminateProcess at random moments, each run a program start under wine,
+// and are left to the rename's failure tests.
 
 // On a terminal, stderr gets one line that is redrawn in place and shows the
 // three passes at their totals when the run is done.
@@ -225,6 +341,8 @@ TEST(Cli, KilledAtAnyMomentLeavesTheOldOrTheCompleteNewFile) {
     EXPECT_GT(AltGeblieben, 0);
     EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), Kursexport);
 }
+
+#endif
 
 }  // namespace
 }  // namespace tardex

@@ -1,6 +1,8 @@
 // Whole runs: the example, progress as a window would see it, the import
 // file's name chosen over existing files, and a full disk.
+#ifdef __linux__
 #include <sys/mount.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -105,6 +107,9 @@ TEST(Lauf, FailedRunsLeaveTheChosenFileAlone) {
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "schlecht.TXT"}));
 }
 
+// Linux only: no test can mount a small file system on Windows.  There the
+// failing write is made by the Windows system-failure tests instead.
+#ifdef __linux__
 // A small tmpfs stands for a full disk.  Mounting needs root; elsewhere the
 // tests are skipped.  The buffer sizes put the failing write into every
 // place: one byte at a time, a full buffer, and the last flush before the
@@ -161,6 +166,7 @@ TEST_P(VollePlatte, CourseExportChosenAsItsOwnImportFileSurvives) {
 
 INSTANTIATE_TEST_SUITE_P(Puffer, VollePlatte, ::testing::Values(std::size_t{1}, TDateiStrom::StandardPuffer,
                                                                 std::size_t{4} << 20));
+#endif
 
 }  // namespace
 }  // namespace tardex

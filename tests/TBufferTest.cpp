@@ -1,7 +1,9 @@
 // The character stream: translation, exact reads, CR LF lines, and how the
 // import file reaches its name.
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <random>
 #include <vector>
@@ -124,8 +126,9 @@ TEST(TBuffer, OpenErrorsNameTheFile) {
 TEST(TBuffer, CreateErrorsNameTheChosenFileAndLeaveNothing) {
     TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "datei", "x");
-    ::mkdir((Ordner / "ordner").c_str(), 0755);
-    for (const std::string& Pfad : {Ordner / "fehlt/Extern.MPL", Ordner / "datei/Extern.MPL", Ordner / "ordner"}) {
+    test::ErstelleOrdner(Ordner / "ordner");
+    for (const std::string& Pfad : {Ordner / "fehlt" + test::Trenner + "Extern.MPL",
+                                   Ordner / "datei" + test::Trenner + "Extern.MPL", Ordner / "ordner"}) {
         SCOPED_TRACE(Pfad);
         EXPECT_THROW_MSG(TBuffer(Pfad, TDateiStrom::Modus::Erstellen), EErstellenFehler,
                          "Datei " + Pfad + " kann nicht erstellt werden");
@@ -154,6 +157,9 @@ TEST(TBuffer, ChosenFileChangesOnlyWhenTheWholeFileIsTaken) {
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
 }
 
+// File modes, the umask and symbolic links are POSIX's.  On Windows a
+// replaced file keeps its attributes instead (PlattformTest).
+#ifndef _WIN32
 TEST(TBuffer, NewFileGetsModeUnderUmaskExistingFileKeepsItsMode) {
     TTempOrdner Ordner;
     const mode_t Alt = ::umask(027);
@@ -214,14 +220,19 @@ TEST(TBuffer, ADanglingLinkGetsItsFileCreated) {
     EXPECT_TRUE(S_ISLNK(Info.st_mode));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"ins-leere.MPL", "link.MPL", "unter"}));
 }
+#endif
 
 TEST(TBuffer, ReadOnlyFileIsNotReplaced) {
+#ifndef _WIN32
     if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+#endif
     TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "fest.MPL", "alt");
-    ::chmod((Ordner / "fest.MPL").c_str(), 0444);
-    EXPECT_THROW(TBuffer(Ordner / "fest.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler);
+    test::SetzeNurLesen(Ordner / "fest.MPL", true);
+    EXPECT_THROW_MSG(TBuffer(Ordner / "fest.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler,
+                     "Datei " + (Ordner / "fest.MPL") + " kann nicht erstellt werden");
     EXPECT_EQ(LiesDatei(Ordner / "fest.MPL"), "alt");
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"fest.MPL"});
 }
 
 }  // namespace

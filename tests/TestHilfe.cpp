@@ -1,49 +1,77 @@
 #include "tests/TestHilfe.h"
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace tardex::test {
 
 namespace fs = std::filesystem;
 
 TTempOrdner::TTempOrdner() {
+#ifdef _WIN32
+    // Windows has no mkdtemp: a random name, created only if it is new.
+    std::random_device Zufall;
+    for (int Versuch = 0; Pfad_.empty(); ++Versuch) {
+        const fs::path Pfad = fs::temp_directory_path() / ("tardex-test-" + std::to_string(Zufall()));
+        std::error_code Fehler;
+        if (fs::create_directory(Pfad, Fehler)) Pfad_ = Pfad.u8string();
+        if (Fehler || Versuch == 100) throw std::runtime_error("cannot make a temporary folder");
+    }
+#else
     std::string Vorlage = (fs::temp_directory_path() / "tardex-test-XXXXXX").string();
     if (::mkdtemp(Vorlage.data()) == nullptr) throw std::runtime_error("mkdtemp");
     Pfad_ = Vorlage;
+#endif
 }
 
 TTempOrdner::~TTempOrdner() {
     std::error_code Fehler;
-    fs::permissions(Pfad_, fs::perms::owner_all, fs::perm_options::add, Fehler);
-    fs::remove_all(Pfad_, Fehler);
+    const fs::path Ordner = fs::u8path(Pfad_);
+    fs::permissions(Ordner, fs::perms::owner_all, fs::perm_options::add, Fehler);
+    // Windows removes no read-only file.
+    for (fs::recursive_directory_iterator Eintrag(Ordner, Fehler), Ende; !Fehler && Eintrag != Ende;
+         Eintrag.increment(Fehler)) {
+        std::error_code Egal;
+        fs::permissions(Eintrag->path(), fs::perms::owner_write, fs::perm_options::add, Egal);
+    }
+    fs::remove_all(Ordner, Fehler);
 }
 
-std::vector<std::string> TTempOrdner::Inhalt() const {
+std::vector<std::string> TTempOrdner::Inhalt() const { return test::Inhalt(Pfad_); }
+
+std::vector<std::string> Inhalt(const std::string& Ordner) {
     std::vector<std::string> Namen;
-    for (const auto& Eintrag : fs::directory_iterator(Pfad_)) Namen.push_back(Eintrag.path().filename().string());
+    for (const auto& Eintrag : fs::directory_iterator(fs::u8path(Ordner))) Namen.push_back(Eintrag.path().filename().u8string());
     std::sort(Namen.begin(), Namen.end());
     return Namen;
 }
 
 std::string LiesDatei(const std::string& Pfad) {
-    std::ifstream Datei(Pfad, std::ios::binary);
+    std::ifstream Datei(fs::u8path(Pfad), std::ios::binary);
     if (!Datei) throw std::runtime_error("cannot read " + Pfad);
     return {std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>()};
 }
 
 void SchreibeDatei(const std::string& Pfad, const std::string& Bytes) {
-    std::ofstream Datei(Pfad, std::ios::binary | std::ios::trunc);
+    std::ofstream Datei(fs::u8path(Pfad), std::ios::binary | std::ios::trunc);
     Datei.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     if (!Datei) throw std::runtime_error("cannot write " + Pfad);
 }
 
 bool Existiert(const std::string& Pfad) {
     std::error_code Fehler;
-    return fs::exists(fs::symlink_status(Pfad, Fehler));
+    return fs::exists(fs::symlink_status(fs::u8path(Pfad), Fehler));
 }
 
 int OffeneDeskriptoren(const std::string& Pfad) {
@@ -56,6 +84,41 @@ int OffeneDeskriptoren(const std::string& Pfad) {
     }
     return Anzahl;
 }
+
+void ErstelleOrdner(const std::string& Pfad) {
+    if (!fs::create_directory(fs::u8path(Pfad))) throw std::runtime_error("cannot make " + Pfad);
+}
+
+void SetzeNurLesen(const std::string& Pfad, bool NurLesen) {
+    using fs::perms;
+    const perms Lesen = perms::owner_read | perms::group_read | perms::others_read;
+    fs::permissions(fs::u8path(Pfad), NurLesen ? Lesen : Lesen | perms::owner_write);
+}
+
+#ifdef _WIN32
+std::wstring Breit(const std::string& Text) {
+    std::wstring Ergebnis(Text.size(), L'\0');
+    const int N = ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Ergebnis.data(),
+                                        static_cast<int>(Ergebnis.size()));
+    Ergebnis.resize(static_cast<std::size_t>(N));
+    return Ergebnis;
+}
+
+std::string Schmal(const std::wstring& Text) {
+    std::string Ergebnis(Text.size() * 3, '\0');
+    const int N = ::WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Ergebnis.data(),
+                                        static_cast<int>(Ergebnis.size()), nullptr, nullptr);
+    Ergebnis.resize(static_cast<std::size_t>(N));
+    return Ergebnis;
+}
+
+TGehalten::TGehalten(const std::string& Pfad, unsigned long Zugriff, unsigned long Teilen)
+    : Griff_(::CreateFileW(Breit(Pfad).c_str(), Zugriff, Teilen, nullptr, OPEN_EXISTING, 0, nullptr)) {
+    if (Griff_ == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot hold " + Pfad);
+}
+
+TGehalten::~TGehalten() { ::CloseHandle(Griff_); }
+#endif
 
 const std::vector<std::size_t>& Puffergroessen() {
     static const std::vector<std::size_t> Groessen{1, 2, 7, TDateiStrom::StandardPuffer};

@@ -15,13 +15,21 @@
 
 namespace tardex::test {
 
-// A fresh folder below the system's temporary folder, removed with its content.
+// The separator of folders in a path of this system.
+#ifdef _WIN32
+constexpr char Trenner = '\\';
+#else
+constexpr char Trenner = '/';
+#endif
+
+// A fresh folder below the system's temporary folder, removed with its
+// content.  Its path is UTF-8, in this system's form.
 class TTempOrdner {
 public:
     TTempOrdner();
     ~TTempOrdner();
     const std::string& Pfad() const { return Pfad_; }
-    std::string operator/(const std::string& Name) const { return Pfad_ + "/" + Name; }
+    std::string operator/(const std::string& Name) const { return Pfad_ + Trenner + Name; }
     // The names in the folder, sorted.
     std::vector<std::string> Inhalt() const;
 
@@ -29,9 +37,35 @@ private:
     std::string Pfad_;
 };
 
+// Files and folders by UTF-8 paths.
 std::string LiesDatei(const std::string& Pfad);
 void SchreibeDatei(const std::string& Pfad, const std::string& Bytes);
 bool Existiert(const std::string& Pfad);
+void ErstelleOrdner(const std::string& Pfad);
+// The names in a folder, sorted.
+std::vector<std::string> Inhalt(const std::string& Ordner);
+// Takes away (or gives back) the right to write the file: mode 0444 on
+// POSIX, the read-only attribute on Windows.
+void SetzeNurLesen(const std::string& Pfad, bool NurLesen);
+
+#ifdef _WIN32
+// UTF-8 and UTF-16, for Windows' wide functions.
+std::wstring Breit(const std::string& Text);
+std::string Schmal(const std::wstring& Text);
+
+// A file held open as another program would hold it: with the given access
+// and sharing (GENERIC_*, FILE_SHARE_*), until this is destroyed.
+class TGehalten {
+public:
+    TGehalten(const std::string& Pfad, unsigned long Zugriff, unsigned long Teilen);
+    ~TGehalten();
+    TGehalten(const TGehalten&) = delete;
+    TGehalten& operator=(const TGehalten&) = delete;
+
+private:
+    void* Griff_;
+};
+#endif
 
 // How many descriptors of this process are open on the file Pfad.
 int OffeneDeskriptoren(const std::string& Pfad);

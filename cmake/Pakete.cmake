@@ -1,0 +1,48 @@
+# The packages that cpack makes: on Windows a zip to unpack and run, on
+# Linux a Debian package.
+set(CPACK_PACKAGE_NAME tardex-wandler)
+set(CPACK_PACKAGE_VENDOR "Tardex-Wandler")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wandelt Kursexporte in Tardex-Importdateien um")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/build/;/build-.*/;/\\\\.git/")
+
+if(WIN32)
+  # tardex-wandler-<version>-win64.zip: one folder with the programs, the
+  # examples and the read-me.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  install(FILES examples/Kurse.TXT examples/Kurse.MPL DESTINATION examples)
+  install(FILES packaging/LIESMICH.txt DESTINATION .)
+else()
+  # tardex-wandler_<version>_amd64.deb, installed below /usr.
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tardex-Wandler <maintainers@tardex-wandler.example>")
+  set(CPACK_DEBIAN_PACKAGE_SECTION education)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # Below the summary line.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tardex-Wandler wandelt den Kursexport einer Schule (*.TXT, auf dem
+Macintosh geschrieben) in die Importdatei des Stundenplanprogramms Tardex
+(*.MPL) um: ein kleines Fenster, das nach den beiden Dateien fragt, und
+tardex-wandler-cli für die Befehlszeile.")
+  # The libraries the programs link, found by dpkg-shlibdeps, and the fonts
+  # the window asks for (Liberation Sans has Arial's metrics).
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # What Debian asks of every package: its copyright and its changes.
+  set(Doku ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+  install(FILES packaging/copyright DESTINATION ${Doku})
+  set(Changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+  add_custom_command(OUTPUT ${Changelog}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${Changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+    COMMENT "Compressing the Debian changelog")
+  add_custom_target(tardex_changelog ALL DEPENDS ${Changelog})
+  install(FILES ${Changelog} DESTINATION ${Doku})
+endif()
+
+include(CPack)

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Runs a Windows program under wine in the given wine prefix:
+#
+#   wine-start.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+#
+# The prefix is made and started (wineboot -i) on first use, once, even when
+# several programs start at the same moment, so that no program meets wine's
+# first start.  Wine's debug output is off; the .NET and browser add-ons,
+# which a fresh prefix would offer to install, are not asked for.
+set -eu
+prefix=$1
+shift
+export WINEPREFIX="$prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=$(command -v wine || command -v wine64 || command -v wine-stable)
+if [ ! -f "$prefix/.tardex-bereit" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    if [ ! -f "$prefix/.tardex-bereit" ]; then
+      wineboot -i >/dev/null 2>&1
+      wineserver -w
+      touch "$prefix/.tardex-bereit"
+    fi
+  ) 9>"$prefix.lock"
+fi
+exec "$wine" "$@"

@@ -1,0 +1,367 @@
+// The system interface on Windows.  Paths arrive in UTF-8 and go to the
+// system in UTF-16, made absolute and given the "\\?\" form, so that paths
+// longer than MAX_PATH work as well as short ones.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/Plattform.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cwchar>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tardex::plattform {
+namespace {
+
+HANDLE Griff(std::intptr_t Wert) { return reinterpret_cast<HANDLE>(Wert); }
+std::intptr_t Wert(HANDLE Griff) { return reinterpret_cast<std::intptr_t>(Griff); }
+// INVALID_HANDLE_VALUE is -1, the value of a closed TLeseDatei or TNeueDatei.
+const std::intptr_t KeinGriff = -1;
+
+// UTF-8 to UTF-16; false for bytes that are no UTF-8, which name no file.
+bool Breit(const std::string& Text, std::wstring& Ergebnis) {
+    Ergebnis.clear();
+    if (Text.empty()) return true;
+    if (Text.size() > 0x7FFFFFFF) return false;
+    const int Laenge = static_cast<int>(Text.size());
+    const int N = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), Laenge, nullptr, 0);
+    if (N <= 0) return false;
+    Ergebnis.resize(static_cast<std::size_t>(N));
+    return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Text.data(), Laenge, Ergebnis.data(), N) == N;
+}
+
+// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
+std::string Schmal(const wchar_t* Text, std::size_t Laenge) {
+    if (Laenge == 0 || Laenge > 0x7FFFFFFF) return {};
+    const int L = static_cast<int>(Laenge);
+    const int N = ::WideCharToMultiByte(CP_UTF8, 0, Text, L, nullptr, 0, nullptr, nullptr);
+    if (N <= 0) return {};
+    std::string Ergebnis(static_cast<std::size_t>(N), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, Text, L, Ergebnis.data(), N, nullptr, nullptr);
+    return Ergebnis;
+}
+
+std::string Schmal(const std::wstring& Text) { return Schmal(Text.data(), Text.size()); }
+
+bool BeginntMit(const std::wstring& Text, const wchar_t* Anfang) {
+    return Text.compare(0, std::wcslen(Anfang), Anfang) == 0;
+}
+
+// The absolute path as the system resolves it: "/" made "\", "." and ".."
+// taken out, a relative path or "C:name" joined to the current folder.
+bool VollerSystempfad(const std::wstring& Pfad, std::wstring& Voll) {
+    std::vector<wchar_t> Puffer(MAX_PATH);
+    for (;;) {
+        const DWORD N = ::GetFullPathNameW(Pfad.c_str(), static_cast<DWORD>(Puffer.size()), Puffer.data(), nullptr);
+        if (N == 0) return false;
+        if (N < Puffer.size()) {
+            Voll.assign(Puffer.data(), N);
+            return true;
+        }
+        Puffer.resize(N);
+    }
+}
+
+// The form in which a path is handed to the system: "\\?\C:\..." or
+// "\\?\UNC\server\share\...", which lifts the limit of MAX_PATH characters.
+// A device ("NUL", "\\.\COM1") keeps its "\\.\" form.  False for a path
+// that is no UTF-8 or that the system cannot make absolute.
+bool Systempfad(const std::string& Pfad, std::wstring& Ergebnis) {
+    std::wstring Breiter;
+    if (Pfad.empty() || !Breit(Pfad, Breiter) || Breiter.find(L'\0') != std::wstring::npos) return false;
+    if (BeginntMit(Breiter, L"\\\\?\\")) {
+        Ergebnis = Breiter;
+        return true;
+    }
+    std::wstring Voll;
+    if (!VollerSystempfad(Breiter, Voll)) return false;
+    if (BeginntMit(Voll, L"\\\\.\\") || BeginntMit(Voll, L"\\\\?\\")) {
+        Ergebnis = Voll;
+    } else if (BeginntMit(Voll, L"\\\\")) {
+        Ergebnis = L"\\\\?\\UNC\\" + Voll.substr(2);
+    } else {
+        Ergebnis = L"\\\\?\\" + Voll;
+    }
+    return true;
+}
+
+bool IstGeraet(const std::wstring& Systempfad) { return BeginntMit(Systempfad, L"\\\\.\\"); }
+
+std::wstring OrdnerVon(const std::wstring& Systempfad) {
+    const auto Strich = Systempfad.rfind(L'\\');
+    return Strich == std::wstring::npos ? std::wstring(L".") : Systempfad.substr(0, Strich);
+}
+
+std::wstring ZufallsName() {
+    std::random_device Quelle;
+    std::uint64_t Zahl = (static_cast<std::uint64_t>(Quelle()) << 32) ^ Quelle();
+    static const wchar_t Ziffern[] = L"0123456789abcdef";
+    std::wstring Name = L".tardex-";
+    for (int I = 0; I < 16; ++I, Zahl >>= 4) Name += Ziffern[Zahl & 0xF];
+    return Name + L".tmp";
+}
+
+// The file behind an open handle, with every link and junction on the way
+// followed; empty when the system cannot say.
+std::wstring EndgueltigerPfad(HANDLE Datei) {
+    std::vector<wchar_t> Puffer(MAX_PATH);
+    for (;;) {
+        const DWORD N = ::GetFinalPathNameByHandleW(Datei, Puffer.data(), static_cast<DWORD>(Puffer.size()),
+                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (N == 0) return {};
+        if (N < Puffer.size()) return std::wstring(Puffer.data(), N);
+        Puffer.resize(N + 1);
+    }
+}
+
+// What ReadFile and WriteFile take in one call.
+constexpr std::size_t GroessterAufruf = 1u << 30;
+
+}  // namespace
+
+TLeseDatei::~TLeseDatei() {
+    if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
+}
+
+bool TLeseDatei::Oeffne(const std::string& Pfad) {
+    std::wstring System;
+    if (!Systempfad(Pfad, System)) return false;
+    // Shared for reading, writing and deleting: a course export that is
+    // still open in another program (the program that wrote it, an editor)
+    // can be read.
+    const HANDLE Neu = ::CreateFileW(System.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (Neu == INVALID_HANDLE_VALUE) return false;
+    // A folder cannot be opened this way; a device or a pipe is no export.
+    BY_HANDLE_FILE_INFORMATION Info{};
+    if (::GetFileType(Neu) != FILE_TYPE_DISK || !::GetFileInformationByHandle(Neu, &Info) ||
+        (Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        ::CloseHandle(Neu);
+        return false;
+    }
+    Griff_ = Wert(Neu);
+    return true;
+}
+
+std::int64_t TLeseDatei::Groesse() const {
+    LARGE_INTEGER Laenge{};
+    if (Griff_ == KeinGriff || !::GetFileSizeEx(Griff(Griff_), &Laenge)) return -1;
+    return Laenge.QuadPart;
+}
+
+std::int64_t TLeseDatei::Lies(void* Ziel, std::size_t N) {
+    DWORD Gelesen = 0;
+    const auto Anzahl = static_cast<DWORD>(std::min(N, GroessterAufruf));
+    if (!::ReadFile(Griff(Griff_), Ziel, Anzahl, &Gelesen, nullptr)) return -1;
+    return Gelesen;
+}
+
+bool TLeseDatei::ZumAnfang() {
+    LARGE_INTEGER Null{};
+    return ::SetFilePointerEx(Griff(Griff_), Null, nullptr, FILE_BEGIN) != 0;
+}
+
+TNeueDatei::~TNeueDatei() {
+    if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
+    std::wstring Temporaer;
+    if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) ::DeleteFileW(Temporaer.c_str());
+}
+
+bool TNeueDatei::Erstelle(const std::string& Ziel) {
+    std::wstring System;
+    if (!Systempfad(Ziel, System)) return false;
+    if (IstGeraet(System)) {
+        // A device (NUL, a serial port) is written as it is.
+        const HANDLE Neu = ::CreateFileW(System.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (Neu == INVALID_HANDLE_VALUE) return false;
+        Direkt_ = true;
+        Griff_ = Wert(Neu);
+        return true;
+    }
+    const DWORD Attribute = ::GetFileAttributesW(System.c_str());
+    if (Attribute != INVALID_FILE_ATTRIBUTES) {
+        // A read-only file is refused here, as Windows would refuse to
+        // replace it; the attribute alone decides, whoever runs the program.
+        if ((Attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) return false;
+        // Whether the file may be replaced: writable and deletable for this
+        // user, and not held by another program that shares no writing or
+        // no deleting (which the move over it needs).  Opening it changes
+        // nothing in it.
+        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (Probe == INVALID_HANDLE_VALUE) return false;
+        if (::GetFileType(Probe) != FILE_TYPE_DISK) {
+            Direkt_ = true;
+            Griff_ = Wert(Probe);
+            return true;
+        }
+        // A symbolic link is followed: the file it names is replaced.
+        const std::wstring Endgueltig = EndgueltigerPfad(Probe);
+        ::CloseHandle(Probe);
+        if (!Endgueltig.empty()) System = Endgueltig;
+    }
+    const std::wstring Ordner = OrdnerVon(System);
+    for (int Versuch = 0; Versuch < 100; ++Versuch) {
+        const std::wstring Name = Ordner + L"\\" + ZufallsName();
+        // Created anew, never an existing file; no other program may open it
+        // while it is written.
+        const HANDLE Neu = ::CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (Neu != INVALID_HANDLE_VALUE) {
+            Griff_ = Wert(Neu);
+            Ziel_ = Schmal(System);
+            Temporaer_ = Schmal(Name);
+            return true;
+        }
+        const DWORD Fehler = ::GetLastError();
+        if (Fehler != ERROR_FILE_EXISTS && Fehler != ERROR_ALREADY_EXISTS) return false;
+    }
+    return false;
+}
+
+bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
+    const auto* Daten = static_cast<const unsigned char*>(Quelle);
+    while (N > 0) {
+        DWORD Geschrieben = 0;
+        const auto Anzahl = static_cast<DWORD>(std::min(N, GroessterAufruf));
+        if (!::WriteFile(Griff(Griff_), Daten, Anzahl, &Geschrieben, nullptr) || Geschrieben == 0) return false;
+        Daten += Geschrieben;
+        N -= Geschrieben;
+        Geschrieben_ += Geschrieben;
+    }
+    return true;
+}
+
+bool TNeueDatei::Uebernimm() {
+    const HANDLE Datei = Griff(Griff_);
+    Griff_ = KeinGriff;
+    if (Direkt_) return ::CloseHandle(Datei) != 0;
+    const bool Gesichert = ::FlushFileBuffers(Datei) != 0;
+    if (!::CloseHandle(Datei) || !Gesichert) return false;
+    std::wstring Ziel, Temporaer;
+    if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return false;
+    // The new file takes the attributes of the file it replaces (hidden,
+    // archive, not indexed and so on), as the file itself would keep them if
+    // it were written in place.
+    const DWORD Alt = ::GetFileAttributesW(Ziel.c_str());
+    if (Alt != INVALID_FILE_ATTRIBUTES) {
+        const DWORD Uebernommen = Alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+        if (!::SetFileAttributesW(Temporaer.c_str(), Uebernommen != 0 ? Uebernommen : FILE_ATTRIBUTE_NORMAL)) {
+            return false;
+        }
+    }
+    // One rename over the chosen name: a reader sees the old file or the
+    // new one, never a part.  ReplaceFileW would keep more of the old file,
+    // but when it fails half-way without a backup name, the old file may be
+    // gone; a rename either happens or does not.
+    if (!::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return false;
+    }
+    Temporaer_.clear();
+    return true;
+}
+
+void* HoleGrossSpeicher(std::size_t N) {
+    // Reserved and committed at once; Windows gives a page its memory when
+    // it is first touched.
+    return ::VirtualAlloc(nullptr, N, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void GibGrossSpeicher(void* Block, std::size_t) noexcept {
+    if (Block != nullptr) ::VirtualFree(Block, 0, MEM_RELEASE);
+}
+
+void RichteSpeicherEin() {}
+
+std::string DateiNameOhneOrdner(const std::string& Pfad) {
+    const auto Strich = Pfad.find_last_of("\\/");
+    if (Strich != std::string::npos) return Pfad.substr(Strich + 1);
+    const bool Laufwerk = Pfad.size() >= 2 && Pfad[1] == ':' &&
+                          ((Pfad[0] >= 'A' && Pfad[0] <= 'Z') || (Pfad[0] >= 'a' && Pfad[0] <= 'z'));
+    return Laufwerk ? Pfad.substr(2) : Pfad;
+}
+
+std::string VollerPfad(const std::string& Pfad) {
+    std::wstring Breiter, Voll;
+    if (Pfad.empty() || !Breit(Pfad, Breiter) || !VollerSystempfad(Breiter, Voll)) return Pfad;
+    return Schmal(Voll);
+}
+
+std::vector<std::string> Befehlszeile(int, char**) {
+    // The wide command line: the arguments as typed, whatever the code page.
+    std::vector<std::string> Argumente;
+    int Anzahl = 0;
+    wchar_t** Liste = ::CommandLineToArgvW(::GetCommandLineW(), &Anzahl);
+    if (Liste == nullptr) return Argumente;
+    for (int I = 0; I < Anzahl; ++I) Argumente.push_back(Schmal(Liste[I], std::wcslen(Liste[I])));
+    ::LocalFree(Liste);
+    return Argumente;
+}
+
+namespace {
+
+bool IstKonsole(HANDLE Ausgabe) {
+    DWORD Modus = 0;
+    return Ausgabe != nullptr && Ausgabe != INVALID_HANDLE_VALUE && ::GetConsoleMode(Ausgabe, &Modus) != 0;
+}
+
+bool SchreibeNach(DWORD Welche, std::string Text) {
+    const HANDLE Ausgabe = ::GetStdHandle(Welche);
+    if (Ausgabe == nullptr || Ausgabe == INVALID_HANDLE_VALUE) return false;
+    if (!IstKonsole(Ausgabe)) {
+        // A file or a pipe: the UTF-8 bytes as they are.
+        const char* Daten = Text.data();
+        std::size_t Rest = Text.size();
+        while (Rest > 0) {
+            DWORD Geschrieben = 0;
+            const auto Anzahl = static_cast<DWORD>(std::min(Rest, GroessterAufruf));
+            if (!::WriteFile(Ausgabe, Daten, Anzahl, &Geschrieben, nullptr) || Geschrieben == 0) return false;
+            Daten += Geschrieben;
+            Rest -= Geschrieben;
+        }
+        return true;
+    }
+    // A console gets characters, through its wide interface, so that
+    // umlauts show whatever code page it is set to.  "ESC [ K" (erase to the
+    // end of the line) is left out: not every console takes escape
+    // sequences, even where it accepts the mode that asks for them, and a
+    // progress line that is redrawn never gets shorter.
+    for (auto Stelle = Text.find("\x1B[K"); Stelle != std::string::npos; Stelle = Text.find("\x1B[K", Stelle)) {
+        Text.erase(Stelle, 3);
+    }
+    std::wstring Breiter(Text.size(), L'\0');
+    const int N = Text.empty() ? 0
+                               : ::MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()),
+                                                       Breiter.data(), static_cast<int>(Breiter.size()));
+    Breiter.resize(static_cast<std::size_t>(std::max(N, 0)));
+    const wchar_t* Daten = Breiter.data();
+    std::size_t Rest = Breiter.size();
+    while (Rest > 0) {
+        DWORD Geschrieben = 0;
+        const auto Anzahl = static_cast<DWORD>(std::min<std::size_t>(Rest, 8192));
+        if (!::WriteConsoleW(Ausgabe, Daten, Anzahl, &Geschrieben, nullptr) || Geschrieben == 0) return false;
+        Daten += Geschrieben;
+        Rest -= Geschrieben;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SchreibeAusgabe(const std::string& Text) { return SchreibeNach(STD_OUTPUT_HANDLE, Text); }
+bool SchreibeFehlerausgabe(const std::string& Text) { return SchreibeNach(STD_ERROR_HANDLE, Text); }
+
+bool FehlerausgabeIstTerminal() { return IstKonsole(::GetStdHandle(STD_ERROR_HANDLE)); }
+
+}  // namespace tardex::plattform

@@ -1,0 +1,200 @@
+// The platform layer as a run meets it: file names and full paths in this
+// system's form, paths with umlauts and blanks and longer than Windows'
+// MAX_PATH, and on Windows files that other programs hold open, attributes
+// and devices.
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
+#include "core/TBuffer.h"
+#include "platform/Plattform.h"
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+using test::TTempOrdner;
+
+TEST(Plattform, FileNameWithoutFolder) {
+    const struct {
+        const char* Pfad;
+        const char* Name;
+    } Faelle[] = {
+        {"Kurse.TXT", "Kurse.TXT"},
+        {"", ""},
+#ifdef _WIN32
+        {"C:\\Schule\\Kurse.TXT", "Kurse.TXT"},
+        {"C:/Schule/Kurse.TXT", "Kurse.TXT"},
+        {"C:\\Schule/2024\\K\xC3\xBCrse \xC3\x9F.TXT", "K\xC3\xBCrse \xC3\x9F.TXT"},
+        {"\\\\server\\freigabe\\Kurse.TXT", "Kurse.TXT"},
+        {"C:Kurse.TXT", "Kurse.TXT"},
+        {"d:Kurse.TXT", "Kurse.TXT"},
+        {"C:\\Schule\\", ""},
+#else
+        {"/home/schule/Kurse.TXT", "Kurse.TXT"},
+        {"/home/schule/K\xC3\xBCrse \xC3\x9F.TXT", "K\xC3\xBCrse \xC3\x9F.TXT"},
+        // Backslashes and colons are letters of a name here.
+        {"/home/a\\b.TXT", "a\\b.TXT"},
+        {"C:Kurse.TXT", "C:Kurse.TXT"},
+        {"/home/schule/", ""},
+#endif
+    };
+    for (const auto& F : Faelle) EXPECT_EQ(plattform::DateiNameOhneOrdner(F.Pfad), F.Name) << F.Pfad;
+}
+
+TEST(Plattform, FullPathInThisSystemsForm) {
+    const std::string Hier = std::filesystem::current_path().u8string();
+    EXPECT_EQ(plattform::VollerPfad("Kurse.TXT"), Hier + test::Trenner + "Kurse.TXT");
+#ifdef _WIN32
+    EXPECT_EQ(plattform::VollerPfad("C:/Schule/2024/../Kurse.TXT"), "C:\\Schule\\Kurse.TXT");
+    EXPECT_EQ(plattform::VollerPfad("C:\\Schule\\.\\K\xC3\xBCrse.TXT"), "C:\\Schule\\K\xC3\xBCrse.TXT");
+#else
+    // Links and ".." are left as they are: the message names the path given.
+    EXPECT_EQ(plattform::VollerPfad("/home/schule/../Kurse.TXT"), "/home/schule/../Kurse.TXT");
+#endif
+}
+
+// A folder name of 50 characters, six deep: over 300 characters in all,
+// beyond the 260 of MAX_PATH.
+std::string TieferOrdner(const TTempOrdner& Ordner) {
+    std::string Pfad = Ordner.Pfad();
+    for (int Tiefe = 0; Tiefe < 6; ++Tiefe) {
+        Pfad += test::Trenner + std::string("Sch\xC3\xBCler Kurse ") + std::to_string(Tiefe) + std::string(33, 'x');
+#ifdef _WIN32
+        // The test makes the folders with the system's long form.
+        test::ErstelleOrdner("\\\\?\\" + Pfad);
+#else
+        test::ErstelleOrdner(Pfad);
+#endif
+    }
+    return Pfad;
+}
+
+std::string ZumLesen(const std::string& Pfad) {
+#ifdef _WIN32
+    return "\\\\?\\" + Pfad;
+#else
+    return Pfad;
+#endif
+}
+
+// The names in a folder, sorted; on Windows also beyond MAX_PATH.
+std::vector<std::string> NamenIn(const std::string& Ordner) {
+#ifdef _WIN32
+    std::vector<std::string> Namen;
+    WIN32_FIND_DATAW Eintrag{};
+    const HANDLE Suche = ::FindFirstFileW(test::Breit("\\\\?\\" + Ordner + "\\*").c_str(), &Eintrag);
+    if (Suche == INVALID_HANDLE_VALUE) return {"(cannot list " + Ordner + ")"};
+    do {
+        const std::string Name = test::Schmal(Eintrag.cFileName);
+        if (Name != "." && Name != "..") Namen.push_back(Name);
+    } while (::FindNextFileW(Suche, &Eintrag));
+    ::FindClose(Suche);
+    std::sort(Namen.begin(), Namen.end());
+    return Namen;
+#else
+    return test::Inhalt(Ordner);
+#endif
+}
+
+TEST(Plattform, PathsWithUmlautsBlanksAndBeyondMaxPath) {
+    TTempOrdner Ordner;
+    const std::string Tief = TieferOrdner(Ordner);
+    ASSERT_GT(Tief.size(), 300u);
+    const std::string Eingabe = Tief + test::Trenner + "K\xC3\xBCrse 2024.TXT";
+    const std::string Ausgabe = Tief + test::Trenner + "Stundenplan \xC3\x84\xC3\x96\xC3\x9C \xC3\x9F.MPL";
+    test::SchreibeDatei(ZumLesen(Eingabe), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    // Written twice: first new, then over the file of the first run.
+    for (int Lauf = 0; Lauf < 2; ++Lauf) {
+        TTardexLauf L;
+        L.Konvertiere(Eingabe, Ausgabe);
+        EXPECT_EQ(LiesDatei(ZumLesen(Ausgabe)), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    }
+    EXPECT_EQ(NamenIn(Tief), (std::vector<std::string>{"K\xC3\xBCrse 2024.TXT", "Stundenplan \xC3\x84\xC3\x96\xC3\x9C \xC3\x9F.MPL"}));
+
+    const std::string Fehlt = Tief + test::Trenner + "Fehlt \xC3\xB6.TXT";
+    TTardexLauf L;
+    EXPECT_THROW_MSG(L.Konvertiere(Fehlt, Ausgabe), EOeffnenFehler, "Datei " + Fehlt + " kann nicht geöffnet werden");
+}
+
+#ifdef _WIN32
+
+using test::Breit;
+using test::TGehalten;
+
+TEST(PlattformWindows, PathsThatNameNoFileAreRefused) {
+    TTempOrdner Ordner;
+    // Bytes that are no UTF-8 (which no UTF-16 name can be), and a NUL
+    // inside a name.
+    for (const std::string& Name : {std::string("Kurse\xFF.TXT"), std::string("Kurse\0.TXT", 10)}) {
+        SCOPED_TRACE(Name);
+        plattform::TLeseDatei Lesen;
+        EXPECT_FALSE(Lesen.Oeffne(Ordner / Name));
+        plattform::TNeueDatei Neu;
+        EXPECT_FALSE(Neu.Erstelle(Ordner / Name));
+    }
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{});
+}
+
+// Another program holds the import file open, sharing reading and writing
+// but not deleting.  Found when the file is created, that is a create error;
+// taken after that, while the file is written, only the move over it fails:
+// the old file stays, the temporary file goes.
+TEST(PlattformWindows, FileHeldWithoutDeleteSharingIsNotReplaced) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    const DWORD Teilen = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    {
+        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
+        EXPECT_THROW_MSG(TBuffer(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler,
+                         "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden");
+    }
+    {
+        TBuffer Strom(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen);
+        Strom.SchreibeZeile("neu");
+        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
+        EXPECT_THROW_MSG(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler");
+    }
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+}
+
+TEST(PlattformWindows, ReplacedFileKeepsItsAttributesNewFileHasNone) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Versteckt.MPL", "alt");
+    const DWORD Vorher = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(::SetFileAttributesW(Breit(Ordner / "Versteckt.MPL").c_str(), Vorher));
+    for (const char* Name : {"Versteckt.MPL", "Neu.MPL"}) {
+        TTardexLauf Lauf;
+        Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / Name);
+        EXPECT_EQ(LiesDatei(Ordner / Name), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL")) << Name;
+    }
+    const DWORD Ersetzt = ::GetFileAttributesW(Breit(Ordner / "Versteckt.MPL").c_str());
+    EXPECT_EQ(Ersetzt & Vorher, Vorher);
+    const DWORD Neu = ::GetFileAttributesW(Breit(Ordner / "Neu.MPL").c_str());
+    EXPECT_EQ(Neu & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM), 0u);
+}
+
+TEST(PlattformWindows, DeviceIsWrittenAsItIs) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    for (const char* Geraet : {"NUL", "\\\\.\\NUL"}) {
+        TTardexLauf Lauf;
+        EXPECT_NO_THROW(Lauf.Konvertiere(Ordner / "Kurse.TXT", Geraet)) << Geraet;
+    }
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+}
+
+#endif
+
+}  // namespace
+}  // namespace tardex

@@ -1,0 +1,154 @@
+// System calls that fail where no full disk can make them fail here:
+// writing, flushing, closing, giving attributes to and moving the temporary
+// import file.
+//
+// A call into kernel32.dll goes through the pointer __imp_<name>, which the
+// linker takes from kernel32's import library unless the program defines it.
+// This program defines the pointers of those five functions itself, so that
+// every such call in it comes here; one chosen call is made to fail, every
+// other call goes on to kernel32.dll unchanged.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cwchar>
+
+#include "tests/TestHilfe.h"
+#include "core/Fehler.h"
+
+namespace {
+
+enum class Stoerung { Keine, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
+Stoerung Aktiv = Stoerung::Keine;
+int Gescheitert = 0;  // calls made to fail
+
+template <class Funktion>
+Funktion Echt(const char* Name) {
+    // Through void (*)(void), which converts to any function pointer.
+    using Roh = void (*)();
+    return reinterpret_cast<Funktion>(
+        reinterpret_cast<Roh>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), Name)));
+}
+
+bool IstTemporaer(const wchar_t* Pfad) { return Pfad != nullptr && std::wcsstr(Pfad, L"\\.tardex-") != nullptr; }
+
+// Whether Datei is the temporary import file (".tardex-*.tmp").
+bool IstTemporaer(HANDLE Datei) {
+    wchar_t Pfad[4096];
+    const DWORD N = ::GetFinalPathNameByHandleW(Datei, Pfad, 4096, FILE_NAME_NORMALIZED);
+    return N > 0 && N < 4096 && IstTemporaer(Pfad);
+}
+
+BOOL Scheitere() {
+    ++Gescheitert;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+BOOL WINAPI Schreiben(HANDLE Datei, LPCVOID Daten, DWORD N, LPDWORD Geschrieben, LPOVERLAPPED Ueberlappt) {
+    if (Aktiv == Stoerung::Schreiben && IstTemporaer(Datei)) return Scheitere();
+    static const auto Weiter = Echt<decltype(&::WriteFile)>("WriteFile");
+    return Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
+}
+
+BOOL WINAPI Sichern(HANDLE Datei) {
+    if (Aktiv == Stoerung::Sichern && IstTemporaer(Datei)) return Scheitere();
+    static const auto Weiter = Echt<decltype(&::FlushFileBuffers)>("FlushFileBuffers");
+    return Weiter(Datei);
+}
+
+BOOL WINAPI Schliessen(HANDLE Griff) {
+    const bool Fehler = Aktiv == Stoerung::Schliessen && IstTemporaer(Griff);
+    // As on a network share: the handle is gone, the error reported.
+    static const auto Weiter = Echt<decltype(&::CloseHandle)>("CloseHandle");
+    const BOOL Ergebnis = Weiter(Griff);
+    return Fehler ? Scheitere() : Ergebnis;
+}
+
+BOOL WINAPI Attribute(LPCWSTR Pfad, DWORD Werte) {
+    if (Aktiv == Stoerung::Attribute && IstTemporaer(Pfad)) return Scheitere();
+    static const auto Weiter = Echt<decltype(&::SetFileAttributesW)>("SetFileAttributesW");
+    return Weiter(Pfad, Werte);
+}
+
+BOOL WINAPI Umbenennen(LPCWSTR Von, LPCWSTR Nach, DWORD Art) {
+    if (Aktiv == Stoerung::Umbenennen && IstTemporaer(Von)) return Scheitere();
+    static const auto Weiter = Echt<decltype(&::MoveFileExW)>("MoveFileExW");
+    return Weiter(Von, Nach, Art);
+}
+
+}  // namespace
+
+// The calls refer to these pointers only in the machine code, where
+// link-time optimisation does not see them: kept and visible by name.
+#define TARDEX_EINSPRUNG __attribute__((used, externally_visible))
+extern "C" {
+TARDEX_EINSPRUNG decltype(&::WriteFile) __imp_WriteFile = Schreiben;
+TARDEX_EINSPRUNG decltype(&::FlushFileBuffers) __imp_FlushFileBuffers = Sichern;
+TARDEX_EINSPRUNG decltype(&::CloseHandle) __imp_CloseHandle = Schliessen;
+TARDEX_EINSPRUNG decltype(&::SetFileAttributesW) __imp_SetFileAttributesW = Attribute;
+TARDEX_EINSPRUNG decltype(&::MoveFileExW) __imp_MoveFileExW = Umbenennen;
+}
+
+namespace tardex {
+namespace {
+
+using test::LiesDatei;
+
+TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
+    const struct {
+        const char* Name;
+        Stoerung S;
+        bool NurUeberVorhandene;  // the call is made only when a file is replaced
+    } Faelle[] = {
+        {"WriteFile to the temporary file", Stoerung::Schreiben, false},
+        {"FlushFileBuffers of the temporary file", Stoerung::Sichern, false},
+        {"CloseHandle of the temporary file", Stoerung::Schliessen, false},
+        {"SetFileAttributesW of the temporary file", Stoerung::Attribute, true},
+        {"MoveFileExW over the chosen name", Stoerung::Umbenennen, false},
+    };
+    const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
+    for (const auto& F : Faelle) {
+        for (const bool Vorhanden : {true, false}) {
+            if (F.NurUeberVorhandene && !Vorhanden) continue;
+            SCOPED_TRACE(std::string(F.Name) + (Vorhanden ? ", over an existing file" : ", new file"));
+            test::TTempOrdner Ordner;
+            test::SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
+            if (Vorhanden) test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+            TTardexLauf Lauf;
+            Aktiv = F.S;
+            Gescheitert = 0;
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+                ADD_FAILURE() << "no error";
+            } catch (const ETardexFehler& Fehler) {
+                EXPECT_EQ(MitPunkt(Fehler.what()), "Stream-Write-Fehler.");
+            }
+            Lauf.Freigeben();
+            Aktiv = Stoerung::Keine;
+            EXPECT_EQ(Gescheitert, 1);
+            if (Vorhanden) {
+                EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+                EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+            } else {
+                EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+            }
+        }
+    }
+}
+
+// Nothing is made to fail: the same run passes, so the failures above were
+// those of the chosen calls.
+TEST(Systemfehler, WithoutAFailureTheRunPasses) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    TTardexLauf Lauf;
+    Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+
+}  // namespace
+}  // namespace tardex
