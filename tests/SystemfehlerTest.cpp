@@ -78,32 +78,14 @@ TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
         {"close of the temporary file", Stoerung::CloseDatei},
         {"rename over the chosen name", Stoerung::RenameDatei},
     };
-    const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
     for (const auto& F : Faelle) {
-        for (const bool Vorhanden : {true, false}) {
-            SCOPED_TRACE(std::string(F.Name) + (Vorhanden ? ", over an existing file" : ", new file"));
-            test::TTempOrdner Ordner;
-            test::SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
-            if (Vorhanden) test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
-            TTardexLauf Lauf;
-            Aktiv = F.S;
-            Gescheitert = 0;
-            try {
-                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
-                ADD_FAILURE() << "no error";
-            } catch (const ETardexFehler& Fehler) {
-                EXPECT_EQ(MitPunkt(Fehler.what()), "Stream-Write-Fehler.");
-            }
-            Lauf.Freigeben();
-            Aktiv = Stoerung::Keine;
-            EXPECT_EQ(Gescheitert, 1);
-            if (Vorhanden) {
-                EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
-                EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
-            } else {
-                EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
-            }
-        }
+        SCOPED_TRACE(F.Name);
+        test::PruefeGescheitertesSpeichern(
+            [&] {
+                Aktiv = F.S;
+                Gescheitert = 0;
+            },
+            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/TestHilfe.h"
 
+#include "core/Fehler.h"
+
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -74,6 +76,18 @@ bool Existiert(const std::string& Pfad) {
     return fs::exists(fs::symlink_status(fs::u8path(Pfad), Fehler));
 }
 
+#ifdef _WIN32
+int OffeneDeskriptoren(const std::string& Pfad) {
+    // Windows lists no handles of a process by file; a file this process
+    // holds open refuses to be opened by anyone without sharing.
+    const HANDLE Griff = ::CreateFileW(Breit(Pfad).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (Griff != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(Griff);
+        return 0;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 0;
+}
+#else
 int OffeneDeskriptoren(const std::string& Pfad) {
     std::error_code Fehler;
     const fs::path Ziel = fs::weakly_canonical(Pfad, Fehler);
@@ -84,6 +98,7 @@ int OffeneDeskriptoren(const std::string& Pfad) {
     }
     return Anzahl;
 }
+#endif
 
 void ErstelleOrdner(const std::string& Pfad) {
     if (!fs::create_directory(fs::u8path(Pfad))) throw std::runtime_error("cannot make " + Pfad);
@@ -119,6 +134,35 @@ TGehalten::TGehalten(const std::string& Pfad, unsigned long Zugriff, unsigned lo
 
 TGehalten::~TGehalten() { ::CloseHandle(Griff_); }
 #endif
+
+void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene) {
+    const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
+    for (const bool Vorhanden : {true, false}) {
+        if (NurUeberVorhandene && !Vorhanden) continue;
+        SCOPED_TRACE(Vorhanden ? "over an existing file" : "new file");
+        TTempOrdner Ordner;
+        SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
+        if (Vorhanden) SchreibeDatei(Ordner / "Extern.MPL", "alt");
+        TTardexLauf Lauf;
+        Stoere();
+        try {
+            Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+            ADD_FAILURE() << "no error";
+        } catch (const ETardexFehler& Fehler) {
+            EXPECT_EQ(MitPunkt(Fehler.what()), "Stream-Write-Fehler.");
+        }
+        Lauf.Freigeben();
+        Entstoere();
+        EXPECT_EQ(Gescheitert(), 1);
+        if (Vorhanden) {
+            EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+            EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+        } else {
+            EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+        }
+    }
+}
 
 const std::vector<std::size_t>& Puffergroessen() {
     static const std::vector<std::size_t> Groessen{1, 2, 7, TDateiStrom::StandardPuffer};

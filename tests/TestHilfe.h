@@ -67,7 +67,16 @@ private:
 };
 #endif
 
-// How many descriptors of this process are open on the file Pfad.
+// Converts the example, once over an existing import file and once without
+// one (unless NurUeberVorhandene), with a system call made to fail by
+// Stoere and the failures counted by Gescheitert; Entstoere ends it.  Each
+// run must end in the write error, after exactly one failure, with the
+// folder as it was before: the old file unchanged, no file left behind.
+void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene);
+
+// How many descriptors of this process are open on the file Pfad; on
+// Windows 1 when the file is held open, else 0.
 int OffeneDeskriptoren(const std::string& Pfad);
 
 // Buffer sizes that put the buffer's edges everywhere in small inputs.
