@@ -23,8 +23,8 @@
 #                open and idle until Escape closes it; nothing is written.
 #
 # The prefix is made on first use, with wine's own fonts (MS Sans Serif,
-# Marlett) and frames drawn by wine, since no window manager runs.  Runs in
-# one prefix take turns.
+# Marlett), frames drawn by wine, since no window manager runs, and the
+# classic look of the controls.  Runs in one prefix take turns.
 set -euo pipefail
 programm=$(realpath "$1")
 beispiele=$(realpath "$2")
@@ -44,6 +44,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   rm -rf "$WINEPREFIX"
   wine wineboot -i >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  # Wine draws the common controls of every program in its own theme;
+  # Windows draws them classic for a program that asks for no common
+  # controls of version 6, as this one does: progress bars in segments.
+  wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /d 0 /f >/dev/null 2>&1
   # Wine's own faces, as a Windows system has them.  Its bitmap
   # MS Sans Serif (sserif*.fon) is left out: it lacks the 24-point size of
   # the window's title, and wine spreads a smaller size apart to stand in;
