@@ -16,6 +16,9 @@ pakete=(
 )
 # "bench": what the benchmark needs besides.
 [ "${1:-}" = bench ] && pakete+=(hyperfine time)
+# "windows": the Windows window, cross-built with MinGW-w64 and tested under
+# wine with wine's own fonts.
+[ "${1:-}" = windows ] && pakete+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine)
 
 fehlend=()
 for paket in "${pakete[@]}"; do
