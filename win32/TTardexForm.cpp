@@ -153,6 +153,7 @@ TBeschriftung* TTardexForm::Beschriftung(const char* Name) {
 
 TBalken* TTardexForm::Balken(const char* Name) {
     const layout::TKomponente* K = layout::Komponente(Name);
+    if (K == nullptr) return nullptr;
     const int Id = ErsteId + int(K - layout::Komponenten.data());
     for (TBalken& B : Balken_) {
         if (GetDlgCtrlID(B.Griff()) == Id) return &B;
