@@ -1,7 +1,7 @@
 // The converter window's layout as data, for every window system that
 // draws it: the window itself and its labels and progress bars, from top to
 // bottom, in pixels of the client area at 96 dots per inch.  The two file
-// dialogs are no visible part of the window and are not listed.
+// dialogs are no visible part of the window: their settings follow apart.
 //
 // Labels size themselves to their captions; BeschriftungsFlaeche says where
 // a label goes for a caption of a measured width.
@@ -67,6 +67,28 @@ struct TRechteck {
         return A.Links == B.Links && A.Oben == B.Oben && A.Breite == B.Breite && A.Hoehe == B.Hoehe;
     }
 };
+
+// One of the window's two file dialogs, the system's own: one filter
+// entry, the extension added to a name typed without one, the file name
+// offered at start.  Options not listed are off: the read-only check box is
+// shown, the dialog is not resized, the chosen file need not exist, one
+// file only, the system's own title, and it starts in the current folder.
+struct TDateiDialog {
+    const char* Name;            // the object's name
+    bool Speichern;              // a save dialog; otherwise an open dialog
+    const char* Beschreibung;    // the filter as listed, naming its pattern in brackets
+    const char* Muster;          // the filter's pattern
+    const char* Endung;          // the default extension, without its dot
+    const char* Dateiname;       // the file name at start; empty for none
+    bool NurLesen;               // the read-only check box is ticked when it opens
+    bool UeberschreibenFragen;   // an existing file is replaced only when confirmed
+};
+extern const TDateiDialog OpenDialog;  // for the course export
+extern const TDateiDialog SaveDialog;  // for the import file
+
+// The application's title: its task-bar entry and the caption of every
+// error box.
+inline constexpr const char* Anwendungstitel = "Tardex-Wandler";
 
 // Where a label goes whose caption is Textbreite pixels wide: a left-aligned
 // label keeps its left edge, a right-aligned one its right edge, both their

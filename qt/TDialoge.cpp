@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "core/Layout.h"
 #include "qt/TDateiDialog.h"
 
 namespace tardex {
@@ -16,7 +17,7 @@ std::optional<QString> TDialoge::Datei(TDateiDialog& Dateidialog) {
 }
 
 void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {
-    QMessageBox Box(QMessageBox::Critical, QStringLiteral("Tardex-Wandler"), Meldung, QMessageBox::Ok, Eltern);
+    QMessageBox Box(QMessageBox::Critical, QString::fromUtf8(layout::Anwendungstitel), Meldung, QMessageBox::Ok, Eltern);
     Box.setTextFormat(Qt::PlainText);
     Box.exec();
 }

@@ -31,6 +31,16 @@ T* Teil(QWidget& Fenster, const char* Name) {
     return Gefunden;
 }
 
+// One of the two file dialogs, with the settings of the layout.  A Qt save
+// dialog asks before it replaces a file, an open dialog never does.
+TDateiDialog* Dateidialog(QWidget* Fenster, const layout::TDateiDialog& Einstellung) {
+    auto* Dialog = new TDateiDialog(Fenster, QString::fromUtf8(Einstellung.Name),
+                                    Einstellung.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
+                                    QString::fromUtf8(Einstellung.Beschreibung), QString::fromUtf8(Einstellung.Endung));
+    if (*Einstellung.Dateiname != '\0') Dialog->SetzeVorschlag(QString::fromUtf8(Einstellung.Dateiname));
+    return Dialog;
+}
+
 Qt::WindowFlags Rahmen() {
     Qt::WindowFlags Flaggen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (layout::Fenster.Randsymbole) {
@@ -70,11 +80,8 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     }
     Label1 = Teil<TBeschriftung>(*this, "Label1");
     Label2 = Teil<TBeschriftung>(*this, "Label2");
-    OpenDialog = new TDateiDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen,
-                                  QStringLiteral("Textdateien (*.TXT)"), QStringLiteral("TXT"));
-    SaveDialog = new TDateiDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave,
-                                  QStringLiteral("Tardex-Import-Dateien (*.MPL)"), QStringLiteral("MPL"));
-    SaveDialog->SetzeVorschlag(QStringLiteral("Extern..mpl"));
+    OpenDialog = Dateidialog(this, layout::OpenDialog);
+    SaveDialog = Dateidialog(this, layout::SaveDialog);
     Label3 = Teil<TBeschriftung>(*this, "Label3");
     ImpFeld = Teil<TBeschriftung>(*this, "ImpFeld");
     ImpBar = Teil<TBalken>(*this, "ImpBar");
@@ -142,9 +149,13 @@ std::optional<std::string> TTardexForm::Frage(TDateiDialog& Dialog, const QStrin
     return QFile::encodeName(*Pfad).toStdString();
 }
 
-std::optional<std::string> TTardexForm::ZeigeOpenDialog() { return Frage(*OpenDialog, QStringLiteral("TXT")); }
+std::optional<std::string> TTardexForm::ZeigeOpenDialog() {
+    return Frage(*OpenDialog, QString::fromUtf8(layout::OpenDialog.Endung));
+}
 
-std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(*SaveDialog, QStringLiteral("MPL")); }
+std::optional<std::string> TTardexForm::ZeigeSaveDialog() {
+    return Frage(*SaveDialog, QString::fromUtf8(layout::SaveDialog.Endung));
+}
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     ZeigeKursZahl();

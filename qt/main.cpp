@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/Layout.h"
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
 #include "qt/tardex-wandler.xpm"
@@ -8,8 +9,8 @@
 int main(int argc, char** argv) {
     tardex::plattform::RichteSpeicherEin();
     QApplication Anwendung(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tardex-Wandler"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tardex-Wandler"));
+    QApplication::setApplicationName(QString::fromUtf8(tardex::layout::Anwendungstitel));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(tardex::layout::Anwendungstitel));
     QGuiApplication::setDesktopFileName(QStringLiteral("tardex-wandler"));
     QApplication::setWindowIcon(QIcon(QPixmap(tardex_wandler_xpm)));
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's icon, 32 x 32 pixels in the 16 standard colours: a
 course list (a page with text lines) turned by an arrow into a timetable
-grid.  Writes app/tardex-wandler.xpm (compiled into the program) and
-app/tardex-wandler.png (installed for the desktop entry)."""
+grid.  Writes qt/tardex-wandler.xpm (compiled into the Linux window),
+qt/tardex-wandler.png (installed for the desktop entry) and
+win32/tardex-wandler.ico (the Windows program's icon resource)."""
 import os
 import struct
 import zlib
@@ -60,7 +61,8 @@ for y in (5, 9, 13, 17, 21, 26):
 for (x, y, farbe) in ((25, 10, ROT), (28, 14, GRUEN), (25, 18, BLAU), (28, 22, ROT)):
     rechteck(x, y, x + 1, y + 2, farbe)
 
-ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app")
+wurzel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ordner = os.path.join(wurzel, "qt")
 
 # XPM, as C source for the program.
 zeichen = "0123456789abcdef"
@@ -98,3 +100,21 @@ png += block(b"IDAT", zlib.compress(roh, 9))
 png += block(b"IEND", b"")
 with open(os.path.join(ordner, "tardex-wandler.png"), "wb") as f:
     f.write(png)
+
+# ICO: one image, 32 x 32 in 16 colours, as a bottom-up bitmap of 4 bits per
+# pixel followed by the mask, whose set bits let the background through.
+farbbild = b""
+maske = b""
+for zeile in reversed(bild):
+    werte = [0 if p < 0 else p for p in zeile]
+    farbbild += bytes((werte[i] << 4) | werte[i + 1] for i in range(0, 32, 2))
+    bits = 0
+    for p in zeile:
+        bits = (bits << 1) | (1 if p < 0 else 0)
+    maske += struct.pack(">I", bits)
+kopf = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 4, 0, len(farbbild) + len(maske), 0, 0, 16, 0)
+farben = b"".join(bytes((b, g, r, 0)) for (r, g, b) in FARBEN)
+daten = kopf + farben + farbbild + maske
+ico = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(daten), 6 + 16) + daten
+with open(os.path.join(wurzel, "win32", "tardex-wandler.ico"), "wb") as f:
+    f.write(ico)

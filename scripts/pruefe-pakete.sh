@@ -35,7 +35,7 @@ zip=build-windows/$name.zip
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && cmake -E tar xf "$OLDPWD/$zip")
 ordner=$scratch/zip/$name
-for datei in tardex-wandler-cli.exe LIESMICH.txt examples/Kurse.TXT examples/Kurse.MPL; do
+for datei in tardex-wandler.exe tardex-wandler-cli.exe LIESMICH.txt examples/Kurse.TXT examples/Kurse.MPL; do
   [ -f "$ordner/$datei" ] || { echo "$zip: $datei is missing" >&2; exit 1; }
 done
 tests/nur-systembibliotheken.sh x86_64-w64-mingw32-objdump "$ordner"/*.exe

@@ -15,12 +15,13 @@ pakete=(
   xvfb xauth xdotool
 )
 # What a part needs besides, when named: "bench" the benchmark, "windows" the
-# Windows programs (MinGW-w64 builds them, wine runs their tests), "pakete"
+# Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's
+# own fonts for the window), "pakete"
 # the check of the packages.
 for teil in "$@"; do
   case "$teil" in
     bench) pakete+=(hyperfine time) ;;
-    windows) pakete+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64) ;;
+    windows) pakete+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine) ;;
     pakete) pakete+=(lintian) ;;
     *) echo "setup.sh: unknown part $teil (bench, windows, pakete)" >&2; exit 2 ;;
   esac

@@ -66,5 +66,21 @@ TEST(LayoutTabelle, EveryLabelFitsTheRuleAtStart) {
     EXPECT_EQ(Komponente("OpenDialog"), nullptr);  // no visible part of the window
 }
 
+// Qt takes a filter's pattern from the brackets of its description, the
+// Windows dialog from the pattern itself: both must name the same files, and
+// a name typed without extension gets the one the filter lists.
+TEST(LayoutTabelle, EachFileDialogsFilterAgreesWithItself) {
+    for (const TDateiDialog* D : {&OpenDialog, &SaveDialog}) {
+        SCOPED_TRACE(D->Name);
+        const std::string Beschreibung = D->Beschreibung;
+        const std::string Muster = D->Muster;
+        ASSERT_GE(Beschreibung.size(), Muster.size() + 2);
+        EXPECT_EQ(Beschreibung.substr(Beschreibung.size() - Muster.size() - 2), "(" + Muster + ")");
+        EXPECT_EQ(Muster, std::string("*.") + D->Endung);
+    }
+    EXPECT_FALSE(OpenDialog.Speichern);
+    EXPECT_TRUE(SaveDialog.Speichern);
+}
+
 }  // namespace
 }  // namespace tardex::layout

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The Windows converter window, the real program, under wine on a bare
+# virtual X server: its dialogs are typed into as a person would.
+#
+#   wine-fenster.sh PROGRAM.exe EXAMPLES_DIR WINEPREFIX CASE [SCREENSHOT.png]
+#
+# Each case runs in a fresh folder holding examples/Kurse.TXT, the
+# program's current folder:
+#
+#   konvertiert  "Kurse" typed into the open dialog (it adds the extension);
+#                the save dialog proposes Extern..mpl, which exists: the
+#                replacement is refused at the prompt, then "Ergebnis" is
+#                typed.  Ergebnis.MPL is examples/Kurse.MPL byte for byte,
+#                Extern..mpl is untouched, no other file is left.  With a
+#                fifth argument it also saves a picture of the screen while
+#                the save dialog is open (moved aside, so the window's rows
+#                show).
+#   abbruch      Escape in the open dialog: the program ends with 0 and
+#                writes nothing.
+#   fehlt        "Fehlt" typed into the open dialog: the error box
+#                "Tardex-Wandler" with the open error's message (read from
+#                wine's trace of window texts); after OK the window stays
+#                open and idle until Escape closes it; nothing is written.
+#
+# The prefix is made on first use, with wine's own fonts (MS Sans Serif,
+# Marlett), frames drawn by wine, since no window manager runs, and the
+# classic look of the controls.  Runs in one prefix take turns.
+set -euo pipefail
+programm=$(realpath "$1")
+beispiele=$(realpath "$2")
+export WINEPREFIX
+WINEPREFIX=$(realpath -m "$3")
+fall=$4
+bild=${5:+$(realpath -m "$5")}
+case "$fall" in konvertiert|abbruch|fehlt) ;; *) echo "unknown case: $fall" >&2; exit 2 ;; esac
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "making the wine prefix $WINEPREFIX"
+  rm -rf "$WINEPREFIX"
+  wine wineboot -i >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  # Wine draws the common controls of every program in its own theme;
+  # Windows draws them classic for a program that asks for no common
+  # controls of version 6, as this one does: progress bars in segments.
+  wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /d 0 /f >/dev/null 2>&1
+  # Wine's own faces, as a Windows system has them.  Its bitmap
+  # MS Sans Serif (sserif*.fon) is left out: it lacks the 24-point size of
+  # the window's title, and wine spreads a smaller size apart to stand in;
+  # its scalable MS Sans Serif takes all three heights.
+  for f in /usr/share/wine/fonts/*; do
+    case "${f##*/}" in sserif*) ;; *) cp "$f" "$WINEPREFIX/drive_c/windows/Fonts/" ;; esac
+  done
+  wineserver -w
+fi
+
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+cp "$beispiele/Kurse.TXT" "$ordner/"
+cd "$ordner"
+if [ "$fall" = konvertiert ]; then printf 'alt' >Extern..mpl; fi
+unset DISPLAY
+export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
+trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
+
+timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+  if [ "$FALL" = fehlt ]; then
+    # Every window text the program sets, the error box'"'"'s among them.
+    WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
+  else
+    wine "$PROGRAMM" 2>/dev/null & pid=$!
+  fi
+  # The prefix keeps no server bound to this display for the next run.
+  trap "wineserver -k 2>/dev/null || true" EXIT
+
+  # The id of a shown window of the program named $1 (or, with "!", of one
+  # not named "Tardex-Wandler") and none of the further ids; waits for it up
+  # to 30 seconds.
+  fenster() {
+    local name=$1 w n
+    shift
+    for _ in $(seq 300); do
+      for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        case " $* " in *" $w "*) continue ;; esac
+        n=$(xdotool getwindowname "$w" 2>/dev/null || true)
+        if [ "$name" = "!" ]; then
+          [ "$n" != "Tardex-Wandler" ] && { echo "$w"; return 0; }
+        else
+          [ "$n" = "$name" ] && { echo "$w"; return 0; }
+        fi
+      done
+      sleep 0.1
+    done
+    echo "no such window: $name, other than: $*" >&2
+    return 1
+  }
+
+  # Waits up to 30 seconds until the window $1 is no longer shown.
+  fort() {
+    for _ in $(seq 300); do
+      xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0
+      sleep 0.1
+    done
+    echo "window $1 is still shown" >&2
+    return 1
+  }
+
+  # Waits up to 30 seconds for the program to end; its exit code.
+  ende() {
+    for _ in $(seq 300); do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        return
+      fi
+      sleep 0.1
+    done
+    echo "the program is still running" >&2
+    return 1
+  }
+
+  # The colour of one pixel of the screen, as #RRGGBB.
+  farbe() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o "#[0-9A-F]\{6\}" | head -n1; }
+
+  haupt=$(fenster "Tardex-Wandler")
+  oeffnen=$(fenster "!" "$haupt")
+  echo "window $haupt, open dialog $oeffnen"
+
+  case "$FALL" in
+    konvertiert)
+      xdotool type --delay 10 "Kurse"
+      xdotool key Return
+      speichern=$(fenster "!" "$haupt" "$oeffnen")
+      echo "save dialog $speichern"
+      if [ -n "$BILD" ]; then
+        xdotool windowmove "$speichern" 0 565
+        # The window shows once the dialog has moved off it and the window
+        # has painted what it uncovered: its silver at the right of the
+        # bars, where the dialog was.
+        eval "$(xdotool getwindowgeometry --shell "$haupt")"
+        x=$((X + WIDTH - 8)) y=$((Y + HEIGHT - 30))
+        for _ in $(seq 100); do
+          [ "$(farbe "$x" "$y")" = "#C0C0C0" ] && break
+          sleep 0.1
+        done
+        import -window root "$BILD"
+      fi
+      # The proposed Extern..mpl exists: the dialog asks; "No" keeps it.
+      xdotool key Return
+      frage=$(fenster "!" "$haupt" "$oeffnen" "$speichern")
+      echo "overwrite prompt $frage"
+      xdotool key n
+      fort "$frage"
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
+    abbruch)
+      xdotool key Escape
+      ende
+      ;;
+    fehlt)
+      xdotool type --delay 10 "Fehlt"
+      xdotool key Return
+      box=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "error box $box"
+      xdotool key Return
+      fort "$box"
+      # The window stays, idle, until Escape closes it.
+      xdotool search --onlyvisible --pid "$pid" | grep -qx "$haupt"
+      kill -0 "$pid"
+      xdotool key Escape
+      ende
+      ;;
+  esac
+'
+
+inhalt=$(ls -A | tr '\n' ' ')
+case "$fall" in
+  konvertiert)
+    # The dialog adds the extension of its filter; wine writes it in lower case.
+    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
+    cmp "$beispiele/Kurse.MPL" "$ergebnis"
+    [ "$(cat Extern..mpl)" = alt ] || { echo "Extern..mpl was replaced" >&2; exit 1; }
+    [ "$inhalt" = "$(printf '%s\n' Extern..mpl "$ergebnis" Kurse.TXT | sort | tr '\n' ' ')" ] ||
+      { echo "files left: $inhalt" >&2; exit 1; }
+    echo "converted: $(wc -c <"$ergebnis") bytes into $ergebnis"
+    ;;
+  abbruch)
+    [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    echo "cancelled, nothing written"
+    ;;
+  fehlt)
+    # The error box sets its caption, then its text (wine writes \\ for a
+    # backslash and \00f6 for the o umlaut).  The open dialog may add its
+    # extension to the typed name; wine adds none for a file that is
+    # missing.
+    texte=$(grep -o 'set_window_text L".*"$' "$ordner.spur" | sed 's/^set_window_text //')
+    ordnerpfad="Z:$(pwd | sed 's|/|\\\\|g')"
+    box=$(grep -x -B1 -F -e "L\"Datei $ordnerpfad\\\\Fehlt kann nicht ge\\00f6ffnet werden.\"" \
+                         -e "L\"Datei $ordnerpfad\\\\Fehlt.TXT kann nicht ge\\00f6ffnet werden.\"" <<<"$texte" || true)
+    echo "error box: ${box//$'\n'/ }"
+    [ "$(head -n1 <<<"$box")" = 'L"Tardex-Wandler"' ] || { echo "no error box with the open error of Fehlt" >&2; exit 1; }
+    [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    ;;
+esac

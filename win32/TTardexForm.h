@@ -1,0 +1,128 @@
+// The converter window of the Windows API: three progress rows for reading
+// (in kilobytes), converting and writing (in courses), made of static
+// labels and progress bars from the layout of core/.  Its first activation
+// runs the whole conversion (TAblauf), with the two file dialogs in front
+// of reading and writing, and destroys the window when the run is through,
+// which ends the program.
+//
+// The window owns its run (TTardexLauf), gives the flow its dialogs, error
+// box and events (TFensterDienste) and shows the run's progress
+// (TFortschritt).  Between the dialogs no message loop runs: what changes
+// reaches the screen through the immediate repaints that the progress calls
+// ask for, and only when it changes what is shown.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <vector>
+
+#include "core/Ablauf.h"
+#include "core/Layout.h"
+#include "core/TFortschritt.h"
+#include "core/TardexLauf.h"
+#include "win32/Steuerelemente.h"
+
+namespace tardex {
+
+class TTardexForm : private TFensterDienste, private TFortschritt {
+public:
+    explicit TTardexForm(HINSTANCE Programm);
+    ~TTardexForm() override;
+    TTardexForm(const TTardexForm&) = delete;
+    TTardexForm& operator=(const TTardexForm&) = delete;
+
+    // Registers the window class and creates the window, centred on the
+    // screen and not yet shown.  False when the system refuses.
+    bool Erstelle();
+    HWND Griff() const { return Fenster_; }
+
+    // The activation handler: the first call runs the conversion (see
+    // TAblauf), every later one does nothing.
+    void FormActivate();
+
+    using TZustand = TAblauf::TZustand;
+    TZustand Zustand() const { return Ablauf_.Zustand(); }
+
+    // The components that the run writes; the others show their captions
+    // at start throughout.  Null until the window is created.
+    const layout::TDateiDialog& OpenDialog = layout::OpenDialog;
+    const layout::TDateiDialog& SaveDialog = layout::SaveDialog;
+    TBeschriftung* ImpFeld = nullptr;
+    TBalken* ImpBar = nullptr;
+    TBeschriftung* ImpMaxFeld = nullptr;
+    TBalken* WandBar = nullptr;
+    TBeschriftung* WandMaxFeld = nullptr;
+    TBeschriftung* ExpFeld = nullptr;
+    TBalken* ExpBar = nullptr;
+    TBeschriftung* ExpMaxFeld = nullptr;
+
+private:
+    static LRESULT CALLBACK Fensterprozedur(HWND Fenster, UINT Nachricht, WPARAM W, LPARAM L);
+    LRESULT Bearbeite(UINT Nachricht, WPARAM W, LPARAM L);
+
+    // The window's messages.
+    void BeiErstellung();
+    void BeiAktivierung(WPARAM W);
+    void BeiHintergrund(HDC Geraet);
+    LRESULT BeiTextfarbe(HDC Geraet, HWND Steuerelement);
+    void BeiTaste(WPARAM Taste);
+    void BeiSchliessen();
+    void BeiZerstoerung();
+
+    // What the run needs of the window.
+    void VerarbeiteEreignisse() override;
+    std::optional<std::string> ZeigeOpenDialog() override;
+    std::optional<std::string> ZeigeSaveDialog() override;
+    void ZeigeFehler(const std::string& Meldung) override;
+    void Schliesse() override;
+    void SchalteLeerlauf() override;
+
+    // Progress of the run.
+    void ImportDatei(const std::string& Name) override;
+    void ImportGroesse(std::int64_t Kilobytes) override;
+    void ImportPosition(std::int64_t Kilobytes) override;
+    void KursZahl(std::size_t Anzahl) override;
+    void KursMaximum(std::size_t Anzahl) override;
+    void WandPosition(std::size_t Kurse) override;
+    void ExportDatei(const std::string& Name) override;
+    void ExpPosition(std::size_t Kurse) override;
+    void FensterZeichnen() override;
+
+    // The file dialog's answer as the bytes of a path.
+    std::optional<std::string> Frage(const layout::TDateiDialog& Dialog);
+    // Draws the course count that KursZahl last gave, if not drawn yet.
+    void ZeigeKursZahl();
+    // Hands every bar the position it was last given.
+    void BalkenAbgleichen();
+    TBeschriftung* Beschriftung(const char* Name);
+    TBalken* Balken(const char* Name);
+
+    using TUhr = std::chrono::steady_clock;
+    static constexpr TUhr::duration BildDauer = std::chrono::milliseconds(16);  // one frame of a 60 Hz screen
+    std::size_t KursZahl_ = 0;
+    bool KursZahlOffen_ = false;
+    bool KursZahlGezeigt_ = false;
+    TUhr::time_point KursZahlZeit_{};
+    unsigned KursZahlAufrufe_ = 0;
+
+    HINSTANCE Programm_;
+    HWND Fenster_ = nullptr;
+    HBRUSH Silber_ = nullptr;
+    struct TSchriftEintrag {
+        const char* Name;
+        int Pixel;
+        HFONT Griff;
+    };
+    std::vector<TSchriftEintrag> Schriften_;  // one for each face and height of the layout
+    std::vector<TBeschriftung> Beschriftungen_;
+    std::vector<TBalken> Balken_;
+    bool Aktiviert_ = false;
+    TTardexLauf Lauf_;
+    TAblauf Ablauf_;
+};
+
+// The one converter window of the program, while it exists.
+extern TTardexForm* TardexForm;
+
+}  // namespace tardex

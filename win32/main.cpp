@@ -1,0 +1,25 @@
+// The converter window on Windows: the program entry.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "platform/Plattform.h"
+#include "win32/TTardexForm.h"
+
+int WINAPI WinMain(HINSTANCE Programm, HINSTANCE, LPSTR, int Anzeige) {
+    tardex::plattform::RichteSpeicherEin();
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&Steuerelemente);
+
+    tardex::TTardexForm Form(Programm);
+    if (!Form.Erstelle()) return 1;
+    // Showing the window activates it, and its first activation runs the
+    // conversion.
+    ShowWindow(Form.Griff(), Anzeige);
+    MSG Nachricht;
+    while (GetMessageW(&Nachricht, nullptr, 0, 0) > 0) {
+        TranslateMessage(&Nachricht);
+        DispatchMessageW(&Nachricht);
+    }
+    return 0;
+}
