@@ -48,7 +48,7 @@ public:
     // Stores Index under Hash; the caller has made sure that its key is not
     // there yet.  Fails only before it changes anything.
     void NimmAuf(std::uint64_t Hash, std::uint32_t Index) {
-        if (2 * (Belegt_ + 1) > Plaetze_.size()) Wachse();
+        if (2 * (Belegt_ + 1) > Plaetze_.size()) BaueNeu(Plaetze_.empty() ? 64 : 2 * Plaetze_.size());
         const std::size_t Maske = Plaetze_.size() - 1;
         const auto Kurz = static_cast<std::uint32_t>(Hash);
         std::size_t I = Kurz & Maske;
@@ -60,7 +60,9 @@ public:
     std::size_t Anzahl() const { return Belegt_; }
     // Room for Anzahl indexes without growing.
     void Reserviere(std::size_t Anzahl) {
-        while (2 * Anzahl > Plaetze_.size()) Wachse();
+        std::size_t Groesse = Plaetze_.empty() ? 64 : Plaetze_.size();
+        while (Groesse < 2 * Anzahl) Groesse *= 2;
+        if (Groesse > Plaetze_.size()) BaueNeu(Groesse);
     }
 
 private:
@@ -68,7 +70,8 @@ private:
         std::uint32_t Hash;
         std::uint32_t Index;
     };
-    void Wachse();
+    // Puts every index into a table of Groesse places (a power of two).
+    void BaueNeu(std::size_t Groesse);
 
     std::vector<TPlatz, TGrossAllokator<TPlatz>> Plaetze_;
     std::size_t Belegt_ = 0;

@@ -14,6 +14,9 @@ class TAbnahme {
 public:
     explicit TAbnahme(std::string_view& Feld) : Feld_(Feld) {}
 
+    // Whether the list had no separator left when a value was asked for.
+    bool Erschoepft() const { return Erschoepft_; }
+
     std::string_view Erster() {
         if (Erschoepft_) return {};
         const std::size_t Trenner = StelleDesTrenners(Feld_);
@@ -45,14 +48,16 @@ void TeileKurse(TKursListe& Kurse) {
     for (std::size_t I = Anzahl; I-- > 0;) {
         TKurs& Kurs = Kurse[I];
         TAbnahme Tage(Kurs.Tage), Stunden(Kurs.Stunden), Raeume(Kurs.Raeume), RaumNamen(Kurs.RaumNamen);
-        while (StelleDesTrenners(Kurs.Tage) != Kurs.Tage.size()) {
+        for (;;) {
+            const std::string_view Tag = Tage.Erster();
+            if (Tage.Erschoepft()) break;
             // Made in its place: the room is there, and Kurs stays where it is.
             TKurs& Neu = Kurse.emplace_back();
             Neu.SetLehrer(Kurs.Lehrer);
             Neu.SetKlasse(Kurs.Klasse);
             Neu.SetFach(Kurs.Fach);
             Neu.SetGruppe(Kurs.Gruppe);
-            Neu.SetTage(Tage.Erster());
+            Neu.SetTage(Tag);
             Neu.SetStunden(Stunden.Erster());
             Neu.SetRaeume(Raeume.Erster());
             Neu.SetRaumNamen(RaumNamen.Erster());
