@@ -68,8 +68,10 @@ public:
         }
     }
 
-    // The current row has been closed by its CR.
-    void BeendeZeile() {
+    // The current row has been closed by its CR after Spalte further
+    // columns; the columns it did not reach are empty.
+    void BeendeZeile(std::size_t Spalte) {
+        for (std::size_t Leer = Spalte + 1; Leer < Spalten; ++Leer) Feld_[Leer] = {};
         std::string_view LehrerCode, KlassenCode;
         if (!Feld_[4].empty()) LehrerCode = Lehrer_.Aufnehmen(TFuenfZeichen(Feld_[4]).Text(), Feld_[5]);
         if (!Feld_[8].empty()) KlassenCode = Klassen_.Aufnehmen(TFuenfZeichen(Feld_[8]).Text(), Feld_[9]);
@@ -111,9 +113,8 @@ private:
     static constexpr std::string_view KeinSchluessel = "-1";
 
     void BeginneZeile(std::string_view Schluessel) {
-        Feld_ = {};
         Feld_[0] = Schluessel;
-        Folgezeile_ = Schluessel == Merkschluessel_;
+        Folgezeile_ = GleicheTexte(Schluessel, Merkschluessel_);
         if (!Folgezeile_) Merkschluessel_ = Schluessel;
         Fortschritt_.KursZahl(Kurse_.size());
     }
@@ -185,7 +186,7 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
         ZeigeBis(Stelle + 1);
         Leser.SchliesseSpalte(Spalte, std::string_view(Text + FeldAnfang, Stelle - FeldAnfang));
         if (Text[Stelle] == Cr) {
-            Leser.BeendeZeile();
+            Leser.BeendeZeile(Spalte);
             Spalte = 0;
         } else {
             ++Spalte;

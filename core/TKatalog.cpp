@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/Werte.h"
+
 namespace tardex {
 
 std::string_view TKatalog::Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
     const std::uint64_t Hash = Streuwert(Kuerzel);
     const std::uint32_t Index =
-        Index_.Finde(Hash, [&](std::uint32_t I) { return Eintraege_[I].Kuerzel == Kuerzel; });
+        Index_.Finde(Hash, [&](std::uint32_t I) { return GleicheTexte(Eintraege_[I].Kuerzel, Kuerzel); });
     if (Index != TStreuTabelle::Keiner) return Eintraege_[Index].Kuerzel;
 
     if (Eintraege_.size() >= TStreuTabelle::Keiner) throw std::length_error("catalogue too large");

@@ -28,6 +28,16 @@ char* TTextLager::Block(std::size_t N) {
     return Anfang;
 }
 
+void TTextLager::Uebernimm(TTextLager& Anderer) {
+    if (&Anderer == this) return;
+    Bloecke_.reserve(Bloecke_.size() + Anderer.Bloecke_.size());
+    Bloecke_.insert(Bloecke_.end(), Anderer.Bloecke_.begin(), Anderer.Bloecke_.end());
+    Belegt_ += Anderer.Belegt_;
+    Anderer.Bloecke_.clear();
+    Anderer.LaufAnfang_ = Anderer.Frei_ = Anderer.Ende_ = nullptr;
+    Anderer.Belegt_ = 0;
+}
+
 void TTextLager::NeuerLaufblock(std::size_t Mindestens) {
     const std::size_t Groesse = std::max(Mindestens, NaechsteGroesse_);
     LaufAnfang_ = Frei_ = Block(Groesse);

@@ -30,6 +30,10 @@ public:
     // copied only when its block runs out.
     std::string_view Verlaengere(std::string_view Text, std::string_view Mehr);
 
+    // Takes over the blocks of Anderer, which is left empty: the texts it
+    // handed out live on in this store.
+    void Uebernimm(TTextLager& Anderer);
+
     // Bytes in the blocks taken so far.
     std::size_t Belegt() const { return Belegt_; }
 

@@ -5,6 +5,7 @@
 #include "core/SchreibeDatei.h"
 #include "core/TeileKurse.h"
 #include "core/VerbindeKurse.h"
+#include "core/ZweiHaelften.h"
 #include "platform/Plattform.h"
 
 namespace tardex {
@@ -25,10 +26,18 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
 void TTardexLauf::Wandle() {
     const std::size_t Anzahl = Kurse->size();
     Fortschritt_->KursMaximum(Anzahl);
-    for (std::size_t I = 0; I < Anzahl; ++I) {
-        if (I % 10 == 0) Fortschritt_->WandPosition(I);
-        ErzeugeZeilen((*Kurse)[I], Kurse->Texte);
+    // The second half's lines are kept in a store of their own, which the
+    // course list takes over, whether or not the lines are all built.
+    TTextLager Zweite;
+    try {
+        InZweiHaelften(
+            Anzahl, [&](std::size_t I) { if (I % 10 == 0) Fortschritt_->WandPosition(I); },
+            [&](std::size_t I, int Haelfte) { ErzeugeZeilen((*Kurse)[I], Haelfte == 0 ? Kurse->Texte : Zweite); });
+    } catch (...) {
+        Kurse->Texte.Uebernimm(Zweite);
+        throw;
     }
+    Kurse->Texte.Uebernimm(Zweite);
 }
 
 void TTardexLauf::Speichere(const std::string& Pfad) {

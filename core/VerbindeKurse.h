@@ -1,7 +1,10 @@
 // Merging: parallel courses of one group become one course.
 #pragma once
 
+#include <cstddef>
+
 #include "core/TKurs.h"
+#include "core/ZweiHaelften.h"
 
 namespace tardex {
 
@@ -10,6 +13,8 @@ namespace tardex {
 // Tage and Stunden list its own values and then those of the others, from
 // the end of the list towards it, joined by the value separator; its Klasse
 // and RaumNamen stay its own.  The others leave the list.
-void VerbindeKurse(TKursListe& Kurse);
+//
+// From ZweiFaedenAb courses on, the joining is shared with a second thread.
+void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb = ZweiHaelftenAb);
 
 }  // namespace tardex

@@ -41,6 +41,17 @@ inline const char* FindeFeldende(const char* Von, const char* const Bis) {
     return Von;
 }
 
+// Whether two texts have the same bytes.  The texts compared while reading
+// and merging (codes, row keys, groups, days, periods) are a few bytes long,
+// where a plain loop beats a call of the library's comparison.
+inline bool GleicheTexte(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (std::size_t I = 0; I < A.size(); ++I) {
+        if (A[I] != B[I]) return false;
+    }
+    return true;
+}
+
 // A working copy of a value list, its values taken off the front: the text
 // before the first separator, which goes with it; without a separator the
 // whole rest, and the copy becomes empty.  So a list that ends in a

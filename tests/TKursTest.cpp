@@ -113,6 +113,29 @@ TEST(TTextLager, TextsStayPutAndGrowInPlaceOnlyAtTheEnd) {
     for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
 }
 
+// A store that takes over another's blocks keeps their texts; the one
+// taken from is empty and can be used again.
+TEST(TTextLager, TakenOverTextsLiveOn) {
+    TTextLager Lager;
+    const std::string_view Eigener = Lager.Kopie("eigen");
+    std::vector<std::pair<std::string_view, std::string>> Texte;
+    {
+        TTextLager Anderer;
+        for (const std::size_t Laenge : {std::size_t{3}, std::size_t{5000}, std::size_t{3 * 1024 * 1024}}) {
+            const std::string Text(Laenge, static_cast<char>('a' + Laenge % 26));
+            Texte.emplace_back(Anderer.Kopie(Text), Text);
+        }
+        const std::size_t Belegt = Lager.Belegt() + Anderer.Belegt();
+        Lager.Uebernimm(Anderer);
+        EXPECT_EQ(Lager.Belegt(), Belegt);
+        EXPECT_EQ(Anderer.Belegt(), 0u);
+        EXPECT_EQ(Anderer.Kopie("neu"), "neu");
+    }
+    for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
+    EXPECT_EQ(Eigener, "eigen");
+    EXPECT_EQ(Lager.Verlaengere(Eigener, "!"), "eigen!");
+}
+
 // The hash table finds each index by its key, also when every key has the
 // same hash, and keeps them all as it grows.
 TEST(TStreuTabelle, FindsEveryKeyThroughCollisionsAndGrowth) {

@@ -179,7 +179,8 @@ TEST(TeilenUndVerbinden, SameResultAsTheStepByStepLoops) {
             Vergleich.push_back(Teile(Text));
         }
         TeileKurse(Liste);
-        VerbindeKurse(Liste);
+        // Every other round with the joining shared by two threads.
+        VerbindeKurse(Liste, Runde % 2 == 0 ? 2 : ZweiHaelftenAb);
         TeileSchrittweise(Vergleich);
         VerbindeSchrittweise(Vergleich);
         ASSERT_EQ(Texte(Liste), Texte(Vergleich)) << "round " << Runde;
