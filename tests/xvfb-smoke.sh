@@ -23,13 +23,14 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   "$PROGRAMM" & pid=$!
 
   # The id of a shown window of the program named $1 (or, with "!", of one
-  # not named so and not $2); waits for it up to 20 seconds.
+  # with another name, not $2: a dialog has its title before it is shown);
+  # waits for it up to 20 seconds.
   fenster() {
     for _ in $(seq 200); do
       for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
         name=$(xdotool getwindowname "$w" 2>/dev/null || true)
         if [ "$1" = "!" ]; then
-          [ "$name" != "Tardex-Wandler" ] && [ "$w" != "${2:-}" ] && { echo "$w"; return 0; }
+          [ -n "$name" ] && [ "$name" != "Tardex-Wandler" ] && [ "$w" != "${2:-}" ] && { echo "$w"; return 0; }
         else
           [ "$name" = "$1" ] && { echo "$w"; return 0; }
         fi
@@ -40,11 +41,41 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     return 1
   }
 
+  # Whether the window $1 is still shown.
+  sichtbar() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
+
+  # Gives the dialog $1 the keyboard, replaces its name with $2 and presses
+  # Return, until the dialog is gone.  A dialog that is shown may not take
+  # keys yet (under the sanitizers it can take seconds): while it is still
+  # there after ten seconds, the name is typed again.
+  tippe() {
+    for versuch in 1 2 3 4; do
+      if [ "$versuch" != 1 ]; then
+        echo "attempt $versuch at dialog $1" >&2
+        sichtbar "$1" || return 0
+      fi
+      # Not --sync: it waits for ever when the dialog has the focus already.
+      xdotool windowfocus "$1" 2>/dev/null || true
+      for _ in $(seq 20); do
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ] && break
+        sleep 0.1
+      done
+      xdotool key ctrl+a
+      xdotool type --delay 10 "$2"
+      xdotool key Return
+      for _ in $(seq 100); do
+        sichtbar "$1" || return 0
+        sleep 0.1
+      done
+    done
+    echo "dialog $1 still there" >&2
+    return 1
+  }
+
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!")
   echo "window $haupt, open dialog $oeffnen"
-  xdotool type --delay 10 "$PWD/Kurse.TXT"
-  xdotool key Return
+  tippe "$oeffnen" "$PWD/Kurse.TXT"
   speichern=$(fenster "!" "$oeffnen")
   echo "save dialog $speichern"
   if [ -n "$BILD" ]; then
@@ -52,8 +83,7 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     sleep 1
     import -window root "$BILD"
   fi
-  xdotool type --delay 10 "$PWD/Extern.MPL"
-  xdotool key Return
+  tippe "$speichern" "$PWD/Extern.MPL"
   wait "$pid"
 '
 cmp "$beispiele/Kurse.MPL" Extern.MPL
