@@ -58,12 +58,6 @@ public:
     }
 
     std::size_t Anzahl() const { return Belegt_; }
-    // Room for Anzahl indexes without growing.
-    void Reserviere(std::size_t Anzahl) {
-        std::size_t Groesse = Plaetze_.empty() ? 64 : Plaetze_.size();
-        while (Groesse < 2 * Anzahl) Groesse *= 2;
-        if (Groesse > Plaetze_.size()) BaueNeu(Groesse);
-    }
 
 private:
     struct TPlatz {
