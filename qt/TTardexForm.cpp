@@ -1,7 +1,6 @@
 #include "qt/TTardexForm.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -189,23 +188,13 @@ void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
 }
 
 void TTardexForm::KursZahl(std::size_t Anzahl) {
-    // The count changes with nearly every row.  It is drawn at once at most
-    // once a screen frame; a count that came in between is drawn with the
-    // next one, when conversion starts, or with the error box.
-    // The clock is read with every 64th row only: a million rows pass in
-    // well under a second.
-    KursZahl_ = Anzahl;
-    KursZahlOffen_ = true;
-    if (!KursZahlGezeigt_.isValid() || ((++KursZahlAufrufe_ & 63u) == 0 && KursZahlGezeigt_.elapsed() >= BildDauerMs)) {
-        ZeigeKursZahl();
-    }
+    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
 }
 
 void TTardexForm::ZeigeKursZahl() {
-    if (!KursZahlOffen_) return;
-    KursZahlOffen_ = false;
-    KursZahlGezeigt_.start();
-    const QString Text = ZahlText(std::int64_t(KursZahl_));
+    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
+    if (!Anzahl) return;
+    const QString Text = ZahlText(std::int64_t(*Anzahl));
     WandMaxFeld->SetzeText(Text);
     WandMaxFeld->ZeichneSofort();
     ExpMaxFeld->SetzeText(Text);

@@ -11,7 +11,6 @@
 // ask for, and only when it changes what is shown.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 
@@ -19,6 +18,7 @@
 #include "qt/TDateiDialog.h"
 #include "qt/TDialoge.h"
 #include "core/Ablauf.h"
+#include "core/KursZahlTakt.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
 
@@ -92,11 +92,7 @@ private:
     // Draws the course count that KursZahl last gave, if not drawn yet.
     void ZeigeKursZahl();
 
-    static constexpr qint64 BildDauerMs = 16;  // one frame of a 60 Hz screen
-    std::size_t KursZahl_ = 0;
-    bool KursZahlOffen_ = false;
-    QElapsedTimer KursZahlGezeigt_;
-    unsigned KursZahlAufrufe_ = 0;
+    TKursZahlTakt KursZahlTakt_;
 
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;

@@ -1,11 +1,13 @@
 // The window's run without a window: the dialogs answered in advance, every
 // call to the window and every progress call noted in one list, in order.
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <set>
 
 #include "core/Ablauf.h"
 #include "core/Fehler.h"
+#include "core/KursZahlTakt.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -201,6 +203,42 @@ TEST_F(Ablauf, AnErrorBoxThatFailsStillLeavesTheWindowIdle) {
     EXPECT_NO_THROW(P.Ablauf.FormActivate());
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe).back(), "Leerlauf");
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
+}
+
+// A clock the test sets, which counts how often it is read.
+struct TTestUhr {
+    using duration = std::chrono::milliseconds;
+    using time_point = std::chrono::time_point<TTestUhr, duration>;
+    static inline time_point Jetzt{};
+    static inline int Gelesen = 0;
+    static time_point now() {
+        ++Gelesen;
+        return Jetzt;
+    }
+};
+
+// The course count goes to the screen at once the first time, then at most
+// once a frame, and the count in between is fetched later, once.
+TEST(KursZahlTakt, AtOnceFirstThenOnceAFrameAndThePendingCountOnce) {
+    TKursZahlTaktMit<TTestUhr> Takt;
+    EXPECT_EQ(Takt.Abholen(), std::nullopt);
+    ASSERT_TRUE(Takt.Neu(0));
+    EXPECT_EQ(Takt.Abholen(), 0u);
+    EXPECT_EQ(Takt.Abholen(), std::nullopt);
+
+    // Within the frame: nothing is drawn, and the clock is read with every
+    // 64th count only.
+    TTestUhr::Gelesen = 0;
+    for (std::size_t I = 1; I <= 640; ++I) ASSERT_FALSE(Takt.Neu(I)) << I;
+    EXPECT_EQ(TTestUhr::Gelesen, 10);
+    EXPECT_EQ(Takt.Abholen(), 640u);
+    EXPECT_EQ(Takt.Abholen(), std::nullopt);
+
+    // A frame later, one of the next 64 counts is drawn at once.
+    TTestUhr::Jetzt += std::chrono::milliseconds(16);
+    int Sofort = 0;
+    for (std::size_t I = 641; I <= 704; ++I) Sofort += Takt.Neu(I) ? 1 : 0;
+    EXPECT_EQ(Sofort, 1);
 }
 
 }  // namespace

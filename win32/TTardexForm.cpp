@@ -275,24 +275,14 @@ void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
 }
 
 void TTardexForm::KursZahl(std::size_t Anzahl) {
-    // The count changes with nearly every row.  It is drawn at once at most
-    // once a screen frame; a count that came in between is drawn with the
-    // next one, when conversion starts, or with the error box.  The clock
-    // is read with every 64th row only: a million rows pass in well under a
-    // second.
-    KursZahl_ = Anzahl;
-    KursZahlOffen_ = true;
-    if (!KursZahlGezeigt_ || ((++KursZahlAufrufe_ & 63u) == 0 && TUhr::now() - KursZahlZeit_ >= BildDauer)) {
-        ZeigeKursZahl();
-    }
+    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
 }
 
 void TTardexForm::ZeigeKursZahl() {
-    if (!KursZahlOffen_ || Fenster_ == nullptr) return;
-    KursZahlOffen_ = false;
-    KursZahlGezeigt_ = true;
-    KursZahlZeit_ = TUhr::now();
-    const std::wstring Text = std::to_wstring(KursZahl_);
+    if (Fenster_ == nullptr) return;
+    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
+    if (!Anzahl) return;
+    const std::wstring Text = std::to_wstring(*Anzahl);
     WandMaxFeld->SetzeText(Text);
     WandMaxFeld->ZeichneSofort();
     ExpMaxFeld->SetzeText(Text);

@@ -14,10 +14,11 @@
 
 #include <windows.h>
 
-#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "core/Ablauf.h"
+#include "core/KursZahlTakt.h"
 #include "core/Layout.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
@@ -98,13 +99,7 @@ private:
     TBeschriftung* Beschriftung(const char* Name);
     TBalken* Balken(const char* Name);
 
-    using TUhr = std::chrono::steady_clock;
-    static constexpr TUhr::duration BildDauer = std::chrono::milliseconds(16);  // one frame of a 60 Hz screen
-    std::size_t KursZahl_ = 0;
-    bool KursZahlOffen_ = false;
-    bool KursZahlGezeigt_ = false;
-    TUhr::time_point KursZahlZeit_{};
-    unsigned KursZahlAufrufe_ = 0;
+    TKursZahlTakt KursZahlTakt_;
 
     HINSTANCE Programm_;
     HWND Fenster_ = nullptr;
