@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <cstddef>
+#include <exception>
 #include <new>
 #include <string_view>
+#include <vector>
 
 #include "core/Ganzzahl.h"
+#include "core/TGrossSpeicher.h"
 #include "core/Werte.h"
+#include "core/ZweiHaelften.h"
 
 namespace tardex {
 namespace {
@@ -18,6 +22,8 @@ constexpr char Cr = '\r';
 // Columns 0 to 16 go into a course; the rest are ignored.
 constexpr std::size_t Spalten = 17;
 constexpr std::size_t KeinLeitkurs = static_cast<std::size_t>(-1);
+// The key a row is compared with after a rejected lead row.
+constexpr std::string_view KeinSchluessel = "-1";
 
 // Raises Maximum to the largest value of a value list; every value must be
 // an integer.
@@ -49,29 +55,64 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
     }
 }
 
-// The reader's state between the fields of the export.
+// The reader's state between the fields of the export: it walks the field
+// ends of the translated export from a row start on.
 class TLeser {
 public:
     TLeser(TKursListe& Kurse, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume, std::int32_t& MaxTag,
-           std::int32_t& MaxStunde, TFortschritt& Fortschritt)
+           std::int32_t& MaxStunde, TFortschritt& Fortschritt, const char* Text, std::size_t Von)
         : Kurse_(Kurse), Lehrer_(Lehrer), Klassen_(Klassen), Raeume_(Raeume), MaxTag_(MaxTag),
-          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt) {}
+          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Text_(Text), FeldAnfang_(Von), Stelle_(Von),
+          NaechsteAnzeige_((Von / 100 + 1) * 100) {}
 
-    // Column Spalte of the current row has been closed with Text.
-    void SchliesseSpalte(std::size_t Spalte, std::string_view Text) {
-        if (Spalte == 0) {
-            BeginneZeile(Text);
-        } else if (Spalte < Spalten) {
-            Feld_[Spalte] = Text;
-            if (Spalte == 13) ErhoeheMaximum(MaxTag_, Text);
-            if (Spalte == 14) ErhoeheMaximum(MaxStunde_, Text);
+    // Handles every field that ends before Bis.
+    void Zerlege(std::size_t Bis) {
+        for (;;) {
+            Stelle_ = static_cast<std::size_t>(FindeFeldende(Text_ + Stelle_, Text_ + Bis) - Text_);
+            if (Stelle_ == Bis) return;
+            ZeigeBis(Stelle_ + 1);
+            SchliesseSpalte(std::string_view(Text_ + FeldAnfang_, Stelle_ - FeldAnfang_));
+            if (Text_[Stelle_] == Cr) {
+                BeendeZeile();
+                Spalte_ = 0;
+            } else {
+                ++Spalte_;
+            }
+            FeldAnfang_ = ++Stelle_;
         }
     }
 
-    // The current row has been closed by its CR after Spalte further
-    // columns; the columns it did not reach are empty.
-    void BeendeZeile(std::size_t Spalte) {
-        for (std::size_t Leer = Spalte + 1; Leer < Spalten; ++Leer) Feld_[Leer] = {};
+    // The read position is shown before every hundredth byte, that is after
+    // 99, 199, 299 ... bytes; Bis is the number of the byte about to be read.
+    void ZeigeBis(std::size_t Bis) {
+        for (; NaechsteAnzeige_ <= Bis; NaechsteAnzeige_ += 100) {
+            Fortschritt_.ImportPosition(static_cast<std::int64_t>((NaechsteAnzeige_ - 1) / 1024));
+        }
+    }
+
+private:
+    // The current column has been closed with Text.
+    void SchliesseSpalte(std::string_view Text) {
+        if (Spalte_ == 0) {
+            BeginneZeile(Text);
+        } else if (Spalte_ < Spalten) {
+            Feld_[Spalte_] = Text;
+            if (Spalte_ == 13) ErhoeheMaximum(MaxTag_, Text);
+            if (Spalte_ == 14) ErhoeheMaximum(MaxStunde_, Text);
+        }
+    }
+
+    void BeginneZeile(std::string_view Schluessel) {
+        Feld_[0] = Schluessel;
+        Folgezeile_ = GleicheTexte(Schluessel, Merkschluessel_);
+        if (!Folgezeile_) Merkschluessel_ = Schluessel;
+        Fortschritt_.KursZahl(Kurse_.size());
+    }
+
+    // The current row has been closed by its CR; the columns it did not
+    // reach are empty.
+    void BeendeZeile() {
+        for (std::size_t Leer = Spalte_ + 1; Leer < Spalten; ++Leer) Feld_[Leer] = {};
         std::string_view LehrerCode, KlassenCode;
         if (!Feld_[4].empty()) LehrerCode = Lehrer_.Aufnehmen(TFuenfZeichen(Feld_[4]).Text(), Feld_[5]);
         if (!Feld_[8].empty()) KlassenCode = Klassen_.Aufnehmen(TFuenfZeichen(Feld_[8]).Text(), Feld_[9]);
@@ -109,16 +150,6 @@ public:
         Leitkurs_ = Kurse_.size() - 1;
     }
 
-private:
-    static constexpr std::string_view KeinSchluessel = "-1";
-
-    void BeginneZeile(std::string_view Schluessel) {
-        Feld_[0] = Schluessel;
-        Folgezeile_ = GleicheTexte(Schluessel, Merkschluessel_);
-        if (!Folgezeile_) Merkschluessel_ = Schluessel;
-        Fortschritt_.KursZahl(Kurse_.size());
-    }
-
     TKursListe& Kurse_;
     TKatalog& Lehrer_;
     TKatalog& Klassen_;
@@ -126,17 +157,80 @@ private:
     std::int32_t& MaxTag_;
     std::int32_t& MaxStunde_;
     TFortschritt& Fortschritt_;
+    const char* const Text_;
 
+    std::size_t FeldAnfang_;      // where the current field starts
+    std::size_t Stelle_;          // where the search for the next field end goes on
+    std::size_t Spalte_ = 0;      // fields of the current row closed so far
+    std::size_t NaechsteAnzeige_;  // the next byte number before which the position is shown
     std::array<std::string_view, Spalten> Feld_{};
     bool Folgezeile_ = false;
     std::string_view Merkschluessel_ = KeinSchluessel;
     std::size_t Leitkurs_ = KeinLeitkurs;
 };
 
+// The progress calls of the second half of the export, written down while
+// it is read and shown once the first half is done, as one reader would
+// have shown them.
+class TMitschrift : public TFortschritt {
+public:
+    // Room for the calls of Bytes bytes of the export: a position every
+    // hundred bytes and a course count for every row, mostly of more than
+    // 18 bytes.  The room is address space until it is used.
+    explicit TMitschrift(std::size_t Bytes) {
+        try {
+            Aufrufe_.reserve(Bytes / 100 + Bytes / 18 + 16);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
+    void ImportPosition(std::int64_t Kilobytes) override { Aufrufe_.push_back({false, Kilobytes}); }
+    void KursZahl(std::size_t Anzahl) override { Aufrufe_.push_back({true, static_cast<std::int64_t>(Anzahl)}); }
+
+    // Shows the calls on Ziel, with Davor courses before the half's own.
+    void Zeige(TFortschritt& Ziel, std::size_t Davor) const {
+        for (const TAufruf& Aufruf : Aufrufe_) {
+            if (Aufruf.KursZahl) {
+                Ziel.KursZahl(Davor + static_cast<std::size_t>(Aufruf.Wert));
+            } else {
+                Ziel.ImportPosition(Aufruf.Wert);
+            }
+        }
+    }
+
+private:
+    struct TAufruf {
+        bool KursZahl;
+        std::int64_t Wert;
+    };
+    std::vector<TAufruf, TGrossAllokator<TAufruf>> Aufrufe_;
+};
+
 }  // namespace
 
+std::size_t Haelftengrenze(const char* Text, std::size_t N) {
+    if (N == 0) return N;
+    auto Schluessel = [&](std::size_t Anfang) {
+        return std::string_view(Text + Anfang, static_cast<std::size_t>(FindeFeldende(Text + Anfang, Text + N) - Text) - Anfang);
+    };
+    // The start of the row that holds the middle byte.
+    std::size_t Vorige = N / 2;
+    while (Vorige > 0 && Text[Vorige - 1] != Cr) --Vorige;
+    for (int Zeilen = 0; Zeilen < 1000; ++Zeilen) {
+        const void* Ende = std::memchr(Text + Vorige, Cr, N - Vorige);
+        if (Ende == nullptr) break;
+        const std::size_t Anfang = static_cast<std::size_t>(static_cast<const char*>(Ende) - Text) + 1;
+        if (Anfang == N) break;
+        const std::string_view Neu = Schluessel(Anfang);
+        if (!GleicheTexte(Neu, Schluessel(Vorige)) && !GleicheTexte(Neu, KeinSchluessel)) return Anfang;
+        Vorige = Anfang;
+    }
+    return N;
+}
+
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
-               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt) {
+               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
+               std::size_t ZweiFaedenAb) {
     Datei.AnfangSetzen();
     Fortschritt.ImportPosition(Datei.Position() / 1024);
     Fortschritt.FensterZeichnen();
@@ -158,43 +252,57 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
         Kurse.reserve(Kurse.size() + N / 18 + 1);
     } catch (const std::bad_alloc&) {
     }
-    TLeser Leser(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt);
+    TLeser Erste(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt, Text, 0);
 
-    // The read position is shown before every hundredth byte, that is after
-    // 99, 199, 299 ... bytes; Bis is the number of the byte about to be read.
-    std::size_t NaechsteAnzeige = 100;
-    auto ZeigeBis = [&](std::size_t Bis) {
-        for (; NaechsteAnzeige <= Bis; NaechsteAnzeige += 100) {
-            Fortschritt.ImportPosition(static_cast<std::int64_t>((NaechsteAnzeige - 1) / 1024));
-        }
-    };
-
-    std::size_t Gelesen = 0;      // bytes of the export in Text so far
-    std::size_t FeldAnfang = 0;   // where the current field starts
-    std::size_t Spalte = 0;       // fields of the current row closed so far
-    std::size_t Stelle = 0;       // where the search for the next field end goes on
-    for (;;) {
-        Stelle = static_cast<std::size_t>(FindeFeldende(Text + Stelle, Text + Gelesen) - Text);
-        if (Stelle == Gelesen) {
-            if (Gelesen == N) break;
-            // A piece of the stream's buffer size at a time: the rows of a
-            // piece are handled before the next is read, so that a read
-            // error comes where it would come byte by byte.
-            Gelesen += Datei.LiesZeichen(Text + Gelesen, std::min(Datei.Puffergroesse(), N - Gelesen));
-            continue;
-        }
-        ZeigeBis(Stelle + 1);
-        Leser.SchliesseSpalte(Spalte, std::string_view(Text + FeldAnfang, Stelle - FeldAnfang));
-        if (Text[Stelle] == Cr) {
-            Leser.BeendeZeile(Spalte);
-            Spalte = 0;
-        } else {
-            ++Spalte;
-        }
-        FeldAnfang = ++Stelle;
+    // The whole export is read before its rows are handled, a piece of the
+    // stream's buffer size at a time.  When a read fails, the rows before
+    // it are handled first, so that the error comes where it would come
+    // byte by byte.
+    std::size_t Gelesen = 0;
+    try {
+        while (Gelesen < N) Gelesen += Datei.LiesZeichen(Text + Gelesen, std::min(Datei.Puffergroesse(), N - Gelesen));
+    } catch (...) {
+        Erste.Zerlege(Gelesen);
+        throw;
     }
-    // Bytes after the last CR make no row.
-    ZeigeBis(N);
+
+    // A large export is read in two halves side by side, the second into a
+    // list, catalogues and maxima of its own, which are then put behind the
+    // first half's.  What comes out, the progress calls and the error
+    // included, is what one reader gives.
+    const std::size_t Grenze = N >= ZweiFaedenAb ? Haelftengrenze(Text, N) : N;
+    if (Grenze == N) {
+        Erste.Zerlege(N);
+        // Bytes after the last CR make no row.
+        Erste.ZeigeBis(N);
+        return;
+    }
+    TKursListe ZweiteKurse;
+    TKatalog ZweiteLehrer, ZweiteKlassen, ZweiteRaeume;
+    std::int32_t ZweiterMaxTag = 0, ZweiteMaxStunde = 0;
+    TMitschrift ZweiteAnzeige(N - Grenze);
+    const std::exception_ptr ZweiterFehler = Nebeneinander([&] { Erste.Zerlege(Grenze); }, [&] {
+        try {
+            ZweiteKurse.reserve((N - Grenze) / 18 + 1);
+        } catch (const std::bad_alloc&) {
+        }
+        TLeser Zweite(ZweiteKurse, ZweiteLehrer, ZweiteKlassen, ZweiteRaeume, ZweiterMaxTag, ZweiteMaxStunde,
+                      ZweiteAnzeige, Text, Grenze);
+        Zweite.Zerlege(N);
+        Zweite.ZeigeBis(N);
+    });
+    // A progress call that fails here ends the pass with the first half's
+    // courses and catalogues alone, as after a failing step of the first
+    // half; the calls shown up to it are those of one reader.
+    ZweiteAnzeige.Zeige(Fortschritt, Kurse.size());
+    Kurse.insert(Kurse.end(), ZweiteKurse.begin(), ZweiteKurse.end());
+    Kurse.Texte.Uebernimm(ZweiteKurse.Texte);
+    LehrerListe.Uebernimm(ZweiteLehrer);
+    KlassenListe.Uebernimm(ZweiteKlassen);
+    RaumListe.Uebernimm(ZweiteRaeume);
+    MaxTag = std::max(MaxTag, ZweiterMaxTag);
+    MaxStunde = std::max(MaxStunde, ZweiteMaxStunde);
+    if (ZweiterFehler != nullptr) std::rethrow_exception(ZweiterFehler);
 }
 
 }  // namespace tardex

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,15 @@ public:
     // there already; an existing entry keeps its first name.  Returns the
     // code as the catalogue keeps it, which lives as long as the catalogue.
     std::string_view Aufnehmen(std::string_view Kuerzel, std::string_view Name);
+    // Takes in the entries of Anderer, in its order, as Aufnehmen would,
+    // and takes over its store: codes that Anderer handed out live on.
+    // Anderer is left empty.
+    void Uebernimm(TKatalog& Anderer);
 
 private:
+    std::uint32_t Finde(std::uint64_t Hash, std::string_view Kuerzel) const;
+    void Anhaengen(std::uint64_t Hash, const TElement& Eintrag);
+
     std::vector<TElement> Eintraege_;
     TStreuTabelle Index_;
     TTextLager Texte_;

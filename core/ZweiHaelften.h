@@ -1,10 +1,11 @@
-// Work over a long list on two processors: the steps of the second half of
-// the list run on a thread of their own while the caller's thread does the
-// first half.  The result, the calls on the caller's thread and the error
-// that comes out are those of a plain loop over the list.
+// Work on two processors: the second half of a job runs on a thread of its
+// own while the caller's thread does the first.  The result, the calls on
+// the caller's thread and the error that comes out are those of doing the
+// job in one go.
 //
-// Building the lines of the import file and joining parallel courses each
-// take a tenth of a run on a large export; a second processor halves that.
+// Reading the course export, building the lines of the import file and
+// joining parallel courses are shared this way on a large export; each
+// takes a third to a tenth of a run.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,42 @@
 
 namespace tardex {
 
+// Runs Erste() on the caller's thread and Zweite() on a thread of its own,
+// side by side, and returns once both have stopped.  Where no thread can be
+// had, Zweite() runs after Erste() on the caller's thread.  An exception of
+// Erste() comes out, and Zweite() is then not started if it has not been;
+// an exception of Zweite() is returned, for the caller to raise where it
+// belongs.
+template <class TErste, class TZweite>
+std::exception_ptr Nebeneinander(TErste&& Erste, TZweite&& Zweite) {
+    // Written by the thread, read after it has been joined.
+    std::exception_ptr ZweiterFehler;
+    auto Zweites = [&]() noexcept {
+        try {
+            Zweite();
+        } catch (...) {
+            ZweiterFehler = std::current_exception();
+        }
+    };
+    std::thread Faden;
+    try {
+        Faden = std::thread(Zweites);
+    } catch (const std::system_error&) {
+    }
+    try {
+        Erste();
+    } catch (...) {
+        if (Faden.joinable()) Faden.join();
+        throw;
+    }
+    if (Faden.joinable()) {
+        Faden.join();
+    } else {
+        Zweites();
+    }
+    return ZweiterFehler;
+}
+
 // Lists shorter than this are done on the caller's thread alone: starting a
 // thread would cost more than it saves.
 constexpr std::size_t ZweiHaelftenAb = 20000;
@@ -22,11 +59,11 @@ constexpr std::size_t ZweiHaelftenAb = 20000;
 //
 //     for (std::size_t I = 0; I < Anzahl; ++I) { Vorher(I); Schritt(I, 0); }
 //
-// From Ab indexes on, Schritt(I, 1) is done for the second half on a thread
-// of its own; Vorher for the second half is called on the caller's thread
-// once the first half is done.  Steps of the two halves must not change
-// what the other half uses, and Vorher must not change what the steps use.
-// Where no thread can be had, the caller's thread does all.
+// From Ab indexes on, Schritt(I, 1) is done for the second half, on a thread
+// of its own where one can be had (see Nebeneinander); Vorher for the second
+// half is called on the caller's thread once both halves are done.  Steps
+// of the two halves must not change what the other half uses, and Vorher
+// must not change what the steps use.
 //
 // When a step fails, the steps behind it in its half are left out; once
 // both halves have stopped, the exception of the first failing step in the
@@ -35,36 +72,28 @@ constexpr std::size_t ZweiHaelftenAb = 20000;
 template <class TVorher, class TSchritt>
 void InZweiHaelften(std::size_t Anzahl, TVorher&& Vorher, TSchritt&& Schritt, std::size_t Ab = ZweiHaelftenAb) {
     const std::size_t Mitte = Anzahl / 2;
-    // Written by the thread, read after it has been joined.
-    std::size_t ZweiteBis = Anzahl;  // the second half's failing step, or Anzahl
-    std::exception_ptr ZweiterFehler;
-    std::thread Faden;
-    if (Anzahl >= Ab && Mitte > 0) {
-        try {
-            Faden = std::thread([&]() noexcept {
-                std::size_t I = Mitte;
-                try {
-                    for (; I < Anzahl; ++I) Schritt(I, 1);
-                } catch (...) {
-                    ZweiterFehler = std::current_exception();
-                    ZweiteBis = I;
-                }
-            });
-        } catch (const std::system_error&) {
-        }
-    }
-    const std::size_t ErsteBis = Faden.joinable() ? Mitte : Anzahl;
-    try {
-        for (std::size_t I = 0; I < ErsteBis; ++I) {
+    if (Anzahl < Ab || Mitte == 0) {
+        for (std::size_t I = 0; I < Anzahl; ++I) {
             Vorher(I);
             Schritt(I, 0);
         }
-    } catch (...) {
-        if (Faden.joinable()) Faden.join();
-        throw;
+        return;
     }
-    if (!Faden.joinable()) return;
-    Faden.join();
+    std::size_t ZweiteBis = Anzahl;  // the second half's failing step, or Anzahl
+    const std::exception_ptr ZweiterFehler = Nebeneinander(
+        [&] {
+            for (std::size_t I = 0; I < Mitte; ++I) {
+                Vorher(I);
+                Schritt(I, 0);
+            }
+        },
+        [&] {
+            for (std::size_t I = Mitte; I < Anzahl; ++I) {
+                ZweiteBis = I;
+                Schritt(I, 1);
+            }
+            ZweiteBis = Anzahl;
+        });
     for (std::size_t I = Mitte; I < ZweiteBis; ++I) Vorher(I);
     if (ZweiterFehler != nullptr) {
         Vorher(ZweiteBis);

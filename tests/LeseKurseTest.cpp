@@ -1,8 +1,11 @@
 // The course export reader: rows into courses, catalogues and maxima.
+#include <cstdint>
 #include <memory>
+#include <random>
 
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
+#include "core/LeseKurse.h"
 
 namespace tardex {
 namespace {
@@ -184,6 +187,115 @@ TEST_P(LeseKurse, ReadProgressBeforeEveryHundredthByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Puffer, LeseKurse, ::testing::ValuesIn(test::Puffergroessen()));
+
+// Everything a reading leaves: every field of every course, the catalogues,
+// the maxima, the progress calls and the error.
+std::vector<std::string> Gelesen(const std::string& Pfad, std::size_t Puffer, std::size_t ZweiFaedenAb) {
+    TBuffer Datei(Pfad, TDateiStrom::Modus::Lesen, Puffer);
+    TKursListe Kurse;
+    TKatalog Lehrer, Klassen, Raeume;
+    std::int32_t MaxTag = -1, MaxStunde = -1;
+    test::TAufzeichnung Aufzeichnung;
+    std::vector<std::string> Alles;
+    try {
+        tardex::LeseKurse(Datei, Kurse, Lehrer, Klassen, Raeume, MaxTag, MaxStunde, Aufzeichnung, ZweiFaedenAb);
+    } catch (const std::exception& Fehler) {
+        Alles.push_back(std::string("Fehler ") + Fehler.what());
+    }
+    for (const TKurs& K : Kurse) {
+        std::string Text = K.Folgezeile ? "+" : "-";
+        for (const auto Teil : {K.Kennung, K.Spalte2, K.Spalte3, K.Lehrer, K.LehrerName, K.Fach, K.Spalte7, K.Klasse,
+                                K.KlassenName, K.Gruppe, K.Tage, K.Stunden, K.Raeume, K.RaumNamen}) {
+            Text.append(Teil).append("/");
+        }
+        Alles.push_back(Lesbar(Text));
+    }
+    for (const TKatalog* Katalog : {&Lehrer, &Klassen, &Raeume}) {
+        const auto Teil = Eintraege(*Katalog);
+        Alles.push_back("Katalog");
+        Alles.insert(Alles.end(), Teil.begin(), Teil.end());
+    }
+    Alles.push_back("Max " + std::to_string(MaxTag) + " " + std::to_string(MaxStunde));
+    Alles.insert(Alles.end(), Aufzeichnung.Aufrufe.begin(), Aufzeichnung.Aufrufe.end());
+    return Alles;
+}
+
+TEST(LeseKurseInHaelften, SecondHalfStartsAtARowThatBeginsACourseWhateverCameBefore) {
+    const std::string Lang(600, 'x');
+    const struct {
+        const char* Name;
+        std::string Text;
+        std::size_t Grenze;
+    } Faelle[] = {
+        {"the row after the middle", "1\t" + Lang + "\r2\tb\r", 603},
+        {"not inside a course of several rows", "1\t" + Lang + "\r1\tb\r1\tc\r2\td\r", 611},
+        {"not at a row keyed -1, the key a rejected row leaves", "1\t" + Lang + "\r-1\tb\r3\tc\r", 608},
+        {"the middle in the last row", "1\t" + Lang + "\r", 603},
+        {"no row starts after the middle", Lang, 600},
+        {"empty", "", 0},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        EXPECT_EQ(Haelftengrenze(F.Text.data(), F.Text.size()), F.Grenze);
+    }
+    // Rows of one key from the middle on: the search gives up.
+    std::string EinSchluessel;
+    for (int I = 0; I < 3000; ++I) EinSchluessel += "7\t\r";
+    EXPECT_EQ(Haelftengrenze(EinSchluessel.data(), EinSchluessel.size()), EinSchluessel.size());
+}
+
+// A random course export with the rows that make reading hard: rows that
+// continue a course, rejected rows, the key "-1", short and long rows, bad
+// numbers and bytes after the last CR.
+std::string ZufallsExport(std::mt19937& Zufall) {
+    auto Eins = [&Zufall](std::initializer_list<const char*> Werte) {
+        return std::string(Werte.begin()[Zufall() % Werte.size()]);
+    };
+    std::string Export;
+    std::string Schluessel = "1";
+    const int Zeilen = static_cast<int>(Zufall() % 40);
+    for (int Z = 0; Z < Zeilen; ++Z) {
+        if (Zufall() % 5 < 3) Schluessel = Eins({"1", "2", "-1", "-1", "\n1", "12"});
+        std::vector<std::string> Spalten(17);
+        Spalten[0] = Schluessel;
+        Spalten[2] = Eins({"", "a\x8A"});
+        Spalten[3] = Eins({"", "b"});
+        Spalten[4] = Eins({"", "M\x9F", "ABCDEFG", "T1"});
+        Spalten[5] = Eins({"", "Name", "N\x80"});
+        Spalten[6] = Eins({"", "Ma", "De"});
+        Spalten[7] = Eins({"", "c"});
+        Spalten[8] = Eins({"", "7a", "KLASSE8"});
+        Spalten[9] = Eins({"", "Klasse"});
+        Spalten[10] = Eins({"", "G1", "G2"});
+        Spalten[13] = Eins({"1", "1\x1D" "2", "", "3\x1D\x1D" "4", "12"});
+        Spalten[14] = Eins({"", "5", "5\x1D" "6"});
+        Spalten[15] = Eins({"", "R1", "R1\x1DR2", "\x1DR3"});
+        Spalten[16] = Eins({"", "Aula", "A\x1D" "B"});
+        if (Zufall() % 50 == 0) Spalten[13 + Zufall() % 2] = "x";
+        if (Zufall() % 6 == 0) Spalten.resize(1 + Zufall() % 17);
+        if (Zufall() % 10 == 0) Spalten.push_back("mehr");
+        Export += test::Zeile(Spalten);
+    }
+    if (Zufall() % 4 == 0) Export += Eins({"9", "9\t\t", "9\t\t\t\t\t\t\t\t\t\t\t\t\tx\t"});
+    return Export;
+}
+
+TEST(LeseKurseInHaelften, GiveWhatOneReaderGives) {
+    std::mt19937 Zufall(2026);
+    test::TTempOrdner Ordner;
+    int Geteilt = 0;
+    const int Runden = 1000;
+    for (int Runde = 0; Runde < Runden; ++Runde) {
+        const std::string Export = ZufallsExport(Zufall);
+        test::SchreibeDatei(Ordner / "Kurse.TXT", Export);
+        const std::size_t Puffer = 1 + Zufall() % 300;
+        ASSERT_EQ(Gelesen(Ordner / "Kurse.TXT", Puffer, 0), Gelesen(Ordner / "Kurse.TXT", Puffer, SIZE_MAX))
+            << "round " << Runde << ": " << Lesbar(Export);
+        if (Haelftengrenze(Export.data(), Export.size()) < Export.size()) ++Geteilt;
+    }
+    // Most exports are read in two halves.
+    EXPECT_GT(Geteilt, Runden / 2);
+}
 
 }  // namespace
 }  // namespace tardex

@@ -1,7 +1,8 @@
 // System calls that fail where no full disk can make them fail: syncing,
-// closing or renaming the temporary import file.  This program defines
-// fsync, close and rename itself, ahead of the C library's, and makes one
-// chosen call fail with EIO; every other call goes to the system unchanged.
+// closing or renaming the temporary import file, reading the course
+// export.  This program defines fsync, close, rename and read itself, ahead
+// of the C library's, and makes one chosen call fail with EIO; every other
+// call goes to the system unchanged.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -17,20 +18,24 @@
 
 namespace {
 
-enum class Stoerung { Keine, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner };
+enum class Stoerung { Keine, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner, LeseKurse };
 Stoerung Aktiv = Stoerung::Keine;
 int Gescheitert = 0;  // calls made to fail
+int LesenErlaubt = 0;  // reads of the course export that succeed before one fails
 
-// Whether Fd is the temporary import file (".tardex-*.tmp").
-bool IstTemporaer(int Fd) {
+// Whether the path of Fd holds Teil.
+bool PfadHat(int Fd, const char* Teil) {
     char Link[64];
     char Pfad[PATH_MAX];
     std::snprintf(Link, sizeof Link, "/proc/self/fd/%d", Fd);
-    const ssize_t N = ::readlink(Link, Pfad, sizeof Pfad - 1);
+    const ssize_t N = ::syscall(SYS_readlink, Link, Pfad, sizeof Pfad - 1);
     if (N <= 0) return false;
     Pfad[N] = '\0';
-    return std::strstr(Pfad, "/.tardex-") != nullptr;
+    return std::strstr(Pfad, Teil) != nullptr;
 }
+
+// Whether Fd is the temporary import file (".tardex-*.tmp").
+bool IstTemporaer(int Fd) { return PfadHat(Fd, "/.tardex-"); }
 
 bool IstOrdner(int Fd) {
     struct stat Info {};
@@ -62,6 +67,14 @@ extern "C" int close(int Fd) {
 extern "C" int rename(const char* Von, const char* Nach) {
     if (Aktiv == Stoerung::RenameDatei && std::strstr(Von, "/.tardex-") != nullptr) return Scheitere();
     return static_cast<int>(::syscall(SYS_rename, Von, Nach));
+}
+
+extern "C" ssize_t read(int Fd, void* Ziel, size_t N) {
+    if (Aktiv == Stoerung::LeseKurse && PfadHat(Fd, "/Kurse.TXT")) {
+        if (LesenErlaubt == 0) return Scheitere();
+        --LesenErlaubt;
+    }
+    return ::syscall(SYS_read, Fd, Ziel, N);
 }
 
 namespace tardex {
@@ -103,6 +116,35 @@ TEST(Systemfehler, FailingSyncOfTheFolderAfterTheRenameIsNoError) {
     EXPECT_EQ(Gescheitert, 1);
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+
+// The rows in the bytes read before a read fails are handled, with their
+// progress, before the error comes out.
+TEST(Systemfehler, AFailingReadOfTheCourseExportComesAfterTheRowsBeforeIt) {
+    test::TTempOrdner Ordner;
+    std::string Kurse;
+    for (int I = 0; I < 40; ++I) Kurse += test::Zeile({{0, std::to_string(100 + I)}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1"}});
+    const std::size_t Zeilenlaenge = Kurse.size() / 40;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
+    TTardexLauf Lauf;
+    Lauf.Puffergroesse = 64;
+    test::TAufzeichnung Aufzeichnung;
+    Lauf.SetzeFortschritt(&Aufzeichnung);
+    Aktiv = Stoerung::LeseKurse;
+    LesenErlaubt = 3;
+    Gescheitert = 0;
+    EXPECT_THROW_MSG(Lauf.Importiere(Ordner / "Kurse.TXT"), ELeseFehler, "Stream-Read-Fehler");
+    Aktiv = Stoerung::Keine;
+    EXPECT_EQ(Gescheitert, 1);
+    // The rows that end in the first three pieces of 64 bytes.
+    const std::size_t Zeilen = 3 * 64 / Zeilenlaenge;
+    EXPECT_EQ(Lauf.Kurse->size(), Zeilen);
+    const auto Zahlen = Aufzeichnung.Nur("KursZahl");
+    ASSERT_FALSE(Zahlen.empty());
+    // Shown as the last row read began, with the rows before it.
+    EXPECT_EQ(Zahlen.back(), "KursZahl " + std::to_string(Zeilen - 1));
+    // The read bar stood before byte 100 of the 192 read.
+    EXPECT_EQ(Aufzeichnung.Nur("ImportPosition").size(), 2u);
 }
 
 }  // namespace
