@@ -18,7 +18,8 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     LehrerListe = std::make_unique<TKatalog>();
     KlassenListe = std::make_unique<TKatalog>();
     RaumListe = std::make_unique<TKatalog>();
-    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
+    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
+              LeseHaelftenAb);
     TeileKurse(*Kurse);
     VerbindeKurse(*Kurse);
 }
