@@ -291,9 +291,11 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
         Zweite.Zerlege(N);
         Zweite.ZeigeBis(N);
     });
-    // A progress call that fails here ends the pass with the first half's
-    // courses and catalogues alone, as after a failing step of the first
-    // half; the calls shown up to it are those of one reader.
+    // A progress call that fails here ends the pass after the calls one
+    // reader would have made up to it, but with the first half's courses
+    // and catalogues alone, where one reader would also hold the rows read
+    // before the call.  After a failed run only its error and the progress
+    // shown are seen; nothing reads the lists.
     ZweiteAnzeige.Zeige(Fortschritt, Kurse.size());
     Kurse.insert(Kurse.end(), ZweiteKurse.begin(), ZweiteKurse.end());
     Kurse.Texte.Uebernimm(ZweiteKurse.Texte);
