@@ -55,6 +55,18 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
     }
 }
 
+// Room for every course that Bytes bytes of the export can add, so that the
+// list is not moved as it grows: an accepted row has at least 18 bytes
+// (thirteen TABs, a CR, a teacher, a subject, a class and a day).  The room
+// is address space until it is used.  Where the system refuses that much,
+// the list grows as it goes.
+void RaumFuerKurse(TKursListe& Kurse, std::size_t Bytes) {
+    try {
+        Kurse.reserve(Kurse.size() + Bytes / 18 + 1);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 // The reader's state between the fields of the export: it walks the field
 // ends of the translated export from a row start on.
 class TLeser {
@@ -243,15 +255,7 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
     // The export, translated, lives as long as the course list: the courses
     // and catalogues keep views of it.
     char* const Text = Kurse.Texte.Block(N);
-    // Room for every course the export can hold, so that the list is not
-    // moved as it grows: an accepted row has at least 18 bytes (thirteen
-    // TABs, a CR, a teacher, a subject, a class and a day).  The room is
-    // address space until it is used.  Where the system refuses that much,
-    // the list grows as it goes.
-    try {
-        Kurse.reserve(Kurse.size() + N / 18 + 1);
-    } catch (const std::bad_alloc&) {
-    }
+    RaumFuerKurse(Kurse, N);
     TLeser Erste(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt, Text, 0);
 
     // The whole export is read before its rows are handled, a piece of the
@@ -282,10 +286,7 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
     std::int32_t ZweiterMaxTag = 0, ZweiteMaxStunde = 0;
     TMitschrift ZweiteAnzeige(N - Grenze);
     const std::exception_ptr ZweiterFehler = Nebeneinander([&] { Erste.Zerlege(Grenze); }, [&] {
-        try {
-            ZweiteKurse.reserve((N - Grenze) / 18 + 1);
-        } catch (const std::bad_alloc&) {
-        }
+        RaumFuerKurse(ZweiteKurse, N - Grenze);
         TLeser Zweite(ZweiteKurse, ZweiteLehrer, ZweiteKlassen, ZweiteRaeume, ZweiterMaxTag, ZweiteMaxStunde,
                       ZweiteAnzeige, Text, Grenze);
         Zweite.Zerlege(N);

@@ -66,7 +66,7 @@ public:
     // Stores Index under Hash; the caller has made sure that its key is not
     // there yet.  Fails only before it changes anything.
     void NimmAuf(std::uint64_t Hash, std::uint32_t Index) {
-        if (2 * (Belegt_ + 1) > Plaetze_.size()) BaueNeu(Plaetze_.empty() ? 64 : 2 * Plaetze_.size());
+        if (2 * (Belegt_ + 1) > Plaetze_.size()) Wachse();
         const std::size_t Maske = Plaetze_.size() - 1;
         const auto Kurz = static_cast<std::uint32_t>(Hash);
         std::size_t I = Kurz & Maske;
@@ -82,8 +82,8 @@ private:
         std::uint32_t Hash;
         std::uint32_t Index;
     };
-    // Puts every index into a table of Groesse places (a power of two).
-    void BaueNeu(std::size_t Groesse);
+    // Puts every index into a table twice the size (64 places at first).
+    void Wachse();
 
     std::vector<TPlatz, TGrossAllokator<TPlatz>> Plaetze_;
     std::size_t Belegt_ = 0;

@@ -27,18 +27,9 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
 void TTardexLauf::Wandle() {
     const std::size_t Anzahl = Kurse->size();
     Fortschritt_->KursMaximum(Anzahl);
-    // The second half's lines are kept in a store of their own, which the
-    // course list takes over, whether or not the lines are all built.
-    TTextLager Zweite;
-    try {
-        InZweiHaelften(
-            Anzahl, [&](std::size_t I) { if (I % 10 == 0) Fortschritt_->WandPosition(I); },
-            [&](std::size_t I, int Haelfte) { ErzeugeZeilen((*Kurse)[I], Haelfte == 0 ? Kurse->Texte : Zweite); });
-    } catch (...) {
-        Kurse->Texte.Uebernimm(Zweite);
-        throw;
-    }
-    Kurse->Texte.Uebernimm(Zweite);
+    InZweiHaelften(
+        Kurse->Texte, Anzahl, [&](std::size_t I) { if (I % 10 == 0) Fortschritt_->WandPosition(I); },
+        [&](std::size_t I, int, TTextLager& Lager) { ErzeugeZeilen((*Kurse)[I], Lager); });
 }
 
 void TTardexLauf::Speichere(const std::string& Pfad) {

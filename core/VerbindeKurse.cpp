@@ -86,11 +86,9 @@ void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb) {
     // from the fields of the courses that join it, so the two halves of the
     // list can be joined side by side, each into a store of its own.
     std::vector<const TKurs*> Glieder[2];
-    TTextLager Zweite;
-    auto Verbinde = [&](std::size_t B, int Haelfte) {
+    auto Verbinde = [&](std::size_t B, int Haelfte, TTextLager& Lager) {
         if (Kopf[B] == Keiner) return;
         std::vector<const TKurs*>& Liste = Glieder[Haelfte];
-        TTextLager& Lager = Haelfte == 0 ? Kurse.Texte : Zweite;
         Liste.clear();
         for (std::uint32_t I = Kopf[B]; I != Keiner; I = Naechster[I]) Liste.push_back(&Kurse[I]);
         // Each field is put together from the values as splitting left them.
@@ -106,13 +104,7 @@ void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb) {
         Basis.SetTage(Tage);
         Basis.SetStunden(Stunden);
     };
-    try {
-        InZweiHaelften(Anzahl, [](std::size_t) {}, Verbinde, ZweiFaedenAb);
-    } catch (...) {
-        Kurse.Texte.Uebernimm(Zweite);
-        throw;
-    }
-    Kurse.Texte.Uebernimm(Zweite);
+    InZweiHaelften(Kurse.Texte, Anzahl, [](std::size_t) {}, Verbinde, ZweiFaedenAb);
 
     // The courses that joined a base leave the list; the rest keep their order.
     std::size_t Bleibt = 0;

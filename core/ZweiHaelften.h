@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "core/TTextLager.h"
+
 namespace tardex {
 
 // Runs Erste() on the caller's thread and Zweite() on a thread of its own,
@@ -99,6 +101,24 @@ void InZweiHaelften(std::size_t Anzahl, TVorher&& Vorher, TSchritt&& Schritt, st
         Vorher(ZweiteBis);
         std::rethrow_exception(ZweiterFehler);
     }
+}
+
+// InZweiHaelften for steps that make texts: Schritt(I, Haelfte, Lager) gets
+// Texte in the first half and a store of its own in the second, which Texte
+// takes over once both halves have stopped, after an error too, so that no
+// text a step handed out is lost.
+template <class TVorher, class TSchritt>
+void InZweiHaelften(TTextLager& Texte, std::size_t Anzahl, TVorher&& Vorher, TSchritt&& Schritt,
+                    std::size_t Ab = ZweiHaelftenAb) {
+    TTextLager Zweite;
+    try {
+        InZweiHaelften(
+            Anzahl, Vorher, [&](std::size_t I, int Haelfte) { Schritt(I, Haelfte, Haelfte == 0 ? Texte : Zweite); }, Ab);
+    } catch (...) {
+        Texte.Uebernimm(Zweite);
+        throw;
+    }
+    Texte.Uebernimm(Zweite);
 }
 
 }  // namespace tardex
