@@ -13,7 +13,6 @@
 #include "tests/FensterHilfe.h"
 
 int main(int argc, char** argv) {
-    tardex::plattform::RichteSpeicherEin();
     QApplication Anwendung(argc, argv);
     if (argc != 3) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);

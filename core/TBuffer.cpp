@@ -1,7 +1,5 @@
 #include "core/TBuffer.h"
 
-#include <cstdint>
-#include <cstring>
 
 #include "core/Fehler.h"
 
@@ -31,18 +29,7 @@ void TBuffer::WirfLeseFehler() { throw ELeseFehler(); }
 
 std::size_t TBuffer::LiesZeichen(char* Ziel, std::size_t N) {
     const std::size_t Gelesen = LiesHoechstens(Ziel, N);
-    // Only bytes from 0x80 on are translated, and most bytes of an export
-    // are below: eight bytes at a time are passed over when none of them is.
-    std::size_t I = 0;
-    for (; I + 8 <= Gelesen; I += 8) {
-        std::uint64_t Wort;
-        std::memcpy(&Wort, Ziel + I, 8);
-        if ((Wort & 0x8080808080808080ull) == 0) continue;
-        for (std::size_t K = I; K < I + 8; ++K) {
-            Ziel[K] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[K])));
-        }
-    }
-    for (; I < Gelesen; ++I) Ziel[I] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[I])));
+    for (std::size_t I = 0; I < Gelesen; ++I) Ziel[I] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[I])));
     return Gelesen;
 }
 

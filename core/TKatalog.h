@@ -1,6 +1,6 @@
 // A catalogue of teachers, classes or rooms: entries in the order their codes
 // were first met, each code once.  The catalogue keeps copies of its codes
-// and names.
+// and names in a store of its own.
 #pragma once
 
 #include <cstddef>
@@ -17,22 +17,23 @@ namespace tardex {
 class TKatalog {
 public:
     std::size_t Anzahl() const { return Eintraege_.size(); }
-    const TElement& operator[](std::size_t Index) const { return Eintraege_[Index]; }
+    // The entry at Index, as views of the catalogue's store.
+    TElement operator[](std::size_t Index) const {
+        return {Texte_[Eintraege_[Index].Kuerzel], Texte_[Eintraege_[Index].Name]};
+    }
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
     // there already; an existing entry keeps its first name.  Returns the
-    // code as the catalogue keeps it, which lives as long as the catalogue.
-    std::string_view Aufnehmen(std::string_view Kuerzel, std::string_view Name);
-    // Takes in the entries of Anderer, in its order, as Aufnehmen would,
-    // and takes over its store: codes that Anderer handed out live on.
-    // Anderer is left empty.
-    void Uebernimm(TKatalog& Anderer);
+    // index of the entry.
+    std::uint32_t Aufnehmen(std::string_view Kuerzel, std::string_view Name);
 
 private:
-    std::uint32_t Finde(std::uint64_t Hash, std::string_view Kuerzel) const;
-    void Anhaengen(std::uint64_t Hash, const TElement& Eintrag);
+    struct TEintrag {
+        TText Kuerzel;
+        TText Name;
+    };
 
-    std::vector<TElement> Eintraege_;
+    std::vector<TEintrag> Eintraege_;
     TStreuTabelle Index_;
     TTextLager Texte_;
 };

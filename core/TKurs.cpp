@@ -2,22 +2,19 @@
 
 namespace tardex {
 
-void TZeilen::Hinzufuegen(TTextLager& Lager, std::string_view Zeile) {
-    const std::string_view Alt = Text;
-    Text = Lager.Verlaengere(Lager.Verlaengere(Alt, Zeile), "\r\n");
-    ++Anzahl;
+void TKursListe::NeueZeile(TKurs& Kurs, std::string_view Zeile) {
+    Kurs.Zeilen = Texte.Verlaengere(Texte.Verlaengere(Kurs.Zeilen, Zeile), "\r\n");
 }
 
-std::string_view TZeilen::operator[](std::size_t Index) const {
-    std::size_t Anfang = 0;
-    for (std::size_t I = 0; I < Index; ++I) Anfang = Text.find("\r\n", Anfang) + 2;
-    return Text.substr(Anfang, Text.find("\r\n", Anfang) - Anfang);
-}
-
-std::vector<std::string> TZeilen::Liste() const {
-    std::vector<std::string> Zeilen;
-    for (std::size_t I = 0; I < Anzahl; ++I) Zeilen.emplace_back((*this)[I]);
-    return Zeilen;
+std::vector<std::string> TKursListe::Zeilen(const TKurs& Kurs) const {
+    std::vector<std::string> Liste;
+    std::string_view Rest = Text(Kurs.Zeilen);
+    while (!Rest.empty()) {
+        const std::size_t Ende = Rest.find("\r\n");
+        Liste.emplace_back(Rest.substr(0, Ende));
+        Rest.remove_prefix(Ende == std::string_view::npos ? Rest.size() : Ende + 2);
+    }
+    return Liste;
 }
 
 }  // namespace tardex

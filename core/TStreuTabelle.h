@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,34 +16,11 @@
 
 namespace tardex {
 
-// The hash of a text; Weiter chains the hashes of several texts.  The texts
-// hashed are codes, groups, days and periods of a few bytes: they are taken
-// in as at most two 32-bit words, overlapping where they are shorter than
-// eight bytes, so that a short text costs one multiplication.
-inline std::uint64_t Streuwert(std::string_view Text, std::uint64_t Weiter = 0xcbf29ce484222325ull) {
-    constexpr std::uint64_t Faktor = 0x9E3779B97F4A7C15ull;
-    auto Wort32 = [](const char* Stelle) {
-        std::uint32_t Wort;
-        std::memcpy(&Wort, Stelle, 4);
-        return static_cast<std::uint64_t>(Wort);
-    };
-    const char* Stelle = Text.data();
-    std::size_t Rest = Text.size();
-    // The length comes first, so that "ab" + "c" and "a" + "bc" differ.
-    std::uint64_t Wert = (Weiter ^ Rest) * Faktor;
-    for (; Rest > 8; Stelle += 8, Rest -= 8) {
-        Wert = (Wert ^ (Wort32(Stelle) | Wort32(Stelle + 4) << 32)) * Faktor;
-        Wert ^= Wert >> 29;
-    }
-    std::uint64_t Letztes = 0;
-    if (Rest >= 4) {
-        Letztes = Wort32(Stelle) | Wort32(Stelle + Rest - 4) << 32;
-    } else if (Rest > 0) {
-        const auto Byte = [&](std::size_t I) { return static_cast<std::uint64_t>(static_cast<unsigned char>(Stelle[I])); };
-        Letztes = Byte(0) | Byte(Rest / 2) << 8 | Byte(Rest - 1) << 16;
-    }
-    Wert = (Wert ^ Letztes) * Faktor;
-    return Wert ^ (Wert >> 32);
+// The hash of a text; Weiter chains the hashes of several texts, so that
+// "ab" + "c" and "a" + "bc" differ.
+inline std::uint64_t Streuwert(std::string_view Text, std::uint64_t Weiter = 0) {
+    const std::uint64_t Eigener = std::hash<std::string_view>()(Text);
+    return Weiter ^ (Eigener + 0x9E3779B97F4A7C15ull + (Weiter << 6) + (Weiter >> 2));
 }
 
 class TStreuTabelle {

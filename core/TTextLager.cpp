@@ -1,84 +1,75 @@
 #include "core/TTextLager.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
-#include "core/TGrossSpeicher.h"
+#include "platform/Plattform.h"
 
 namespace tardex {
 namespace {
 
-constexpr std::size_t GroessterLaufblock = 16 * 1024 * 1024;
+constexpr std::size_t Schritt = plattform::AdressraumSchritt;
+
+std::size_t AufSchritte(std::size_t N) { return (N + Schritt - 1) / Schritt * Schritt; }
 
 }  // namespace
 
+TTextLager::TTextLager(std::size_t Reservierung)
+    : Gewuenscht_(AufSchritte(Reservierung == 0 ? 1 : Reservierung < SIZE_MAX / 2 ? Reservierung : SIZE_MAX / 2)) {}
+
 TTextLager::~TTextLager() {
-    for (const TBlock& B : Bloecke_) GibSpeicher(B.Anfang, B.Groesse);
+    if (Anfang_ != nullptr) plattform::GibAdressraum(Anfang_, Reserviert_);
 }
 
-char* TTextLager::Block(std::size_t N) {
-    if (N == 0) return nullptr;
-    // Room in the list first, so that a new block is never lost.
-    if (Bloecke_.size() == Bloecke_.capacity()) Bloecke_.reserve(2 * Bloecke_.size() + 8);
-    char* Anfang = static_cast<char*>(HoleSpeicher(N));
-    Bloecke_.push_back({Anfang, N});
-    Belegt_ += N;
-    return Anfang;
-}
-
-void TTextLager::Uebernimm(TTextLager& Anderer) {
-    if (&Anderer == this) return;
-    Bloecke_.reserve(Bloecke_.size() + Anderer.Bloecke_.size());
-    Bloecke_.insert(Bloecke_.end(), Anderer.Bloecke_.begin(), Anderer.Bloecke_.end());
-    Belegt_ += Anderer.Belegt_;
-    Anderer.Bloecke_.clear();
-    Anderer.LaufAnfang_ = Anderer.Frei_ = Anderer.Ende_ = nullptr;
-    Anderer.Belegt_ = 0;
-}
-
-void TTextLager::NeuerLaufblock(std::size_t Mindestens) {
-    const std::size_t Groesse = std::max(Mindestens, NaechsteGroesse_);
-    LaufAnfang_ = Frei_ = Block(Groesse);
-    Ende_ = Frei_ + Groesse;
-    NaechsteGroesse_ = std::min(2 * NaechsteGroesse_, GroessterLaufblock);
-}
-
-char* TTextLager::Platz(std::size_t N) {
-    if (static_cast<std::size_t>(Ende_ - Frei_) < N) NeuerLaufblock(N);
-    char* Anfang = Frei_;
-    Frei_ += N;
-    return Anfang;
-}
-
-std::string_view TTextLager::Kopie(std::string_view Text) {
-    if (Text.empty()) return {};
-    char* Ziel = Platz(Text.size());
-    std::memcpy(Ziel, Text.data(), Text.size());
-    return std::string_view(Ziel, Text.size());
-}
-
-std::string_view TTextLager::Verlaengere(std::string_view Text, std::string_view Mehr) {
-    const std::size_t Neu = Text.size() + Mehr.size();
-    if (Neu < Text.size()) throw std::bad_alloc();
-    // The text grows in place when it is the end of what the running block
-    // has handed out.  Only pointers into that block are computed, and
-    // pointers into different blocks are compared for equality only.
-    const bool AmEnde = !Text.empty() && Text.size() <= static_cast<std::size_t>(Frei_ - LaufAnfang_) &&
-                        Frei_ - Text.size() == Text.data();
-    if (AmEnde && static_cast<std::size_t>(Ende_ - Frei_) >= Mehr.size()) {
-        if (!Mehr.empty()) std::memcpy(Frei_, Mehr.data(), Mehr.size());
-        Frei_ += Mehr.size();
-        return std::string_view(Text.data(), Neu);
+void TTextLager::Sichere(std::size_t N) {
+    if (N <= Nutzbar_ - Belegt_) return;
+    if (N > Hoechstens) throw std::bad_alloc();
+    if (Anfang_ == nullptr) {
+        // Where the system refuses that much address space (a limit on it),
+        // the store makes do with less, as long as there is some.
+        for (std::size_t Groesse = Gewuenscht_; Anfang_ == nullptr; Groesse = AufSchritte(Groesse / 2)) {
+            Anfang_ = static_cast<char*>(plattform::ReserviereAdressraum(Groesse));
+            if (Anfang_ != nullptr) Reserviert_ = Groesse;
+            if (Groesse == Schritt) break;
+        }
+        if (Anfang_ == nullptr) throw std::bad_alloc();
     }
-    // Room for twice the text, so that the next appends grow in place.
-    // Both old texts stay where they are while the new one is put together.
-    if (static_cast<std::size_t>(Ende_ - Frei_) < Neu) NeuerLaufblock(Neu > SIZE_MAX / 2 ? Neu : 2 * Neu);
-    char* Ziel = Platz(Neu);
-    if (!Text.empty()) std::memcpy(Ziel, Text.data(), Text.size());
-    if (!Mehr.empty()) std::memcpy(Ziel + Text.size(), Mehr.data(), Mehr.size());
-    return std::string_view(Ziel, Neu);
+    if (N > (Reserviert_ < Hoechstens ? Reserviert_ : Hoechstens) - Belegt_) throw std::bad_alloc();
+    const std::size_t Neu = AufSchritte(Belegt_ + N);
+    if (!plattform::BelegeAdressraum(Anfang_, Nutzbar_, Neu)) throw std::bad_alloc();
+    Nutzbar_ = Neu;
+}
+
+char* TTextLager::Platz(TText& Text, std::size_t N) {
+    const bool AmEnde = Text.Anfang + std::size_t{Text.Laenge} == Belegt_ && !Text.Leer();
+    if (!AmEnde) {
+        if (N > Hoechstens) throw std::bad_alloc();
+        Sichere(Text.Laenge + N);
+        if (!Text.Leer()) std::memmove(Anfang_ + Belegt_, Anfang_ + Text.Anfang, Text.Laenge);
+        Text.Anfang = static_cast<std::uint32_t>(Belegt_);
+        Belegt_ += Text.Laenge;
+    } else {
+        Sichere(N);
+    }
+    return Anfang_ + Belegt_;
+}
+
+void TTextLager::Nimm(TText& Text, std::size_t N) {
+    Text.Laenge += static_cast<std::uint32_t>(N);
+    Belegt_ += N;
+}
+
+TText TTextLager::Kopie(std::string_view Text) {
+    TText Neu;
+    return Verlaengere(Neu, Text);
+}
+
+TText TTextLager::Verlaengere(TText Text, std::string_view Mehr) {
+    if (Mehr.empty()) return Text;
+    // Mehr may be a text of this store: it stays where it is.
+    std::memcpy(Platz(Text, Mehr.size()), Mehr.data(), Mehr.size());
+    Nimm(Text, Mehr.size());
+    return Text;
 }
 
 }  // namespace tardex

@@ -1,56 +1,73 @@
-// The store behind the texts of a run: the course export as read, and the
-// texts that the passes make (codes, joined value lists, the lines of the
-// import file).  Texts are handed out as views; they stay where they are
-// until the store is released, which releases them all at once.
+// The store behind the texts of a run: the fields of the course export that
+// the passes use, the texts the passes make (codes, joined value lists) and
+// the lines of the import file.
+//
+// A store is one block of address space that grows where it lies, so a
+// text never moves and stays until the store is released.  A text is named
+// by where it starts in its store and how long it is, in 32 bits each: half
+// of what a pointer and a length take, and a course holds eight texts.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace tardex {
 
+struct TText {
+    std::uint32_t Anfang = 0;
+    std::uint32_t Laenge = 0;
+
+    bool Leer() const { return Laenge == 0; }
+    // The first N bytes, and what follows the first N + 1 (a value and the
+    // rest of its list, with the separator between them).
+    TText Vorne(std::uint32_t N) const { return {Anfang, N}; }
+    TText Ohne(std::uint32_t N) const { return {Anfang + N + 1, Laenge - N - 1}; }
+};
+
 class TTextLager {
 public:
-    TTextLager() = default;
+    // The most a store can hold: its texts are named in 32 bits.
+    static constexpr std::size_t Hoechstens = UINT32_MAX;
+
+    // Reservierung: the address space to ask the system for, which bounds
+    // the store (to Hoechstens at most); where the system refuses it, the
+    // store asks for half as much, and so on.
+    explicit TTextLager(std::size_t Reservierung = Hoechstens);
     ~TTextLager();
-    // The texts handed out point into the store's blocks.
     TTextLager(const TTextLager&) = delete;
     TTextLager& operator=(const TTextLager&) = delete;
 
-    // Room for N bytes.
-    char* Platz(std::size_t N);
-    // A block of its own for N bytes (the course export as a whole).
-    char* Block(std::size_t N);
+    std::string_view operator[](TText Text) const { return std::string_view(Anfang_ + Text.Anfang, Text.Laenge); }
 
-    std::string_view Kopie(std::string_view Text);
-    // Text followed by Mehr.  When Text is the last room handed out and its
-    // block has room, it grows where it lies; a text that is appended to
-    // again and again (the classes of a course over many rows) is thus
-    // copied only when its block runs out.
-    std::string_view Verlaengere(std::string_view Text, std::string_view Mehr);
+    TText Kopie(std::string_view Text);
+    // Text followed by Mehr.  When Text is the last text of the store, it
+    // grows where it lies: a text that is appended to again and again (the
+    // classes of a course over many rows) is not copied each time.
+    TText Verlaengere(TText Text, std::string_view Mehr);
 
-    // Takes over the blocks of Anderer, which is left empty: the texts it
-    // handed out live on in this store.
-    void Uebernimm(TTextLager& Anderer);
+    // Writing a text of at most N bytes in place: Platz makes Text the last
+    // text of the store, copying it to the end unless it is, and returns
+    // where up to N bytes after it go; Nimm then adds the first N of them
+    // to Text.
+    char* Platz(TText& Text, std::size_t N);
+    void Nimm(TText& Text, std::size_t N);
 
-    // Bytes in the blocks taken so far.
+    // Bytes in the store.
     std::size_t Belegt() const { return Belegt_; }
+    // The address space the store has reserved.
+    std::size_t Raum() const { return Reserviert_; }
 
 private:
-    struct TBlock {
-        char* Anfang;
-        std::size_t Groesse;
-    };
-    void NeuerLaufblock(std::size_t Mindestens);
+    // Room for N bytes more; std::bad_alloc when the store is full or the
+    // system refuses the memory.
+    void Sichere(std::size_t N);
 
-    std::vector<TBlock> Bloecke_;
-    // The block that Platz hands out room from.
-    char* LaufAnfang_ = nullptr;
-    char* Frei_ = nullptr;
-    char* Ende_ = nullptr;
-    std::size_t NaechsteGroesse_ = 4096;
-    std::size_t Belegt_ = 0;
+    char* Anfang_ = nullptr;
+    std::size_t Reserviert_ = 0;  // address space
+    std::size_t Nutzbar_ = 0;     // of which usable
+    std::size_t Belegt_ = 0;      // of which in texts
+    std::size_t Gewuenscht_;      // the reservation to ask for on the first text
 };
 
 }  // namespace tardex

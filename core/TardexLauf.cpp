@@ -5,7 +5,6 @@
 #include "core/SchreibeDatei.h"
 #include "core/TeileKurse.h"
 #include "core/VerbindeKurse.h"
-#include "core/ZweiHaelften.h"
 #include "platform/Plattform.h"
 
 namespace tardex {
@@ -18,8 +17,7 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     LehrerListe = std::make_unique<TKatalog>();
     KlassenListe = std::make_unique<TKatalog>();
     RaumListe = std::make_unique<TKatalog>();
-    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
-              LeseHaelftenAb);
+    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
     TeileKurse(*Kurse);
     VerbindeKurse(*Kurse);
 }
@@ -27,9 +25,10 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
 void TTardexLauf::Wandle() {
     const std::size_t Anzahl = Kurse->size();
     Fortschritt_->KursMaximum(Anzahl);
-    InZweiHaelften(
-        Kurse->Texte, Anzahl, [&](std::size_t I) { if (I % 10 == 0) Fortschritt_->WandPosition(I); },
-        [&](std::size_t I, int, TTextLager& Lager) { ErzeugeZeilen((*Kurse)[I], Lager); });
+    for (std::size_t I = 0; I < Anzahl; ++I) {
+        if (I % 10 == 0) Fortschritt_->WandPosition(I);
+        ErzeugeZeilen((*Kurse)[I], Kurse->Texte);
+    }
 }
 
 void TTardexLauf::Speichere(const std::string& Pfad) {

@@ -37,9 +37,6 @@ public:
 
     // Buffer size of the streams the run opens; tests vary it.
     std::size_t Puffergroesse = TDateiStrom::StandardPuffer;
-    // From this size on, the course export is read in two halves side by
-    // side (see LeseKurse); the fuzzer lowers it.
-    std::size_t LeseHaelftenAb = ZweiLeserAb;
 
     // Opens the course export at Pfad and reads it into courses and
     // catalogues; the courses are split and merged.

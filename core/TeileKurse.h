@@ -6,8 +6,8 @@
 namespace tardex {
 
 // Visits the courses from the last to the first.  While a course's Tage
-// holds a value separator, a new course with its teacher, class, subject and
-// group and the first values of its days, periods, rooms and room names is
+// holds a value separator, a new course with its teacher, class, subject,
+// group and row and the first values of its days, periods and rooms is
 // appended to the list, and the course keeps the rest of those lists.  A
 // list that runs out gives empty values.
 void TeileKurse(TKursListe& Kurse);

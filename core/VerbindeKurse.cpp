@@ -7,40 +7,41 @@
 
 #include "core/TStreuTabelle.h"
 #include "core/Werte.h"
-#include "core/ZweiHaelften.h"
 
 namespace tardex {
 namespace {
 
 constexpr std::uint32_t Keiner = TStreuTabelle::Keiner;
 
-bool GleicherTreffpunkt(const TKurs& A, const TKurs& B) {
-    return GleicheTexte(A.Gruppe, B.Gruppe) && GleicheTexte(A.Tage, B.Tage) && GleicheTexte(A.Stunden, B.Stunden);
+bool GleicherTreffpunkt(const TKursListe& Kurse, const TKurs& A, const TKurs& B) {
+    return Kurse.Text(A.Gruppe) == Kurse.Text(B.Gruppe) && Kurse.Text(A.Tage) == Kurse.Text(B.Tage) &&
+           Kurse.Text(A.Stunden) == Kurse.Text(B.Stunden);
 }
 
 // The field of the base and of each course that joins it, in the order of
 // Glieder, joined by the value separator.
-std::string_view Verbunden(TTextLager& Lager, const TKurs& Basis, const std::vector<const TKurs*>& Glieder,
-                           std::string_view TKurs::*Feld) {
-    std::size_t Laenge = (Basis.*Feld).size();
-    for (const TKurs* Glied : Glieder) Laenge += 1 + (Glied->*Feld).size();
-    char* const Anfang = Lager.Platz(Laenge);
-    char* Ziel = Anfang;
-    auto Kopiere = [&Ziel](std::string_view Text) {
-        if (!Text.empty()) std::memcpy(Ziel, Text.data(), Text.size());
-        Ziel += Text.size();
+TText Verbunden(TKursListe& Kurse, const TKurs& Basis, const std::vector<const TKurs*>& Glieder, TText TKurs::*Feld) {
+    std::size_t Laenge = (Basis.*Feld).Laenge;
+    for (const TKurs* Glied : Glieder) Laenge += 1 + (Glied->*Feld).Laenge;
+    TText Neu;
+    char* Ziel = Kurse.Texte.Platz(Neu, Laenge);
+    auto Kopiere = [&](TText Text) {
+        const std::string_view Bytes = Kurse.Text(Text);
+        if (!Bytes.empty()) std::memcpy(Ziel, Bytes.data(), Bytes.size());
+        Ziel += Bytes.size();
     };
     Kopiere(Basis.*Feld);
     for (const TKurs* Glied : Glieder) {
         *Ziel++ = WertTrenner;
         Kopiere(Glied->*Feld);
     }
-    return std::string_view(Anfang, Laenge);
+    Kurse.Texte.Nimm(Neu, Laenge);
+    return Neu;
 }
 
 }  // namespace
 
-void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb) {
+void VerbindeKurse(TKursListe& Kurse) {
     const std::size_t Anzahl = Kurse.size();
     if (Anzahl < 2) return;
     if (Anzahl >= Keiner) throw std::length_error("too many courses");
@@ -60,16 +61,17 @@ void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb) {
     std::uint32_t VorigeBasis = Keiner;
     for (std::uint32_t I = 0; I < Anzahl; ++I) {
         const TKurs& Kurs = Kurse[I];
-        if (Kurs.Gruppe.empty()) {
+        if (Kurs.Gruppe.Leer()) {
             VorigeBasis = Keiner;
             continue;
         }
         std::uint32_t Basis = Keiner;
-        if (VorigeBasis != Keiner && GleicherTreffpunkt(Kurse[I - 1], Kurs)) {
+        if (VorigeBasis != Keiner && GleicherTreffpunkt(Kurse, Kurse[I - 1], Kurs)) {
             Basis = VorigeBasis;
         } else {
-            const std::uint64_t Hash = Streuwert(Kurs.Stunden, Streuwert(Kurs.Tage, Streuwert(Kurs.Gruppe)));
-            Basis = Basen.Finde(Hash, [&](std::uint32_t B) { return GleicherTreffpunkt(Kurse[B], Kurs); });
+            const std::uint64_t Hash =
+                Streuwert(Kurse.Text(Kurs.Stunden), Streuwert(Kurse.Text(Kurs.Tage), Streuwert(Kurse.Text(Kurs.Gruppe))));
+            Basis = Basen.Finde(Hash, [&](std::uint32_t B) { return GleicherTreffpunkt(Kurse, Kurse[B], Kurs); });
             if (Basis == Keiner) Basen.NimmAuf(Hash, I);
         }
         if (Basis == Keiner) {
@@ -82,29 +84,25 @@ void VerbindeKurse(TKursListe& Kurse, std::size_t ZweiFaedenAb) {
         }
     }
 
-    // Each base is joined on its own: only its own fields change, and only
-    // from the fields of the courses that join it, so the two halves of the
-    // list can be joined side by side, each into a store of its own.
-    std::vector<const TKurs*> Glieder[2];
-    auto Verbinde = [&](std::size_t B, int Haelfte, TTextLager& Lager) {
-        if (Kopf[B] == Keiner) return;
-        std::vector<const TKurs*>& Liste = Glieder[Haelfte];
-        Liste.clear();
-        for (std::uint32_t I = Kopf[B]; I != Keiner; I = Naechster[I]) Liste.push_back(&Kurse[I]);
-        // Each field is put together from the values as splitting left them.
+    // Each base takes the fields of the courses that join it, as splitting
+    // left them.
+    std::vector<const TKurs*> Glieder;
+    for (std::size_t B = 0; B < Anzahl; ++B) {
+        if (Kopf[B] == Keiner) continue;
+        Glieder.clear();
+        for (std::uint32_t I = Kopf[B]; I != Keiner; I = Naechster[I]) Glieder.push_back(&Kurse[I]);
         TKurs& Basis = Kurse[B];
-        const std::string_view Lehrer = Verbunden(Lager, Basis, Liste, &TKurs::Lehrer);
-        const std::string_view Fach = Verbunden(Lager, Basis, Liste, &TKurs::Fach);
-        const std::string_view Raeume = Verbunden(Lager, Basis, Liste, &TKurs::Raeume);
-        const std::string_view Tage = Verbunden(Lager, Basis, Liste, &TKurs::Tage);
-        const std::string_view Stunden = Verbunden(Lager, Basis, Liste, &TKurs::Stunden);
+        const TText Lehrer = Verbunden(Kurse, Basis, Glieder, &TKurs::Lehrer);
+        const TText Fach = Verbunden(Kurse, Basis, Glieder, &TKurs::Fach);
+        const TText Raeume = Verbunden(Kurse, Basis, Glieder, &TKurs::Raeume);
+        const TText Tage = Verbunden(Kurse, Basis, Glieder, &TKurs::Tage);
+        const TText Stunden = Verbunden(Kurse, Basis, Glieder, &TKurs::Stunden);
         Basis.SetLehrer(Lehrer);
         Basis.SetFach(Fach);
         Basis.SetRaeume(Raeume);
         Basis.SetTage(Tage);
         Basis.SetStunden(Stunden);
-    };
-    InZweiHaelften(Kurse.Texte, Anzahl, [](std::size_t) {}, Verbinde, ZweiFaedenAb);
+    }
 
     // The courses that joined a base leave the list; the rest keep their order.
     std::size_t Bleibt = 0;

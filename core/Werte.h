@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -21,35 +20,10 @@ inline std::size_t StelleDesTrenners(std::string_view Text) {
     return I;
 }
 
-// The first TAB or CR from Von on, or Bis.  Eight bytes at a time, in a
-// 64-bit word, until a word holds one: looking at each byte was the largest
-// cost of reading.  The top bit of a byte of the mask is set exactly when
-// that byte is TAB or CR, whichever the order of bytes in a word.
+// The first TAB or CR from Von on, or Bis.
 inline const char* FindeFeldende(const char* Von, const char* const Bis) {
-    constexpr std::uint64_t Einsen = 0x0101010101010101ull;
-    constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Full;
-    auto Gleich = [](std::uint64_t Wort, unsigned char Byte) {
-        const std::uint64_t Anders = Wort ^ (Einsen * Byte);
-        return ~(((Anders & Sieben) + Sieben) | Anders | Sieben);
-    };
-    for (; Bis - Von >= 8; Von += 8) {
-        std::uint64_t Wort;
-        std::memcpy(&Wort, Von, 8);
-        if ((Gleich(Wort, '\t') | Gleich(Wort, '\r')) != 0) break;
-    }
     while (Von != Bis && *Von != '\t' && *Von != '\r') ++Von;
     return Von;
-}
-
-// Whether two texts have the same bytes.  The texts compared while reading
-// and merging (codes, row keys, groups, days, periods) are a few bytes long,
-// where a plain loop beats a call of the library's comparison.
-inline bool GleicheTexte(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (std::size_t I = 0; I < A.size(); ++I) {
-        if (A[I] != B[I]) return false;
-    }
-    return true;
 }
 
 // A working copy of a value list, its values taken off the front: the text

@@ -4,8 +4,7 @@
 // and writes them.
 //
 // Every input is converted twice, with the standard buffer and with a tiny
-// one, and the second time read in two halves side by side however short
-// it is; both runs must end alike.
+// one; both runs must end alike.
 //
 // Inputs are kept to a few kilobytes (scripts/fuzz.sh): the import file
 // grows with days times classes of a course, so a 16 KB course export can
@@ -249,22 +248,20 @@ void PruefeImportdatei(const std::string& Datei, const Erwartung& E) {
     Pruefe(I + 1 == Zeilen.size() && Zeilen[I] == "Dateiende", "no end line after the last block");
 }
 
-// One run with the given buffer size, read in halves from LeseHaelftenAb
-// bytes on: the import file, or the error's message.
+// One run with the given buffer size: the import file, or the error's
+// message.
 struct Ergebnis {
     bool Gelungen = false;
     std::string Text;
 };
 
-Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, std::size_t LeseHaelftenAb,
-             const Erwartung& E) {
+Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, const Erwartung& E) {
     SchreibeDatei(Eingabe, Daten, Groesse);
     SchreibeDatei(Ausgabe, AlterInhalt.data(), AlterInhalt.size());
     Ergebnis R;
     {
         tardex::TTardexLauf Lauf;
         Lauf.Puffergroesse = Puffer;
-        Lauf.LeseHaelftenAb = LeseHaelftenAb;
         try {
             Lauf.Konvertiere(Eingabe, Ausgabe);
             R.Gelungen = true;
@@ -331,8 +328,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, std::size_t Groesse) {
     const Erwartung E = Erwarte(std::string(reinterpret_cast<const char*>(Daten), Groesse));
-    const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, SIZE_MAX, E);
-    const Ergebnis Klein = Lauf(Daten, Groesse, 13, 0, E);
-    Pruefe(Gross.Gelungen == Klein.Gelungen && Gross.Text == Klein.Text, "the buffer size or reading in halves changed the result");
+    const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, E);
+    const Ergebnis Klein = Lauf(Daten, Groesse, 13, E);
+    Pruefe(Gross.Gelungen == Klein.Gelungen && Gross.Text == Klein.Text, "the buffer size changed the result");
     return 0;
 }

@@ -75,8 +75,16 @@ private:
 void* HoleGrossSpeicher(std::size_t N);
 void GibGrossSpeicher(void* Block, std::size_t N) noexcept;
 
-// Sets up the C library's memory management for a run (once, at start).
-void RichteSpeicherEin();
+// Address space for a block that grows up to N bytes where it lies: none of
+// it usable, and none of it charged to the system's memory, until
+// BelegeAdressraum makes it so; nullptr when refused.  N and every size
+// below are multiples of AdressraumSchritt.
+constexpr std::size_t AdressraumSchritt = 2 * 1024 * 1024;
+void* ReserviereAdressraum(std::size_t N);
+// Makes the bytes from Bisher to N of the block usable; false when the
+// system refuses the memory.
+bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N);
+void GibAdressraum(void* Block, std::size_t N) noexcept;
 
 // The file name of a path without its folder, as the window shows it: on
 // POSIX the text after the last "/"; on Windows after the last "\" or "/",

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <malloc.h>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -165,14 +164,14 @@ bool TNeueDatei::Uebernimm() {
 namespace {
 constexpr std::size_t HugePage = 2 * 1024 * 1024;
 std::size_t AufSeiten(std::size_t N) { return (N + HugePage - 1) / HugePage * HugePage; }
-}  // namespace
 
-void* HoleGrossSpeicher(std::size_t N) {
+// A mapping of N bytes (whole huge pages) that starts on a huge page, and
+// in huge pages where the system offers them; nullptr when refused.
+void* Abbilden(std::size_t N, int Schutz) {
     const std::size_t Groesse = AufSeiten(N);
     if (Groesse < N || Groesse + HugePage < Groesse) return nullptr;
     // One huge page more than needed, so that the block can start on one.
-    void* Roh = ::mmap(nullptr, Groesse + HugePage, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* Roh = ::mmap(nullptr, Groesse + HugePage, Schutz, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (Roh == MAP_FAILED) return nullptr;
     auto* Anfang = static_cast<char*>(Roh);
     const std::size_t Vorlauf = (HugePage - reinterpret_cast<std::uintptr_t>(Anfang) % HugePage) % HugePage;
@@ -184,19 +183,23 @@ void* HoleGrossSpeicher(std::size_t N) {
 #endif
     return Anfang;
 }
+}  // namespace
+
+void* HoleGrossSpeicher(std::size_t N) { return Abbilden(N, PROT_READ | PROT_WRITE); }
 
 void GibGrossSpeicher(void* Block, std::size_t N) noexcept {
     if (Block != nullptr) ::munmap(Block, AufSeiten(N));
 }
 
-void RichteSpeicherEin() {
-#ifdef M_MXFAST
-    // A run releases many small pieces at its end.  Kept in glibc's fast
-    // bins, they are merged all at once by the next large request, which
-    // takes longer than merging them as they are released.
-    mallopt(M_MXFAST, 0);
-#endif
+// Address space without access is charged to nothing, also where the system
+// counts every writable page it promises; access is given as the block grows.
+void* ReserviereAdressraum(std::size_t N) { return Abbilden(N, PROT_NONE); }
+
+bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
+    return ::mprotect(static_cast<char*>(Block) + Bisher, N - Bisher, PROT_READ | PROT_WRITE) == 0;
 }
+
+void GibAdressraum(void* Block, std::size_t N) noexcept { GibGrossSpeicher(Block, N); }
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.rfind('/');

@@ -282,7 +282,17 @@ void GibGrossSpeicher(void* Block, std::size_t) noexcept {
     if (Block != nullptr) ::VirtualFree(Block, 0, MEM_RELEASE);
 }
 
-void RichteSpeicherEin() {}
+// Reserved address space is charged to nothing; each piece is committed,
+// and so charged to the page file, only as the block grows into it.
+void* ReserviereAdressraum(std::size_t N) { return ::VirtualAlloc(nullptr, N, MEM_RESERVE, PAGE_NOACCESS); }
+
+bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
+    return ::VirtualAlloc(static_cast<char*>(Block) + Bisher, N - Bisher, MEM_COMMIT, PAGE_READWRITE) != nullptr;
+}
+
+void GibAdressraum(void* Block, std::size_t) noexcept {
+    if (Block != nullptr) ::VirtualFree(Block, 0, MEM_RELEASE);
+}
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.find_last_of("\\/");

@@ -7,7 +7,6 @@
 #include "qt/tardex-wandler.xpm"
 
 int main(int argc, char** argv) {
-    tardex::plattform::RichteSpeicherEin();
     QApplication Anwendung(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(tardex::layout::Anwendungstitel));
     QApplication::setApplicationDisplayName(QString::fromUtf8(tardex::layout::Anwendungstitel));

@@ -48,40 +48,45 @@ TEST(ErzeugeZeilen, Blocks) {
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
-        TTextLager Lager;
-        TKurs Kurs;
-        const std::string Klasse = Bytes(F.Klasse), Lehrer = Bytes(F.Lehrer), Fach = Bytes(F.Fach),
-                          Tage = Bytes(F.Tage), Stunden = Bytes(F.Stunden), Raeume = Bytes(F.Raeume);
-        Kurs.SetKlasse(Klasse);
-        Kurs.SetLehrer(Lehrer);
-        Kurs.SetFach(Fach);
-        Kurs.SetTage(Tage);
-        Kurs.SetStunden(Stunden);
-        Kurs.SetRaeume(Raeume);
+        TKursListe Liste;
+        TKurs& Kurs = Liste.emplace_back();
+        TTextLager& Lager = Liste.Texte;
+        const std::vector<std::string> Felder{Bytes(F.Klasse), Bytes(F.Lehrer), Bytes(F.Fach),
+                                              Bytes(F.Tage),   Bytes(F.Stunden), Bytes(F.Raeume)};
+        Kurs.SetKlasse(Lager.Kopie(Felder[0]));
+        Kurs.SetLehrer(Lager.Kopie(Felder[1]));
+        Kurs.SetFach(Lager.Kopie(Felder[2]));
+        Kurs.SetTage(Lager.Kopie(Felder[3]));
+        Kurs.SetStunden(Lager.Kopie(Felder[4]));
+        Kurs.SetRaeume(Lager.Kopie(Felder[5]));
         ErzeugeZeilen(Kurs, Lager);
         std::vector<std::string> Erwartet;
         for (const auto& Z : F.Zeilen) Erwartet.push_back(Bytes(Z));
-        EXPECT_EQ(Kurs.Zeilen.Liste(), Erwartet);
-        EXPECT_EQ(Kurs.Zeilen.Anzahl, Erwartet.size());
+        EXPECT_EQ(Liste.Zeilen(Kurs), Erwartet);
         // The fields stay as they were.
-        EXPECT_EQ(std::vector<std::string_view>({Kurs.Klasse, Kurs.Lehrer, Kurs.Fach, Kurs.Tage, Kurs.Stunden, Kurs.Raeume}),
-                  std::vector<std::string_view>({Klasse, Lehrer, Fach, Tage, Stunden, Raeume}));
+        std::vector<std::string> Nachher;
+        for (const TText T : {Kurs.Klasse, Kurs.Lehrer, Kurs.Fach, Kurs.Tage, Kurs.Stunden, Kurs.Raeume}) {
+            Nachher.emplace_back(Lager[T]);
+        }
+        EXPECT_EQ(Nachher, Felder);
     }
 }
 
 // The lines of the courses of a list lie one after the other in its store;
 // a second call appends a second, equal block.
 TEST(ErzeugeZeilen, BlocksOfSeveralCoursesStayApart) {
-    TTextLager Lager;
+    TKursListe Liste;
+    TTextLager& L = Liste.Texte;
     TKurs A, B;
-    A.SetKlasse("7a   "); A.SetLehrer("MUE  "); A.SetFach("Ma"); A.SetTage("1"); A.SetStunden("2");
-    B.SetKlasse("8b   "); B.SetLehrer("KOCH "); B.SetFach("De");
-    ErzeugeZeilen(A, Lager);
-    ErzeugeZeilen(B, Lager);
-    ErzeugeZeilen(A, Lager);
-    EXPECT_EQ(A.Zeilen.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "PL102     ", "U0",
-                                                           "U1   7a   MUE  Ma", "PL102     ", "U0"}));
-    EXPECT_EQ(B.Zeilen.Text, "U1   8b   KOCH De\r\nU0\r\n");
+    A.SetKlasse(L.Kopie("7a   ")); A.SetLehrer(L.Kopie("MUE  ")); A.SetFach(L.Kopie("Ma")); A.SetTage(L.Kopie("1"));
+    A.SetStunden(L.Kopie("2"));
+    B.SetKlasse(L.Kopie("8b   ")); B.SetLehrer(L.Kopie("KOCH ")); B.SetFach(L.Kopie("De"));
+    ErzeugeZeilen(A, L);
+    ErzeugeZeilen(B, L);
+    ErzeugeZeilen(A, L);
+    EXPECT_EQ(Liste.Zeilen(A), (std::vector<std::string>{"U1   7a   MUE  Ma", "PL102     ", "U0",
+                                                          "U1   7a   MUE  Ma", "PL102     ", "U0"}));
+    EXPECT_EQ(L[B.Zeilen], "U1   8b   KOCH De\r\nU0\r\n");
 }
 
 }  // namespace

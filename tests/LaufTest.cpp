@@ -9,7 +9,6 @@
 
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
-#include "core/ZweiHaelften.h"
 
 namespace tardex {
 namespace {
@@ -65,30 +64,7 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
         Lauf.Wandle();
         EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
-        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(K.Zeilen.Liste(), std::vector<std::string>{"U0"});
-    }
-}
-
-// A list long enough for two threads: the same calls in the same order,
-// and every course's lines, also those of the second half.
-TEST(Lauf, ConversionOfALongListSharedByTwoThreads) {
-    const std::size_t Anzahl = 2 * ZweiHaelftenAb + 7;
-    TTardexLauf Lauf;
-    test::TAufzeichnung A;
-    Lauf.SetzeFortschritt(&A);
-    Lauf.Kurse = std::make_unique<TKursListe>();
-    for (std::size_t I = 0; I < Anzahl; ++I) {
-        TKurs& Kurs = Lauf.Kurse->emplace_back();
-        Kurs.SetKlasse("7a   ");
-        Kurs.SetFach(I % 2 == 0 ? "Ma" : "De");
-    }
-    Lauf.Wandle();
-    std::vector<std::string> Erwartet{"KursMaximum " + std::to_string(Anzahl)};
-    for (std::size_t I = 0; I < Anzahl; I += 10) Erwartet.push_back("WandPosition " + std::to_string(I));
-    EXPECT_EQ(A.Aufrufe, Erwartet);
-    for (std::size_t I = 0; I < Anzahl; ++I) {
-        const std::vector<std::string> Zeilen{std::string("U1   7a   ") + "     " + (I % 2 == 0 ? "Ma" : "De"), "U0"};
-        ASSERT_EQ(Lauf.Kurse->at(I).Zeilen.Liste(), Zeilen) << I;
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(Lauf.Kurse->Zeilen(K), std::vector<std::string>{"U0"});
     }
 }
 

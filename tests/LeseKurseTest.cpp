@@ -21,15 +21,16 @@ std::string Lesbar(std::string Text) {
     return Text;
 }
 
-// A course as "Lehrer/Klasse/Fach/Gruppe/Tage/Stunden/Raeume/RaumNamen".
+// A course as "Lehrer/Klasse/Fach/Gruppe/Tage/Stunden/Raeume@Quellzeile".
 std::vector<std::string> Kurse(const TTardexLauf& Lauf) {
     std::vector<std::string> Texte;
     for (const auto& K : *Lauf.Kurse) {
         std::string Text;
-        for (const auto Teil : {K.Lehrer, K.Klasse, K.Fach, K.Gruppe, K.Tage, K.Stunden, K.Raeume}) {
-            Text.append(Teil).append("/");
+        for (const TText Teil : {K.Lehrer, K.Klasse, K.Fach, K.Gruppe, K.Tage, K.Stunden, K.Raeume}) {
+            Text.append(Lauf.Kurse->Text(Teil)).append("/");
         }
-        Texte.push_back(Lesbar(Text.append(K.RaumNamen)));
+        Text.back() = '@';
+        Texte.push_back(Lesbar(Text + std::to_string(K.Quellzeile)));
     }
     return Texte;
 }
@@ -59,9 +60,9 @@ protected:
 TEST_P(LeseKurse, ExampleOfFiveRows) {
     Lies(test::LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{
-                               "MUE  /7a   |7b   /Ma//3/4/R12/Raum 12",
-                               "SCHMI|KOCH /8a   /Rel|Eth/G1/2|2/5|5/Aula|104/Aula",
-                               "MUE  /7a   |7b   /Ma//1/2/R12/",
+                               "MUE  /7a   |7b   /Ma//3/4/R12@1",
+                               "SCHMI|KOCH /8a   /Rel|Eth/G1/2|2/5|5/Aula|104@3",
+                               "MUE  /7a   |7b   /Ma//1/2/R12@1",
                            }));
     EXPECT_EQ(Eintraege(*Lauf.LehrerListe),
               (std::vector<std::string>{"MUE  =M\xFCller", "SCHMI=Schmidt", "KOCH =Koch", "BAUER=Bauer"}));
@@ -81,7 +82,7 @@ TEST_P(LeseKurse, RowKindsFollowTheRememberedKey) {
          + Zeile({{0, "5"}, {4, "E"}, {6, "Z"}, {13, "3"}})            // continuation without a class
          + Zeile({{0, "6"}, {4, "F"}, {6, "W"}, {8, "6a"}, {13, "4"}})
          + "6\t\tx");                                                   // unterminated: dropped
-    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"C    /5b   |5c   ||/Y//2///", "F    /6a   /W//4///"}));
+    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"C    /5b   |5c   ||/Y//2//@3", "F    /6a   /W//4//@7"}));
     EXPECT_EQ(Eintraege(*Lauf.LehrerListe),
               (std::vector<std::string>{"A    =", "B    =", "C    =", "D    =", "E    =", "F    ="}));
     EXPECT_EQ(Lauf.MaxTag, 4);
@@ -95,15 +96,14 @@ TEST_P(LeseKurse, CrLfPutsTheLineFeedIntoTheNextKey) {
     const std::string Rumpf = "\t\t\t\tT\t\tF\t\tK\t\t\t\t\t1\r\n";
     Lies("7" + Rumpf + "7" + Rumpf + "7" + Rumpf);
     // Row 2's key is LF 7, so it leads; row 3 continues it; the last LF is dropped.
-    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"T    /K    /F//1///", "T    /K    |K    /F//1///"}));
-    EXPECT_EQ(Lauf.Kurse->at(1).Kennung, "\n7");
+    EXPECT_EQ(Kurse(Lauf), (std::vector<std::string>{"T    /K    /F//1//@1", "T    /K    |K    /F//1//@2"}));
 }
 
 TEST_P(LeseKurse, MissingAndSurplusColumns) {
     std::vector<std::string> Lang(40, "");
     Lang[0] = "1"; Lang[4] = "T"; Lang[6] = "F"; Lang[8] = "K"; Lang[13] = "2"; Lang[39] = "99";
     Lies(Zeile(Lang) + Zeile({"2", "", "", "", "T", "", "F", "", "K", "", "", "", ""}));  // no column 13: rejected
-    EXPECT_EQ(Kurse(Lauf), std::vector<std::string>{"T    /K    /F//2///"});
+    EXPECT_EQ(Kurse(Lauf), std::vector<std::string>{"T    /K    /F//2//@1"});
 }
 
 TEST_P(LeseKurse, CodesAreFiveCharactersAndKeepTheirFirstName) {
@@ -155,7 +155,7 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
         EXPECT_THROW_MSG(Neu.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler,
                          "'" + AnsiAlsText(F.Wert) + "' ist kein gültiger Integerwert");
         // The first course is kept, not split: splitting never ran.
-        EXPECT_EQ(Kurse(Neu), std::vector<std::string>{"T    /K    /F//1|2///"});
+        EXPECT_EQ(Kurse(Neu), std::vector<std::string>{"T    /K    /F//1|2//@1"});
         EXPECT_EQ(Neu.MaxTag, 2);
         // The catalogues hold the first row, and nothing of the second.
         EXPECT_EQ(Eintraege(*Neu.LehrerListe), std::vector<std::string>{"T    ="});
@@ -188,113 +188,35 @@ TEST_P(LeseKurse, ReadProgressBeforeEveryHundredthByte) {
 
 INSTANTIATE_TEST_SUITE_P(Puffer, LeseKurse, ::testing::ValuesIn(test::Puffergroessen()));
 
-// Everything a reading leaves: every field of every course, the catalogues,
-// the maxima, the progress calls and the error.
-std::vector<std::string> Gelesen(const std::string& Pfad, std::size_t Puffer, std::size_t ZweiFaedenAb) {
-    TBuffer Datei(Pfad, TDateiStrom::Modus::Lesen, Puffer);
-    TKursListe Kurse;
-    TKatalog Lehrer, Klassen, Raeume;
-    std::int32_t MaxTag = -1, MaxStunde = -1;
-    test::TAufzeichnung Aufzeichnung;
-    std::vector<std::string> Alles;
-    try {
-        tardex::LeseKurse(Datei, Kurse, Lehrer, Klassen, Raeume, MaxTag, MaxStunde, Aufzeichnung, ZweiFaedenAb);
-    } catch (const std::exception& Fehler) {
-        Alles.push_back(std::string("Fehler ") + Fehler.what());
-    }
-    for (const TKurs& K : Kurse) {
-        std::string Text = K.Folgezeile ? "+" : "-";
-        for (const auto Teil : {K.Kennung, K.Spalte2, K.Spalte3, K.Lehrer, K.LehrerName, K.Fach, K.Spalte7, K.Klasse,
-                                K.KlassenName, K.Gruppe, K.Tage, K.Stunden, K.Raeume, K.RaumNamen}) {
-            Text.append(Teil).append("/");
-        }
-        Alles.push_back(Lesbar(Text));
-    }
-    for (const TKatalog* Katalog : {&Lehrer, &Klassen, &Raeume}) {
-        const auto Teil = Eintraege(*Katalog);
-        Alles.push_back("Katalog");
-        Alles.insert(Alles.end(), Teil.begin(), Teil.end());
-    }
-    Alles.push_back("Max " + std::to_string(MaxTag) + " " + std::to_string(MaxStunde));
-    Alles.insert(Alles.end(), Aufzeichnung.Aufrufe.begin(), Aufzeichnung.Aufrufe.end());
-    return Alles;
-}
-
-TEST(LeseKurseInHaelften, SecondHalfStartsAtARowThatBeginsACourseWhateverCameBefore) {
-    const std::string Lang(600, 'x');
-    const struct {
-        const char* Name;
-        std::string Text;
-        std::size_t Grenze;
-    } Faelle[] = {
-        {"the row after the middle", "1\t" + Lang + "\r2\tb\r", 603},
-        {"not inside a course of several rows", "1\t" + Lang + "\r1\tb\r1\tc\r2\td\r", 611},
-        {"not at a row keyed -1, the key a rejected row leaves", "1\t" + Lang + "\r-1\tb\r3\tc\r", 608},
-        {"the middle in the last row", "1\t" + Lang + "\r", 603},
-        {"no row starts after the middle", Lang, 600},
-        {"empty", "", 0},
-    };
-    for (const auto& F : Faelle) {
-        SCOPED_TRACE(F.Name);
-        EXPECT_EQ(Haelftengrenze(F.Text.data(), F.Text.size()), F.Grenze);
-    }
-    // Rows of one key from the middle on: the search gives up.
-    std::string EinSchluessel;
-    for (int I = 0; I < 3000; ++I) EinSchluessel += "7\t\r";
-    EXPECT_EQ(Haelftengrenze(EinSchluessel.data(), EinSchluessel.size()), EinSchluessel.size());
-}
-
-// A random course export with the rows that make reading hard: rows that
-// continue a course, rejected rows, the key "-1", short and long rows, bad
-// numbers and bytes after the last CR.
-std::string ZufallsExport(std::mt19937& Zufall) {
-    auto Eins = [&Zufall](std::initializer_list<const char*> Werte) {
-        return std::string(Werte.begin()[Zufall() % Werte.size()]);
-    };
-    std::string Export;
-    std::string Schluessel = "1";
-    const int Zeilen = static_cast<int>(Zufall() % 40);
-    for (int Z = 0; Z < Zeilen; ++Z) {
-        if (Zufall() % 5 < 3) Schluessel = Eins({"1", "2", "-1", "-1", "\n1", "12"});
-        std::vector<std::string> Spalten(17);
-        Spalten[0] = Schluessel;
-        Spalten[2] = Eins({"", "a\x8A"});
-        Spalten[3] = Eins({"", "b"});
-        Spalten[4] = Eins({"", "M\x9F", "ABCDEFG", "T1"});
-        Spalten[5] = Eins({"", "Name", "N\x80"});
-        Spalten[6] = Eins({"", "Ma", "De"});
-        Spalten[7] = Eins({"", "c"});
-        Spalten[8] = Eins({"", "7a", "KLASSE8"});
-        Spalten[9] = Eins({"", "Klasse"});
-        Spalten[10] = Eins({"", "G1", "G2"});
-        Spalten[13] = Eins({"1", "1\x1D" "2", "", "3\x1D\x1D" "4", "12"});
-        Spalten[14] = Eins({"", "5", "5\x1D" "6"});
-        Spalten[15] = Eins({"", "R1", "R1\x1DR2", "\x1DR3"});
-        Spalten[16] = Eins({"", "Aula", "A\x1D" "B"});
-        if (Zufall() % 50 == 0) Spalten[13 + Zufall() % 2] = "x";
-        if (Zufall() % 6 == 0) Spalten.resize(1 + Zufall() % 17);
-        if (Zufall() % 10 == 0) Spalten.push_back("mehr");
-        Export += test::Zeile(Spalten);
-    }
-    if (Zufall() % 4 == 0) Export += Eins({"9", "9\t\t", "9\t\t\t\t\t\t\t\t\t\t\t\t\tx\t"});
-    return Export;
-}
-
-TEST(LeseKurseInHaelften, GiveWhatOneReaderGives) {
-    std::mt19937 Zufall(2026);
+// The reader holds the current row and what was read after it in a window
+// of at least 64 KiB, whose edges fall elsewhere for each buffer size.  A
+// course and its continuation row that lie across an edge, wherever it
+// cuts them, and a row far longer than the window, read as anywhere else.
+TEST(LeseKurseFenster, RowsAcrossTheWindowsEdgeAndLongerThanIt) {
     test::TTempOrdner Ordner;
-    int Geteilt = 0;
-    const int Runden = 1000;
-    for (int Runde = 0; Runde < Runden; ++Runde) {
-        const std::string Export = ZufallsExport(Zufall);
-        test::SchreibeDatei(Ordner / "Kurse.TXT", Export);
-        const std::size_t Puffer = 1 + Zufall() % 300;
-        ASSERT_EQ(Gelesen(Ordner / "Kurse.TXT", Puffer, 0), Gelesen(Ordner / "Kurse.TXT", Puffer, SIZE_MAX))
-            << "round " << Runde << ": " << Lesbar(Export);
-        if (Haelftengrenze(Export.data(), Export.size()) < Export.size()) ++Geteilt;
+    const std::string Lang(300 * 1024, 'F');
+    const std::string Kurs = Zeile({{0, "7"}, {4, "MUELLER"}, {6, "Ma"}, {8, "7a"}, {10, "G"}, {13, "1"}, {14, "2"}}) +
+                             Zeile({{0, "7"}, {8, "7b"}});
+    const std::string LangerKurs = Zeile({{0, "8"}, {4, "X"}, {6, Lang}, {8, "8a"}, {13, "3"}});
+    for (const std::size_t Puffer : {std::size_t{7}, TDateiStrom::StandardPuffer}) {
+        const std::size_t Kante = std::max<std::size_t>(2 * Puffer, 64 * 1024);
+        for (std::size_t Davor = Kante - Kurs.size() - 1; Davor <= Kante + 1; ++Davor) {
+            SCOPED_TRACE(std::to_string(Puffer) + "-byte buffer, " + std::to_string(Davor) + " bytes before");
+            // A row without a TAB is rejected as a lead row.
+            const bool MitLangem = Davor == Kante;
+            const std::string Export = std::string(Davor - 1, 'x') + "\r" + Kurs + (MitLangem ? LangerKurs : "");
+            test::SchreibeDatei(Ordner / "Kurse.TXT", Export);
+            TTardexLauf Lauf;
+            test::TAufzeichnung Aufzeichnung;
+            Lauf.Puffergroesse = Puffer;
+            Lauf.SetzeFortschritt(&Aufzeichnung);
+            Lauf.Importiere(Ordner / "Kurse.TXT");
+            std::vector<std::string> Erwartet{"MUELL/7a   |7b   /Ma/G/1/2/@2"};
+            if (MitLangem) Erwartet.push_back("X    /8a   /" + Lang + "//3//@4");
+            ASSERT_EQ(Kurse(Lauf), Erwartet);
+            ASSERT_EQ(Aufzeichnung.Nur("ImportPosition").size(), 1 + Export.size() / 100);
+        }
     }
-    // Most exports are read in two halves.
-    EXPECT_GT(Geteilt, Runden / 2);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
 
     void NeuerKurs(std::vector<std::string> Zeilen) {
         Lauf.Kurse->emplace_back();
-        for (const auto& Zeile : Zeilen) Lauf.Kurse->back().Zeilen.Hinzufuegen(Lauf.Kurse->Texte, Zeile);
+        for (const auto& Zeile : Zeilen) Lauf.Kurse->NeueZeile(Lauf.Kurse->back(), Zeile);
     }
 
     test::TTempOrdner Ordner;

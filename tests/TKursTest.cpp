@@ -1,139 +1,85 @@
-// The course record and its line list, and the store behind their texts:
-// whatever order texts are set, appended to or filled in, each must read back
-// as its setter left it.
+// The course list's lines and the store behind every text of a run:
+// whatever order texts are copied, appended to or written in place, each
+// must read back as it was left.
+#include <cstring>
+#include <new>
 #include <random>
 
 #include "tests/TestHilfe.h"
 #include "core/TKatalog.h"
 #include "core/TStreuTabelle.h"
+#include "platform/Plattform.h"
 
 namespace tardex {
 namespace {
 
-std::vector<std::string_view> Texte(const TKurs& K) {
-    return {K.Kennung, K.Spalte2, K.Spalte3, K.Lehrer, K.LehrerName, K.Fach, K.Spalte7,
-            K.Klasse, K.KlassenName, K.Gruppe, K.Tage, K.Stunden, K.Raeume, K.RaumNamen, K.Zeilen.Text};
+TEST(TKursListe, LinesReadBackAsAdded) {
+    TKursListe Liste;
+    TKurs& Kurs = Liste.emplace_back();
+    Liste.NeueZeile(Kurs, "U1   7a   MUE  Ma");
+    Liste.NeueZeile(Kurs, "");
+    Liste.NeueZeile(Kurs, std::string("\xFC\n\0", 3));
+    EXPECT_EQ(Liste.Zeilen(Kurs), (std::vector<std::string>{"U1   7a   MUE  Ma", "", std::string("\xFC\n\0", 3)}));
+    EXPECT_EQ(Liste.Text(Kurs.Zeilen), std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
 }
 
-bool IstLeer(const TKurs& K) {
-    for (const auto Text : Texte(K)) {
-        if (!Text.empty()) return false;
-    }
-    return !K.Folgezeile && K.Zeilen.Leer();
-}
-
-void Fuelle(TKurs& K, TTextLager& Lager) {
-    const std::string_view Bytes = Lager.Kopie(std::string_view("\x1D\x00\xFC ", 4));
-    K.SetKennung("101"); K.SetFolgezeile(true); K.SetSpalte2(" a "); K.SetSpalte3(Bytes);
-    K.SetLehrer("MUE  "); K.SetLehrerName("M\xFCller"); K.SetFach("Ma"); K.SetSpalte7("x");
-    K.SetKlasse("7a   "); K.SetKlassenName("Klasse 7a"); K.SetGruppe("G1"); K.SetTage("1\x1D" "3");
-    K.SetStunden("2\x1D" "4"); K.SetRaeume("R12\x1DR12"); K.SetRaumNamen("Raum 12");
-    K.Zeilen.Hinzufuegen(Lager, "U0");
-}
-
-TEST(TKurs, NewCourseIsEmptyAndSettersStoreBytesUnchanged) {
-    TTextLager Lager;
-    TKurs Kurs;
-    EXPECT_TRUE(IstLeer(Kurs));
-    Fuelle(Kurs, Lager);
-    EXPECT_EQ(Kurs.Spalte3, std::string_view("\x1D\x00\xFC ", 4));
-    EXPECT_EQ(Kurs.Spalte2, " a ");
-    Kurs.SetFach("");
-    EXPECT_TRUE(Kurs.Fach.empty());
-}
-
-// A course moved from is empty and can be filled again; the one moved to
-// has every text, the lines included.
-TEST(TKurs, MoveLeavesAnEmptyUsableCourse) {
-    TTextLager Lager;
-    TKurs Quelle;
-    Fuelle(Quelle, Lager);
-    const TKurs Kopie = Quelle;
-    TKurs Ziel(std::move(Quelle));
-    EXPECT_TRUE(IstLeer(Quelle));
-    EXPECT_EQ(Texte(Ziel), Texte(Kopie));
-    EXPECT_TRUE(Ziel.Folgezeile);
-
-    TKurs Weiter;
-    Weiter = std::move(Ziel);
-    EXPECT_TRUE(IstLeer(Ziel));
-    EXPECT_EQ(Texte(Weiter), Texte(Kopie));
-    Fuelle(Ziel, Lager);
-    EXPECT_EQ(Ziel.Zeilen.Liste(), std::vector<std::string>{"U0"});
-}
-
-TEST(TKurs, LinesReadBackAsAdded) {
-    TTextLager Lager;
-    TZeilen Zeilen;
-    Zeilen.Hinzufuegen(Lager, "U1   7a   MUE  Ma");
-    Zeilen.Hinzufuegen(Lager, "");
-    Zeilen.Hinzufuegen(Lager, std::string("\xFC\n\0", 3));
-    EXPECT_EQ(Zeilen.Liste(), (std::vector<std::string>{"U1   7a   MUE  Ma", "", std::string("\xFC\n\0", 3)}));
-    EXPECT_EQ(Zeilen.Text, std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
-    EXPECT_EQ(Zeilen.Anzahl, 3u);
-}
-
-// The store hands out room that stays put; a text grows where it lies only
-// while nothing was handed out after it.
+// Texts never move; a text grows where it lies only while it is the last
+// one, and is otherwise copied to the end first.  Past the first steps of
+// memory the store takes, and whatever the order, each text reads back as
+// its model.
 TEST(TTextLager, TextsStayPutAndGrowInPlaceOnlyAtTheEnd) {
     TTextLager Lager;
-    std::vector<std::pair<std::string_view, std::string>> Texte;
-    std::string_view Wachsend = Lager.Kopie("7a   ");
+    std::vector<std::pair<TText, std::string>> Texte;
+    TText Wachsend = Lager.Kopie("7a   ");
     std::string Modell = "7a   ";
     std::mt19937 Zufall(7);
-    int ImPlatz = 0;
     for (int I = 0; I < 20000; ++I) {
-        const std::string Teil = "\x1D" + std::string(Zufall() % 6, static_cast<char>('a' + I % 26));
-        const char* Vorher = Wachsend.data();
-        const std::size_t BelegtVorher = Lager.Belegt();
+        const std::string Teil = "\x1D" + std::string(Zufall() % 600, static_cast<char>('a' + I % 26));
+        const TText Vorher = Wachsend;
         Wachsend = Lager.Verlaengere(Wachsend, Teil);
         Modell += Teil;
-        ASSERT_EQ(Wachsend, Modell);
-        // Without a new block, the text grew where it lies.
-        if (Lager.Belegt() == BelegtVorher && I % 1000 != 0) {
-            ASSERT_EQ(Wachsend.data(), Vorher) << I;
-            ++ImPlatz;
-        }
+        ASSERT_EQ(Wachsend.Anfang, Vorher.Anfang) << I;
         if (I % 1000 == 999) {
-            // Something handed out in between: the next growth is a copy.
+            // Something added in between: the next growth is a copy, and the
+            // text it grew from stays as it was.
             const std::string Neu(Zufall() % 3000, 'x');
             Texte.emplace_back(Lager.Kopie(Neu), Neu);
-            const std::string_view Kopiert = Lager.Verlaengere(Wachsend, "!");
-            EXPECT_NE(Kopiert.data(), Wachsend.data());
-            Wachsend = Kopiert;
+            Texte.emplace_back(Wachsend, Modell);
+            Wachsend = Lager.Verlaengere(Wachsend, "!");
+            EXPECT_GT(Wachsend.Anfang, Texte.back().first.Anfang);
             Modell += "!";
         }
     }
-    EXPECT_GT(ImPlatz, 18000);
-    for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
-    EXPECT_EQ(Wachsend, Modell);
-    // A text too large for any block gets one of its own.
-    const std::string Gross(5 * 1024 * 1024, 'g');
-    EXPECT_EQ(Lager.Kopie(Gross), Gross);
-    for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
+    EXPECT_GT(Lager.Belegt(), 2 * plattform::AdressraumSchritt);
+    // Written in place: room for more than is taken, and a text of the store
+    // itself appended to another.
+    TText Zeilen;
+    std::memcpy(Lager.Platz(Zeilen, 100), "U0\r\n", 4);
+    Lager.Nimm(Zeilen, 4);
+    Zeilen = Lager.Verlaengere(Zeilen, Lager[Texte.front().first]);
+    Texte.emplace_back(Zeilen, "U0\r\n" + Texte.front().second);
+    for (const auto& [Text, Inhalt] : Texte) EXPECT_EQ(Lager[Text], Inhalt);
+    EXPECT_EQ(Lager[Wachsend], Modell);
 }
 
-// A store that takes over another's blocks keeps their texts; the one
-// taken from is empty and can be used again.
-TEST(TTextLager, TakenOverTextsLiveOn) {
-    TTextLager Lager;
-    const std::string_view Eigener = Lager.Kopie("eigen");
-    std::vector<std::pair<std::string_view, std::string>> Texte;
-    {
-        TTextLager Anderer;
-        for (const std::size_t Laenge : {std::size_t{3}, std::size_t{5000}, std::size_t{3 * 1024 * 1024}}) {
-            const std::string Text(Laenge, static_cast<char>('a' + Laenge % 26));
-            Texte.emplace_back(Anderer.Kopie(Text), Text);
-        }
-        const std::size_t Belegt = Lager.Belegt() + Anderer.Belegt();
-        Lager.Uebernimm(Anderer);
-        EXPECT_EQ(Lager.Belegt(), Belegt);
-        EXPECT_EQ(Anderer.Belegt(), 0u);
-        EXPECT_EQ(Anderer.Kopie("neu"), "neu");
+// The store holds at most its reservation; where the system refuses the
+// address space asked for, it takes less and goes on.
+TEST(TTextLager, FullStoreRefusesAndARefusedReservationShrinks) {
+    TTextLager Klein(plattform::AdressraumSchritt);
+    const std::string Stueck(1000, 's');
+    std::size_t Kopien = 0;
+    try {
+        for (;; ++Kopien) Klein.Kopie(Stueck);
+    } catch (const std::bad_alloc&) {
     }
-    for (const auto& [Sicht, Inhalt] : Texte) EXPECT_EQ(Sicht, Inhalt);
-    EXPECT_EQ(Eigener, "eigen");
-    EXPECT_EQ(Lager.Verlaengere(Eigener, "!"), "eigen!");
+    EXPECT_EQ(Kopien, plattform::AdressraumSchritt / Stueck.size());
+    EXPECT_EQ(Klein.Raum(), plattform::AdressraumSchritt);
+
+    // More address space than any system gives.
+    TTextLager Riesig(std::size_t{1} << 62);
+    const TText Text = Riesig.Kopie("geht");
+    EXPECT_EQ(Riesig[Text], "geht");
+    EXPECT_LT(Riesig.Raum(), std::size_t{1} << 62);
 }
 
 // The hash table finds each index by its key, also when every key has the
@@ -167,10 +113,10 @@ TEST(TKatalog, EachCodeOnceWithItsFirstName) {
     EXPECT_NE(Streuwert("c", Streuwert("ab")), Streuwert("bc", Streuwert("a")));
     TKatalog Katalog;
     std::string Name = "Huber";
-    EXPECT_EQ(Katalog.Aufnehmen("HUB  ", Name), "HUB  ");
+    EXPECT_EQ(Katalog.Aufnehmen("HUB  ", Name), 0u);
     Name = "anders";
-    Katalog.Aufnehmen("HUB  ", Name);
-    Katalog.Aufnehmen("hub  ", "");
+    EXPECT_EQ(Katalog.Aufnehmen("HUB  ", Name), 0u);
+    EXPECT_EQ(Katalog.Aufnehmen("hub  ", ""), 1u);
     ASSERT_EQ(Katalog.Anzahl(), 2u);
     EXPECT_EQ(Katalog[0].Name, "Huber");  // a copy, not the caller's text
     EXPECT_EQ(Katalog[1].Kuerzel, "hub  ");

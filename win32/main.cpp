@@ -7,7 +7,6 @@
 #include "win32/TTardexForm.h"
 
 int WINAPI WinMain(HINSTANCE Programm, HINSTANCE, LPSTR, int Anzeige) {
-    tardex::plattform::RichteSpeicherEin();
     INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&Steuerelemente);
 
