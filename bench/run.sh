@@ -7,6 +7,8 @@
 #     against 300,000 rows of an adversarial one (few groups, every row its
 #     own day, period and codes);
 #   - peak memory on the 1,000,000-row export;
+#   - one run after a pause of four seconds, against the runs back to back:
+#     what a run costs when the system has taken its pages back;
 #   - the window's whole run against the converter on the same file, where
 #     the window is built;
 #   - a typical export of 2,000 rows, whole process.
@@ -49,6 +51,8 @@ t_g30k=$(median 10 "$cli $arbeit/gegner-30k.TXT $arbeit/aus.MPL")
 t_g300k=$(median 10 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
 t_s2k=$(median 30 "$cli $arbeit/schule-2k.TXT $arbeit/aus.MPL")
 peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
+sleep 4
+t_pause=$( { /usr/bin/time -f %e "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" >/dev/null; } 2>&1 | tail -1)
 t_fenster=
 if [ -x "$fenster" ]; then
   t_fenster=$(QT_QPA_PLATFORM=offscreen median 10 "$fenster $arbeit/schule-1m.TXT $arbeit/fenster.MPL")
@@ -56,19 +60,20 @@ if [ -x "$fenster" ]; then
 fi
 
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
-    -v s2k="$t_s2k" -v peak="$peak_kb" -v fenster="$t_fenster" 'BEGIN {
+    -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
-  printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr"
+  printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
+  printf "%-44s %8.3f s %9s %9.2fx b2b  %s\n", "converter, 1,000,000 rows, after a 4 s pause", pause, "", pause / cli, "for the record"
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, 100,000 rows", s100k, "", "", ""
-  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, school profile, 10x rows", "", "", cli / s100k, "<= 13x"
+  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, school profile, 10x rows", "", "", cli / s100k, "<= 12x"
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 30,000 rows", g30k, "", "", ""
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 300,000 rows", g300k, "", "", ""
-  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, adversarial profile, 10x rows", "", "", g300k / g30k, "<= 13x"
-  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "peak memory, 1,000,000 rows", peak / 1024, "", peak * 1024 / (mb * 1e6), "<= 16x input"
+  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, adversarial profile, 10x rows", "", "", g300k / g30k, "<= 12x"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "peak memory, 1,000,000 rows", peak / 1024, "", peak * 1024 / (mb * 1e6), "<= 3x input"
   if (fenster != "")
-    printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "window, offscreen, 1,000,000 rows", fenster, mb / fenster, fenster / cli, "<= 1.3x cli"
+    printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "window, offscreen, 1,000,000 rows", fenster, mb / fenster, fenster / cli, "<= 1.2x cli"
   else
     printf "%-44s %10s\n", "window, offscreen, 1,000,000 rows", "not built"
-  printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "well under 50 ms"
+  printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "< 50 ms"
 }'
