@@ -1,5 +1,6 @@
 #include "cli/Befehl.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace tardex::cli {
 namespace {
 
 constexpr const char* Verwendung =
-    "Aufruf: tardex-wandler-cli KURSE.TXT IMPORT.MPL\n"
+    "Aufruf: tardex-wandler-cli [--ohne-hinweise] KURSE.TXT IMPORT.MPL\n"
+    "        tardex-wandler-cli --pruefen KURSE.TXT\n"
     "\n"
     "Wandelt einen Kursexport (Macintosh-Text, Felder durch TAB getrennt) in\n"
     "eine Tardex-Importdatei (Windows ANSI, Zeilen mit CR LF) um.\n"
@@ -21,32 +23,89 @@ constexpr const char* Verwendung =
     "gebracht; eine vorhandene Datei dieses Namens wird ersetzt, bei einem\n"
     "Fehler bleibt sie unverändert.\n"
     "\n"
-    "  -h, --help   diese Hilfe\n"
-    "  --version    die Versionsnummer\n"
+    "Hinweise nennen, was die Regeln des Formats verwerfen oder verändern:\n"
+    "übergangene Zeilen, auf fünf Zeichen gekürzte Kürzel, verlorene Klassen.\n"
+    "Die Importdatei ändern sie nicht. Beim Umwandeln stehen die ersten 20\n"
+    "auf stderr.\n"
     "\n"
-    "Rückgabewert: 0 umgewandelt, 1 Fehler (Meldung auf stderr),\n"
-    "2 falscher Aufruf.\n";
+    "  --pruefen         den Kursexport nur lesen und alle Hinweise auf stdout\n"
+    "                    zeigen; es wird keine Datei geschrieben\n"
+    "  --ohne-hinweise   beim Umwandeln keine Hinweise zeigen\n"
+    "  -h, --help        diese Hilfe\n"
+    "  --version         die Versionsnummer\n"
+    "\n"
+    "Rückgabewert: 0 umgewandelt (mit --pruefen: keine Hinweise), 1 Fehler\n"
+    "(Meldung auf stderr), 2 falscher Aufruf, 3 mit --pruefen: Hinweise\n"
+    "gefunden.\n";
 
-int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
+// Hints a conversion shows; --pruefen shows all.
+constexpr std::size_t GezeigteHinweise = 20;
+
+// A hint as the command line shows it: the path as given, its row unless it
+// is about the whole file, and the hint.
+std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I) {
+    const std::uint32_t Zeile = Hinweise.Zeile(I);
+    return Pfad + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I) + "\n";
+}
+
+// Reads the course export and, when Ausgabe is given, converts it and saves
+// the import file there; on a terminal the status line shows the progress.
+// The error's message goes to stderr; the hints are left in Lauf.
+bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Ausgabe) {
     const bool Terminal = plattform::FehlerausgabeIstTerminal();
     TStatuszeile Status;
-    TTardexLauf Lauf;
     if (Terminal) Lauf.SetzeFortschritt(&Status);
     try {
         Lauf.Importiere(plattform::VollerPfad(Eingabe));
         if (Terminal) Status.ImportFertig();
-        Lauf.Wandle();
-        if (Terminal) Status.WandelnFertig();
-        Lauf.Speichere(plattform::VollerPfad(Ausgabe));
-        if (Terminal) Status.SpeichernFertig();
+        if (Ausgabe != nullptr) {
+            Lauf.Wandle();
+            if (Terminal) Status.WandelnFertig();
+            Lauf.Speichere(plattform::VollerPfad(*Ausgabe));
+            if (Terminal) Status.SpeichernFertig();
+        }
         Lauf.Freigeben();
     } catch (...) {
         Status.Abschliessen();
         plattform::SchreibeFehlerausgabe(MeldungDesFehlers() + "\n");
-        return 1;
+        return false;
     }
     Status.Abschliessen();
+    return true;
+}
+
+int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool MitHinweisen) {
+    TTardexLauf Lauf;
+    Lauf.SammleHinweise = MitHinweisen;
+    if (!Laufe(Lauf, Eingabe, &Ausgabe)) return 1;
+    if (Lauf.Hinweise != nullptr && Lauf.Hinweise->Anzahl() > 0) {
+        const THinweise& Hinweise = *Lauf.Hinweise;
+        std::string Text;
+        const std::size_t Gezeigt = std::min(Hinweise.Anzahl(), GezeigteHinweise);
+        for (std::size_t I = 0; I < Gezeigt; ++I) Text += HinweisZeile(Eingabe, Hinweise, I);
+        if (Hinweise.Anzahl() > Gezeigt) {
+            Text += Eingabe + ": " + std::to_string(Hinweise.Anzahl() - Gezeigt) +
+                    " weitere Hinweise; --pruefen listet alle.\n";
+        }
+        plattform::SchreibeFehlerausgabe(Text);
+    }
     return 0;
+}
+
+int Pruefe(const std::string& Eingabe) {
+    TTardexLauf Lauf;
+    if (!Laufe(Lauf, Eingabe, nullptr)) return 1;
+    const THinweise& Hinweise = *Lauf.Hinweise;
+    // Written a piece at a time: an export can have hundreds of thousands.
+    std::string Text;
+    for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
+        Text += HinweisZeile(Eingabe, Hinweise, I);
+        if (Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) {
+            if (!plattform::SchreibeAusgabe(Text)) return 1;
+            Text.clear();
+        }
+    }
+    return Hinweise.Anzahl() == 0 ? 0 : 3;
 }
 
 }  // namespace
@@ -55,6 +114,8 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
     std::vector<std::string> Dateien;
     bool NurDateien = false;
     bool Falsch = false;
+    bool Pruefen = false;
+    bool OhneHinweise = false;
     for (std::size_t I = 1; I < Argumente.size(); ++I) {
         const std::string& Argument = Argumente[I];
         if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
@@ -67,6 +128,10 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
         }
         if (!NurDateien && Argument == "--") {
             NurDateien = true;
+        } else if (!NurDateien && Argument == "--pruefen") {
+            Pruefen = true;
+        } else if (!NurDateien && Argument == "--ohne-hinweise") {
+            OhneHinweise = true;
         } else if (!NurDateien && Argument.size() > 1 && Argument[0] == '-') {
             Falsch = true;
         } else if (Argument.empty()) {
@@ -75,11 +140,11 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
             Dateien.push_back(Argument);
         }
     }
-    if (Falsch || Dateien.size() != 2) {
+    if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise)) {
         plattform::SchreibeFehlerausgabe(Verwendung);
         return 2;
     }
-    return Konvertiere(Dateien[0], Dateien[1]);
+    return Pruefen ? Pruefe(Dateien[0]) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise);
 }
 
 }  // namespace tardex::cli

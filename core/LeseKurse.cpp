@@ -32,12 +32,13 @@ void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste) {
 
 // Each room code of a row with its name.  Once the names have no separator
 // left, every further code gets the last name.
-void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Namen) {
+void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Namen, THinweise* Hinweise,
+                   std::uint32_t Zeile) {
     // Set once the names have no separator left: the last name is then not
     // searched again for every further code.
     bool LetzterName = false;
-    for (TWertLeser Code(Codes); !Code.Leer();) {
-        const TFuenfZeichen Kuerzel(Code.Naechster());
+    for (TWertLeser Codeleser(Codes); !Codeleser.Leer();) {
+        const std::string_view Code = Codeleser.Naechster();
         std::string_view Name = Namen;
         if (!LetzterName) {
             const std::size_t Trenner = StelleDesTrenners(Namen);
@@ -48,8 +49,15 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
                 Namen.remove_prefix(Trenner + 1);
             }
         }
-        Raeume.Aufnehmen(Kuerzel.Text(), Name);
+        const std::uint32_t Eintrag = Raeume.Aufnehmen(TFuenfZeichen(Code).Text(), Name);
+        if (Hinweise != nullptr) Hinweise->Code(TKatalogArt::Raum, Zeile, Eintrag, Code, {}, {});
     }
+}
+
+// The number of values in a value list: none when it is empty, else one
+// more than its separators.
+std::size_t Werte(std::string_view Liste) {
+    return Liste.empty() ? 0 : 1 + static_cast<std::size_t>(std::count(Liste.begin(), Liste.end(), WertTrenner));
 }
 
 // The reader's state between the fields of the export.  The export goes
@@ -60,9 +68,9 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
 class TLeser {
 public:
     TLeser(TKursListe& Kurse, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume, std::int32_t& MaxTag,
-           std::int32_t& MaxStunde, TFortschritt& Fortschritt)
+           std::int32_t& MaxStunde, TFortschritt& Fortschritt, THinweise* Hinweise)
         : Kurse_(Kurse), Lehrer_(Lehrer), Klassen_(Klassen), Raeume_(Raeume), MaxTag_(MaxTag),
-          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Merkschluessel_(KeinSchluessel) {}
+          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Hinweise_(Hinweise), Merkschluessel_(KeinSchluessel) {}
 
     // Reads N bytes of Datei, a piece of the stream's buffer size at a time,
     // and handles every field as it is closed: when a read fails, the rows
@@ -80,6 +88,11 @@ public:
         }
         // Bytes after the last CR make no row.
         ZeigeBis(N);
+        if (Hinweise_ != nullptr) {
+            const std::string_view Rest(Fenster_.data() + Zeilenanfang_, Ende_ - Zeilenanfang_);
+            if (Zeile_ > 1 && !Rest.empty() && Rest[0] == '\n') Hinweise_->Zeilenende();
+            if (!Rest.empty() && Rest != "\n") Hinweise_->Unvollstaendig(Zeile_, Rest.size());
+        }
     }
 
 private:
@@ -150,6 +163,10 @@ private:
     }
 
     void BeginneZeile(std::string_view Schluessel) {
+        // A row after a CR that begins with LF: the export has CR LF line ends.
+        if (Hinweise_ != nullptr && Zeile_ > 1 && !Schluessel.empty() && Schluessel[0] == '\n') {
+            Hinweise_->Zeilenende();
+        }
         Folgezeile_ = Schluessel == Merkschluessel_;
         if (!Folgezeile_) Merkschluessel_.assign(Schluessel);
         Fortschritt_.KursZahl(Kurse_.size());
@@ -161,23 +178,45 @@ private:
         for (std::size_t Leer = Spalte_ + 1; Leer < Spalten; ++Leer) Feld_[Leer] = {};
         const TFuenfZeichen LehrerCode(Spalte(4)), KlassenCode(Spalte(8));
         const bool MitLehrer = !Spalte(4).empty(), MitKlasse = !Spalte(8).empty();
-        if (MitLehrer) Lehrer_.Aufnehmen(LehrerCode.Text(), Spalte(5));
-        if (MitKlasse) Klassen_.Aufnehmen(KlassenCode.Text(), Spalte(9));
-        NimmRaeumeAuf(Raeume_, Spalte(15), Spalte(16));
+        if (MitLehrer) {
+            const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Spalte(5));
+            if (Hinweise_ != nullptr) {
+                Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Spalte(4), Spalte(5), Lehrer_[Eintrag].Name);
+            }
+        }
+        if (MitKlasse) {
+            const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Spalte(9));
+            if (Hinweise_ != nullptr) {
+                Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Spalte(8), Spalte(9), Klassen_[Eintrag].Name);
+            }
+        }
+        NimmRaeumeAuf(Raeume_, Spalte(15), Spalte(16), Hinweise_, Zeile_);
 
         TTextLager& Texte = Kurse_.Texte;
         if (Folgezeile_) {
             if (Leitkurs_ != KeinLeitkurs) {
                 TKurs& Leit = Kurse_[Leitkurs_];
+                if (Hinweise_ != nullptr) SageFolgezeile(Leit);
                 Leit.SetKlasse(Texte.Verlaengere(Texte.Verlaengere(Leit.Klasse, {&WertTrenner, 1}),
                                                  MitKlasse ? KlassenCode.Text() : std::string_view()));
             }
             return;
         }
         if (!MitLehrer || !MitKlasse || Spalte(6).empty() || Spalte(13).empty()) {
+            // A row with nothing, or only an LF, before its CR was meant as none.
+            const std::size_t Laenge = Stelle_ - Zeilenanfang_;
+            const bool Leer = Laenge == 0 || (Laenge == 1 && Fenster_[Zeilenanfang_] == '\n');
+            if (Hinweise_ != nullptr && !Leer) {
+                Hinweise_->Uebergangen(Zeile_, !MitLehrer, !MitKlasse, Spalte(6).empty(), Spalte(13).empty());
+            }
             Merkschluessel_ = KeinSchluessel;
             Leitkurs_ = KeinLeitkurs;
             return;
+        }
+        if (Hinweise_ != nullptr) {
+            const std::size_t Tage = Werte(Spalte(13)), Stunden = Werte(Spalte(14));
+            if (Tage != Stunden) Hinweise_->Zeitstunden(Zeile_, Tage, Stunden);
+            Leitlehrer_.assign(Spalte(4));
         }
         TKurs& Kurs = Kurse_.emplace_back();
         Kurs.SetQuellzeile(Zeile_);
@@ -193,6 +232,21 @@ private:
         Leitkurs_ = Kurse_.size() - 1;
     }
 
+    // A continuation row's columns that are not empty and differ from its
+    // lead row's, which the lead course holds as read, but for its teacher.
+    void SageFolgezeile(const TKurs& Leit) {
+        unsigned Anders = 0;
+        const auto Vergleiche = [&](std::size_t Nummer, std::string_view Leitwert, unsigned Bit) {
+            if (!Spalte(Nummer).empty() && Spalte(Nummer) != Leitwert) Anders |= Bit;
+        };
+        Vergleiche(4, Leitlehrer_, SpalteLehrer);
+        Vergleiche(6, Kurse_.Text(Leit.Fach), SpalteFach);
+        Vergleiche(13, Kurse_.Text(Leit.Tage), SpalteTage);
+        Vergleiche(14, Kurse_.Text(Leit.Stunden), SpalteStunden);
+        Vergleiche(15, Kurse_.Text(Leit.Raeume), SpalteRaeume);
+        if (Anders != 0) Hinweise_->Folgezeile(Zeile_, Leit.Quellzeile, Anders);
+    }
+
     TKursListe& Kurse_;
     TKatalog& Lehrer_;
     TKatalog& Klassen_;
@@ -200,6 +254,7 @@ private:
     std::int32_t& MaxTag_;
     std::int32_t& MaxStunde_;
     TFortschritt& Fortschritt_;
+    THinweise* const Hinweise_;
 
     std::vector<char> Fenster_;
     std::size_t Basis_ = 0;        // the export's byte at the start of the window
@@ -215,12 +270,14 @@ private:
     bool Folgezeile_ = false;
     std::string Merkschluessel_;
     std::size_t Leitkurs_ = KeinLeitkurs;
+    std::string Leitlehrer_;       // the teacher column of the lead course's row, as read
 };
 
 }  // namespace
 
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
-               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt) {
+               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
+               THinweise* Hinweise) {
     Datei.AnfangSetzen();
     Fortschritt.ImportPosition(Datei.Position() / 1024);
     Fortschritt.FensterZeichnen();
@@ -229,7 +286,7 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
 
     const std::int64_t Groesse = Datei.Groesse();
     if (static_cast<std::uint64_t>(Groesse) > static_cast<std::size_t>(-1)) throw std::bad_alloc();
-    TLeser Leser(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt);
+    TLeser Leser(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt, Hinweise);
     Leser.Lies(Datei, static_cast<std::size_t>(Groesse));
 }
 

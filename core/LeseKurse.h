@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/Hinweise.h"
 #include "core/TBuffer.h"
 #include "core/TFortschritt.h"
 #include "core/TKatalog.h"
@@ -24,7 +25,10 @@ namespace tardex {
 // Progress: the read position (whole kilobytes) at the start and before
 // every hundredth byte, a repaint at the start, and the number of courses
 // in the list whenever a row's first field is closed.
+//
+// What the rows lose by these rules goes to Hinweise, unless it is null.
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
-               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt);
+               TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
+               THinweise* Hinweise = nullptr);
 
 }  // namespace tardex

@@ -17,9 +17,12 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     LehrerListe = std::make_unique<TKatalog>();
     KlassenListe = std::make_unique<TKatalog>();
     RaumListe = std::make_unique<TKatalog>();
-    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
+    Hinweise = SammleHinweise ? std::make_unique<THinweise>() : nullptr;
+    LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
+              Hinweise.get());
     TeileKurse(*Kurse);
-    VerbindeKurse(*Kurse);
+    VerbindeKurse(*Kurse, Hinweise.get());
+    if (Hinweise != nullptr) Hinweise->Ordne();
 }
 
 void TTardexLauf::Wandle() {

@@ -12,6 +12,7 @@
 
 #include "core/TBuffer.h"
 #include "core/TFortschritt.h"
+#include "core/Hinweise.h"
 #include "core/LeseKurse.h"
 #include "core/TKatalog.h"
 #include "core/TKurs.h"
@@ -30,6 +31,10 @@ public:
     std::unique_ptr<TKatalog> RaumListe;
     std::int32_t MaxTag = 0;
     std::int32_t MaxStunde = 0;
+    // What the conversion drops or bends, in the order shown; made by
+    // Importiere when SammleHinweise is set, and kept after Freigeben.
+    bool SammleHinweise = true;
+    std::unique_ptr<THinweise> Hinweise;
 
     // Where progress goes; never null.  Not owned.
     void SetzeFortschritt(TFortschritt* Anzeige) { Fortschritt_ = Anzeige != nullptr ? Anzeige : &KeineAnzeige_; }
@@ -39,7 +44,8 @@ public:
     std::size_t Puffergroesse = TDateiStrom::StandardPuffer;
 
     // Opens the course export at Pfad and reads it into courses and
-    // catalogues; the courses are split and merged.
+    // catalogues; the courses are split and merged.  Without an error, the
+    // hints are then in order.
     void Importiere(const std::string& Pfad);
     // Builds every course's lines.
     void Wandle();

@@ -41,7 +41,7 @@ TText Verbunden(TKursListe& Kurse, const TKurs& Basis, const std::vector<const T
 
 }  // namespace
 
-void VerbindeKurse(TKursListe& Kurse) {
+void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
     const std::size_t Anzahl = Kurse.size();
     if (Anzahl < 2) return;
     if (Anzahl >= Keiner) throw std::length_error("too many courses");
@@ -78,6 +78,10 @@ void VerbindeKurse(TKursListe& Kurse) {
             VorigeBasis = I;
         } else {
             VorigeBasis = Basis;
+            // The base keeps its own classes: a course with others loses them.
+            if (Hinweise != nullptr && Kurse.Text(Kurs.Klasse) != Kurse.Text(Kurse[Basis].Klasse)) {
+                Hinweise->Zusammengelegt(Kurs.Quellzeile, Kurse[Basis].Quellzeile, Kurse.Text(Kurs.Klasse));
+            }
             Naechster[I] = Kopf[Basis];
             Kopf[Basis] = I;
             Geht[I] = true;

@@ -42,15 +42,76 @@ std::string Zeige(const std::vector<std::string>& Argumente) {
 #define BEFEHL_INFO(E, Arg) "command: tardex-wandler-cli" << Zeige(Arg) << "\nstatus: " << E.Status \
                              << "\nstdout: " << E.Aus << "\nstderr: " << E.Fehler
 
-TEST(Cli, ConvertsTheExampleSilently) {
+// The example's fifth row has no subject: the conversion says so on stderr,
+// or, asked to, says nothing.
+TEST(Cli, ConvertsTheExampleAndTellsWhatItPassedOver) {
+    const std::string Hinweis = "Kurse.TXT:5: Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+    for (const bool Ohne : {false, true}) {
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        std::vector<std::string> Argumente{"Kurse.TXT", "Extern.MPL"};
+        if (Ohne) Argumente.insert(Argumente.begin(), "--ohne-hinweise");
+        const auto E = test::StarteCli(Ordner, Argumente);
+        EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Argumente);
+        EXPECT_EQ(E.Aus, "");
+        EXPECT_EQ(E.Fehler, Ohne ? "" : Hinweis);
+        EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    }
+}
+
+// --pruefen writes no file and lists every hint on stdout, the file's own
+// first, then by row; its exit code says whether there were any.  A
+// conversion shows the first twenty and how many more there are.
+TEST(Cli, HintsOfACheckAndOfAConversion) {
     test::TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
-    const std::vector<std::string> Argumente{"Kurse.TXT", "Extern.MPL"};
-    const auto E = test::StarteCli(Ordner, Argumente);
-    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Argumente);
-    EXPECT_EQ(E.Aus + E.Fehler, "");
-    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
-    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    // 25 rows without a subject, after CR LF line ends, and a last row
+    // without CR.
+    std::string Export;
+    for (int I = 1; I <= 25; ++I) Export += std::to_string(I) + "\t\t\t\tT\t\t\t\tK\t\t\t\t\t1\r\n";
+    test::SchreibeDatei(Ordner / "Viele.TXT", Export + "x");
+    test::SchreibeDatei(Ordner / "Sauber.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\t1\t1\r");
+    test::SchreibeDatei(Ordner / "Falsch.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
+    const auto Vorher = Ordner.Inhalt();
+    auto Zeile = [](int Nummer) {
+        return "Viele.TXT:" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+    };
+    const std::string Zeilenende =
+        "Viele.TXT: Zeilenende: Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schlüssels der "
+        "nächsten Zeile.\n";
+    std::string Alle = Zeilenende;
+    for (int I = 1; I <= 25; ++I) Alle += Zeile(I);
+    Alle += "Viele.TXT:26: Unvollständig: Die letzten 2 Bytes enden nicht mit CR; diese Zeile wird nicht übernommen.\n";
+
+    const struct {
+        std::vector<std::string> Argumente;
+        int Status;
+        std::string Aus, Fehler;
+    } Faelle[] = {
+        {{"--pruefen", "Viele.TXT"}, 3, Alle, ""},
+        {{"--pruefen", "Sauber.TXT"}, 0, "", ""},
+        {{"--pruefen", "Falsch.TXT"}, 1, "", "'x' ist kein gültiger Integerwert.\n"},
+        {{"--pruefen", "Fehlt.TXT"}, 1, "", "Datei " + (Ordner / "Fehlt.TXT") + " kann nicht geöffnet werden.\n"},
+    };
+    for (const auto& F : Faelle) {
+        const auto E = test::StarteCli(Ordner, F.Argumente);
+        EXPECT_EQ(E.Status, F.Status) << BEFEHL_INFO(E, F.Argumente);
+        EXPECT_EQ(E.Aus, F.Aus);
+        EXPECT_EQ(E.Fehler, F.Fehler);
+        EXPECT_EQ(Ordner.Inhalt(), Vorher);
+    }
+
+    const std::vector<std::string> Umwandeln{"Viele.TXT", "Viele.MPL"};
+    const auto E = test::StarteCli(Ordner, Umwandeln);
+    EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Umwandeln);
+    std::string Erste = Zeilenende;
+    for (int I = 1; I <= 19; ++I) Erste += Zeile(I);
+    EXPECT_EQ(E.Fehler, Erste + "Viele.TXT: 7 weitere Hinweise; --pruefen listet alle.\n");
+    EXPECT_EQ(E.Aus, "");
+    const std::string MitHinweisen = LiesDatei(Ordner / "Viele.MPL");
+    const std::vector<std::string> Ohne{"--ohne-hinweise", "Viele.TXT", "Viele.MPL"};
+    EXPECT_EQ(test::StarteCli(Ordner, Ohne).Fehler, "");
+    EXPECT_EQ(LiesDatei(Ordner / "Viele.MPL"), MitHinweisen);
 }
 
 // Every file below Ordner, with its bytes.
@@ -136,7 +197,8 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     test::TTempOrdner Ordner;
     const auto Hilfe = test::StarteCli(Ordner, {"--help"});
     EXPECT_EQ(Hilfe.Status, 0);
-    EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli KURSE.TXT IMPORT.MPL"), std::string::npos) << Hilfe.Aus;
+    EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli [--ohne-hinweise] KURSE.TXT IMPORT.MPL"), std::string::npos) << Hilfe.Aus;
+    EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli --pruefen KURSE.TXT"), std::string::npos) << Hilfe.Aus;
     EXPECT_NE(Hilfe.Aus.find("Rückgabewert"), std::string::npos) << Hilfe.Aus;
     EXPECT_EQ(Hilfe.Fehler, "");
     const auto Version = test::StarteCli(Ordner, {"--version"});
@@ -144,7 +206,8 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     EXPECT_EQ(Version.Aus, "tardex-wandler-cli " TARDEX_VERSION "\n");
     EXPECT_EQ(Version.Fehler, "");
     const std::vector<std::vector<std::string>> Falsche = {
-        {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"}};
+        {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"},
+        {"--pruefen"}, {"--pruefen", "a.TXT", "b.MPL"}, {"--pruefen", "--ohne-hinweise", "a.TXT"}};
     for (const auto& Argumente : Falsche) {
         const auto E = test::StarteCli(Ordner, Argumente);
         EXPECT_EQ(E.Status, 2) << BEFEHL_INFO(E, Argumente);
@@ -258,9 +321,12 @@ TEST(Cli, ProgressOnATerminal) {
     ::waitpid(Kind, &Status, 0);
     ::close(Terminal);
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Ausgabe;
-    const std::string Ende = "\r\033[KImportiere: 0/0 Kilobytes  Wandle: 3/3 Kurse  Speichern: 3/3 Kurse";
-    EXPECT_NE(Ausgabe.find(Ende), std::string::npos) << Ausgabe;
-    EXPECT_EQ(Ausgabe.find('\n'), Ausgabe.size() - 1) << "one line, ended once";
+    // The status line, ended once, and then the example's hint.
+    const std::string Ende = "\r\033[KImportiere: 0/0 Kilobytes  Wandle: 3/3 Kurse  Speichern: 3/3 Kurse\r\n" +
+                             (Ordner / "Kurse.TXT") + ":5: Übergangen: Zeile ohne Fach wird nicht übernommen.\r\n";
+    ASSERT_GE(Ausgabe.size(), Ende.size());
+    EXPECT_EQ(Ausgabe.substr(Ausgabe.size() - Ende.size()), Ende) << Ausgabe;
+    EXPECT_EQ(std::count(Ausgabe.begin(), Ausgabe.end(), '\n'), 2) << Ausgabe;
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 

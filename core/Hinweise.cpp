@@ -1,0 +1,232 @@
+#include "core/Hinweise.h"
+
+#include <algorithm>
+
+#include "core/Fehler.h"
+#include "core/Werte.h"
+
+namespace tardex {
+namespace {
+
+std::string_view OhneEndblanks(std::string_view Text) {
+    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
+    return Text;
+}
+
+// A value of the export in quotes, in UTF-8.
+std::string Zitat(std::string_view Bytes) { return "\u201E" + AnsiAlsText(std::string(Bytes)) + "\u201C"; }
+
+// "a", "a und b", "a, b und c".
+std::string Aufzaehlung(const std::vector<std::string>& Teile) {
+    std::string Text;
+    for (std::size_t I = 0; I < Teile.size(); ++I) {
+        if (I > 0) Text += I + 1 == Teile.size() ? " und " : ", ";
+        Text += Teile[I];
+    }
+    return Text;
+}
+
+// N and the noun in singular or plural.
+std::string Stueck(std::size_t N, const char* Einzahl, const char* Mehrzahl) {
+    return std::to_string(N) + " " + (N == 1 ? Einzahl : Mehrzahl);
+}
+
+const char* KatalogName(std::uint8_t Katalog) {
+    switch (static_cast<TKatalogArt>(Katalog)) {
+        case TKatalogArt::Lehrer: return "Lehrer";
+        case TKatalogArt::Klasse: return "Klasse";
+        case TKatalogArt::Raum: return "Raum";
+    }
+    return "";
+}
+
+}  // namespace
+
+const char* Stichwort(THinweisArt Art) {
+    switch (Art) {
+        case THinweisArt::Zeilenende: return "Zeilenende";
+        case THinweisArt::Uebergangen: return "\u00DCbergangen";
+        case THinweisArt::Folgezeile: return "Folgezeile";
+        case THinweisArt::Kuerzel: return "K\u00FCrzel";
+        case THinweisArt::Name: return "Name";
+        case THinweisArt::Zusammengelegt: return "Zusammengelegt";
+        case THinweisArt::Zeitstunden: return "Zeitstunden";
+        case THinweisArt::Unvollstaendig: return "Unvollst\u00E4ndig";
+    }
+    return "";
+}
+
+THinweise::THinweis THinweise::Hinweis(THinweisArt Art, std::uint32_t Zeile) {
+    THinweis H;
+    H.Art = Art;
+    H.Zeile = Zeile;
+    return H;
+}
+
+void THinweise::Neu(const THinweis& Hinweis) {
+    Liste_.push_back(Hinweis);
+    ++ProArt_[static_cast<std::size_t>(Hinweis.Art)];
+}
+
+void THinweise::Zeilenende() {
+    if (Zeilenende_) return;
+    Zeilenende_ = true;
+    Neu(Hinweis(THinweisArt::Zeilenende, 0));
+}
+
+void THinweise::Uebergangen(std::uint32_t Zeile, bool OhneLehrer, bool OhneKlasse, bool OhneFach, bool OhneTage) {
+    THinweis H = Hinweis(THinweisArt::Uebergangen, Zeile);
+    H.Welche = static_cast<std::uint8_t>(OhneLehrer | OhneKlasse << 1 | OhneFach << 2 | OhneTage << 3);
+    Neu(H);
+}
+
+void THinweise::Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, unsigned Spalten) {
+    THinweis H = Hinweis(THinweisArt::Folgezeile, Zeile);
+    H.Bezug = Leitzeile;
+    H.Welche = static_cast<std::uint8_t>(Spalten);
+    Neu(H);
+}
+
+void THinweise::Zeitstunden(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden) {
+    THinweis H = Hinweis(THinweisArt::Zeitstunden, Zeile);
+    H.Bezug = static_cast<std::uint32_t>(std::min<std::size_t>(Tage, UINT32_MAX));
+    H.Zahl = static_cast<std::uint32_t>(std::min<std::size_t>(Stunden, UINT32_MAX));
+    Neu(H);
+}
+
+void THinweise::Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes) {
+    THinweis H = Hinweis(THinweisArt::Unvollstaendig, Zeile);
+    H.Bezug = static_cast<std::uint32_t>(std::min<std::size_t>(Bytes, UINT32_MAX));
+    Neu(H);
+}
+
+void THinweise::Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen) {
+    if (!ZumErstenMal(Zeile, Basiszeile)) return;
+    THinweis H = Hinweis(THinweisArt::Zusammengelegt, Zeile);
+    H.Bezug = Basiszeile;
+    H.Wert = Texte_.Kopie(Klassen);
+    Neu(H);
+}
+
+void THinweise::Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
+                     std::string_view Name, std::string_view Behalten) {
+    const auto K = static_cast<std::uint8_t>(Katalog);
+    std::vector<TErster>& Erste = Erste_[K];
+    const std::string_view Eigener = OhneEndblanks(Code);
+    if (Eintrag == Erste.size()) {
+        Erste.push_back({Texte_.Kopie(Eigener), Zeile});
+        return;
+    }
+    if (Texte_[Erste[Eintrag].Code] != Eigener) {
+        if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
+        THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
+        H.Welche = K;
+        H.Bezug = Eintrag;
+        H.Wert = Texte_.Kopie(Eigener);
+        Neu(H);
+    } else if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Behalten) {
+        if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K + 1), Eintrag, Name)) return;
+        THinweis H = Hinweis(THinweisArt::Name, Zeile);
+        H.Welche = K;
+        H.Bezug = Eintrag;
+        H.Wert = Texte_.Kopie(Name);
+        H.Behalten = Texte_.Kopie(Behalten);
+        Neu(H);
+    }
+}
+
+bool THinweise::ZumErstenMal(std::uint8_t Art, std::uint32_t Eintrag, std::string_view Text) {
+    const std::uint64_t Hash = Streuwert(Text, (std::uint64_t{Art} << 32) | Eintrag);
+    const auto Gleich = [&](std::uint32_t I) {
+        return Gesagt_[I].Art == Art && Gesagt_[I].Eintrag == Eintrag && Texte_[Gesagt_[I].Text] == Text;
+    };
+    if (GesagtIndex_.Finde(Hash, Gleich) != TStreuTabelle::Keiner) return false;
+    GesagtIndex_.NimmAuf(Hash, static_cast<std::uint32_t>(Gesagt_.size()));
+    Gesagt_.push_back({Art, Eintrag, Texte_.Kopie(Text)});
+    return true;
+}
+
+bool THinweise::ZumErstenMal(std::uint32_t Zeile, std::uint32_t Basiszeile) {
+    const std::uint64_t Paar = (std::uint64_t{Zeile} << 32) | Basiszeile;
+    const std::uint64_t Hash = std::hash<std::uint64_t>()(Paar) * 0x9E3779B97F4A7C15ull;
+    const auto Gleich = [&](std::uint32_t I) { return Paare_[I] == Paar; };
+    if (PaarIndex_.Finde(Hash >> 32, Gleich) != TStreuTabelle::Keiner) return false;
+    PaarIndex_.NimmAuf(Hash >> 32, static_cast<std::uint32_t>(Paare_.size()));
+    Paare_.push_back(Paar);
+    return true;
+}
+
+void THinweise::Ordne() {
+    std::stable_sort(Liste_.begin(), Liste_.end(),
+                     [](const THinweis& A, const THinweis& B) { return A.Zeile < B.Zeile; });
+}
+
+std::string THinweise::Text(std::size_t I) const {
+    const THinweis& H = Liste_[I];
+    std::string Text = std::string(Stichwort(H.Art)) + ": ";
+    switch (H.Art) {
+        case THinweisArt::Zeilenende:
+            return Text + "Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schl\u00FCssels der "
+                          "n\u00E4chsten Zeile.";
+        case THinweisArt::Uebergangen: {
+            std::vector<std::string> Fehlt;
+            const char* Namen[] = {"Lehrer", "Klasse", "Fach", "Tage"};
+            for (int B = 0; B < 4; ++B) {
+                if (H.Welche & (1 << B)) Fehlt.emplace_back(Namen[B]);
+            }
+            return Text + "Zeile ohne " + Aufzaehlung(Fehlt) + " wird nicht \u00FCbernommen.";
+        }
+        case THinweisArt::Folgezeile: {
+            std::vector<std::string> Anders;
+            const char* Namen[] = {"Lehrer", "Fach", "Tage", "Stunden", "R\u00E4ume"};
+            for (int B = 0; B < 5; ++B) {
+                if (H.Welche & (1 << B)) Anders.emplace_back(Namen[B]);
+            }
+            return Text + "setzt den Kurs aus Zeile " + std::to_string(H.Bezug) +
+                   " fort und gibt ihm nur ihre Klasse; ihre abweichenden Angaben zu " + Aufzaehlung(Anders) +
+                   " gehen verloren.";
+        }
+        case THinweisArt::Kuerzel: {
+            const TErster& Erster = Erste_[H.Welche][H.Bezug];
+            const std::string_view Ersterer = Texte_[Erster.Code];
+            const std::string Fuenf(OhneEndblanks(TFuenfZeichen(Ersterer).Text()));
+            return Text + KatalogName(H.Welche) + " " + Zitat(Texte_[H.Wert]) + " wird wie " + Zitat(Ersterer) +
+                   " aus Zeile " + std::to_string(Erster.Zeile) + " zu " + Zitat(Fuenf) + "; beide sind ein Eintrag.";
+        }
+        case THinweisArt::Name: {
+            const TErster& Erster = Erste_[H.Welche][H.Bezug];
+            const std::string_view Behalten = Texte_[H.Behalten];
+            return Text + KatalogName(H.Welche) + " " + Zitat(Texte_[Erster.Code]) + " kommt hier als " +
+                   Zitat(Texte_[H.Wert]) + ", beh\u00E4lt aber " +
+                   (Behalten.empty() ? std::string("den leeren Namen") : "den Namen " + Zitat(Behalten)) +
+                   " aus Zeile " + std::to_string(Erster.Zeile) + ".";
+        }
+        case THinweisArt::Zusammengelegt: {
+            std::vector<std::string> Klassen;
+            for (TWertLeser Werte(Texte_[H.Wert]); !Werte.Leer();) {
+                const std::string_view Klasse = OhneEndblanks(Werte.Naechster());
+                if (!Klasse.empty()) Klassen.push_back(AnsiAlsText(std::string(Klasse)));
+            }
+            std::string Liste;
+            for (const std::string& Klasse : Klassen) Liste += (Liste.empty() ? "" : ", ") + Klasse;
+            return Text + "mit dem Kurs aus Zeile " + std::to_string(H.Bezug) + " zusammengelegt; es gelten dessen " +
+                   "Klassen, " + (Klassen.size() == 1 ? "die Klasse " : "die Klassen ") + "\u201E" + Liste +
+                   "\u201C dieses Kurses " + (Klassen.size() == 1 ? "geht" : "gehen") + " verloren.";
+        }
+        case THinweisArt::Zeitstunden: {
+            Text += Stueck(H.Bezug, "Tag", "Tage") + ", aber " + Stueck(H.Zahl, "Stunde", "Stunden") + "; ";
+            if (H.Bezug > H.Zahl) {
+                const std::size_t Ohne = H.Bezug - H.Zahl;
+                return Text + Stueck(Ohne, "Termin bleibt", "Termine bleiben") + " ohne Stunde.";
+            }
+            const std::size_t Zuviel = H.Zahl - H.Bezug;
+            return Text + Stueck(Zuviel, "Stunde entf\u00E4llt", "Stunden entfallen") + ".";
+        }
+        case THinweisArt::Unvollstaendig:
+            return Text + "Die letzten " + Stueck(H.Bezug, "Byte", "Bytes") +
+                   " enden nicht mit CR; diese Zeile wird nicht \u00FCbernommen.";
+    }
+    return Text;
+}
+
+}  // namespace tardex
