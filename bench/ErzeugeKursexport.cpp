@@ -5,6 +5,10 @@
 // PROFIL "schule": a school's export scaled up: courses over one to three
 // classes (continuation rows), one to three time slots, many groups of
 // parallel courses, teacher and room names with Macintosh umlauts.
+// PROFIL "unsauber": the school's export as offices send it, with what the
+// conversion tells about: rows without a subject, continuation rows with
+// another teacher, parallel courses of other classes, periods missing,
+// teacher codes longer than five characters and names that vary.
 // PROFIL "gegner": every row a course of one of a handful of groups, each
 // with its own day and period and its own teacher, class and room code;
 // what makes merging and the catalogues quadratic when done naively.
@@ -36,13 +40,17 @@ struct Zeile {
     }
 };
 
-void Schule(long Zeilen, std::FILE* Ziel) {
+void Schule(long Zeilen, std::FILE* Ziel, bool Unsauber) {
     std::mt19937 Zufall(42);
     auto Bis = [&](int N) { return static_cast<int>(Zufall() % static_cast<unsigned>(N)); };
     // Names in the Macintosh character set: 0x9F is ü, 0x8A ä, 0x9A ö, 0xA7 ß.
     const char* Lehrer[] = {"M\x9Fller", "B\x8A" "cker", "Sch\x9Anfeld", "Gro\xA7", "Koch", "Wei\xA7",
                             "Kr\x8Amer", "H\x9A" "fer", "Becker", "Schulz"};
     const char* Faecher[] = {"Ma", "De", "En", "Fr", "Bio", "Ch", "Ph", "Ge", "Ek", "Sp", "Mu", "Ku", "Rel", "Eth"};
+    // Seven-letter codes of one teacher in ten, which meet in their first five.
+    const char* Lang[] = {"SCHMIDT", "SCHMITZ", "MUELLER", "MUELLEK", "WAGNERS", "WAGNERT"};
+    std::mt19937 Schmutz(7);
+    auto Selten = [&](int Prozent) { return Unsauber && static_cast<int>(Schmutz() % 100) < Prozent; };
     std::string Puffer;
     long Schluessel = 1000;
     long Geschrieben = 0;
@@ -61,6 +69,8 @@ void Schule(long Zeilen, std::FILE* Ziel) {
         }
         const int Klassen = 1 + (Bis(10) < 3 ? 1 + Bis(2) : 0);
         const int ErsteKlasse = Bis(60);
+        // Parallel courses of other classes: only the first one's stay.
+        const bool AndereKlassen = Selten(50);
         for (int K = 0; K < Kurse && Geschrieben < Zeilen; ++K) {
             const int L = Bis(300);
             Zeile Z;
@@ -69,9 +79,19 @@ void Schule(long Zeilen, std::FILE* Ziel) {
             Z.Spalten[4] = Code(static_cast<unsigned long>(L)).substr(2) + "K";
             Z.Spalten[5] = std::string(Lehrer[L % 10]) + " " + std::to_string(L);
             Z.Spalten[6] = Faecher[Bis(14)];
+            if (Unsauber) {
+                if (L % 10 == 0) Z.Spalten[4] = Lang[L / 10 % 6];
+                if (Selten(2)) Z.Spalten[5] = "Vertretung";
+                if (Selten(5)) Z.Spalten[6].clear();
+            }
             Z.Spalten[10] = GruppenName;
             Z.Spalten[13] = Tage;
             Z.Spalten[14] = Stunden;
+            // The last period left out.
+            if (Selten(2)) {
+                const auto Letzter = Z.Spalten[14].rfind(Trenner);
+                Z.Spalten[14].erase(Letzter == std::string::npos ? 0 : Letzter);
+            }
             for (int S = 0; S < Slots; ++S) {
                 const int Raum = Bis(120);
                 if (S > 0) { Z.Spalten[15] += Trenner; Z.Spalten[16] += Trenner; }
@@ -79,7 +99,9 @@ void Schule(long Zeilen, std::FILE* Ziel) {
                 Z.Spalten[16] += "Raum " + std::to_string(Raum) + (Raum % 7 == 0 ? " (K\x9F" "che)" : "");
             }
             for (int C = 0; C < Klassen && Geschrieben < Zeilen; ++C) {
-                const int Klasse = (ErsteKlasse + C) % 60;
+                const int Klasse = (ErsteKlasse + C + (AndereKlassen ? 3 * K : 0)) % 60;
+                // A continuation row with a teacher of its own.
+                if (C > 0 && Selten(10)) Z.Spalten[4] = "TEAM";
                 Z.Spalten[8] = std::to_string(5 + Klasse / 6) + static_cast<char>('a' + Klasse % 6);
                 Z.Spalten[9] = "Klasse " + Z.Spalten[8];
                 Z.Schreibe(Puffer);
@@ -122,16 +144,16 @@ void Gegner(long Zeilen, std::FILE* Ziel) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fputs("Aufruf: erzeuge-kursexport schule|gegner ZEILEN DATEI\n", stderr);
+        std::fputs("Aufruf: erzeuge-kursexport schule|unsauber|gegner ZEILEN DATEI\n", stderr);
         return 2;
     }
     const std::string Profil = argv[1];
     const long Zeilen = std::atol(argv[2]);
     std::FILE* Ziel = std::fopen(argv[3], "wb");
-    if (Ziel == nullptr || Zeilen < 0 || (Profil != "schule" && Profil != "gegner")) {
-        std::fputs("Aufruf: erzeuge-kursexport schule|gegner ZEILEN DATEI\n", stderr);
+    if (Ziel == nullptr || Zeilen < 0 || (Profil != "schule" && Profil != "unsauber" && Profil != "gegner")) {
+        std::fputs("Aufruf: erzeuge-kursexport schule|unsauber|gegner ZEILEN DATEI\n", stderr);
         return 2;
     }
-    if (Profil == "schule") Schule(Zeilen, Ziel); else Gegner(Zeilen, Ziel);
+    if (Profil == "gegner") Gegner(Zeilen, Ziel); else Schule(Zeilen, Ziel, Profil == "unsauber");
     return std::fclose(Ziel) == 0 ? 0 : 1;
 }

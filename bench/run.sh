@@ -11,7 +11,10 @@
 #     what a run costs when the system has taken its pages back;
 #   - the window's whole run against the converter on the same file, where
 #     the window is built;
-#   - a typical export of 2,000 rows, whole process.
+#   - a typical export of 2,000 rows, whole process;
+#   - the school's export with the faults offices make (profile "unsauber"):
+#     a conversion that tells a few hundred thousand hints, against tr and
+#     for ten times the rows, and the hints of each kind.
 # Times are medians of ten runs (thirty for the small export; hyperfine):
 # the machine is shared, and single runs vary by a third.  Not part of the
 # tests.
@@ -33,6 +36,8 @@ $erzeuge schule 100000 "$arbeit/schule-100k.TXT"
 $erzeuge gegner 30000 "$arbeit/gegner-30k.TXT"
 $erzeuge gegner 300000 "$arbeit/gegner-300k.TXT"
 $erzeuge schule 2000 "$arbeit/schule-2k.TXT"
+$erzeuge unsauber 1000000 "$arbeit/unsauber-1m.TXT"
+$erzeuge unsauber 100000 "$arbeit/unsauber-100k.TXT"
 
 # Median in seconds of a command, over N runs after one warm-up.
 median() {
@@ -50,6 +55,15 @@ t_s100k=$(median 10 "$cli $arbeit/schule-100k.TXT $arbeit/aus.MPL")
 t_g30k=$(median 10 "$cli $arbeit/gegner-30k.TXT $arbeit/aus.MPL")
 t_g300k=$(median 10 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
 t_s2k=$(median 30 "$cli $arbeit/schule-2k.TXT $arbeit/aus.MPL")
+t_u1m=$(median 10 "$cli $arbeit/unsauber-1m.TXT $arbeit/aus.MPL")
+t_u100k=$(median 10 "$cli $arbeit/unsauber-100k.TXT $arbeit/aus.MPL")
+# The hints of each kind, as --pruefen lists them.
+hinweise() {
+  "$cli" --pruefen "$1" | awk -F': ' '{n[$2]++; alle++} END {
+    printf "%d", alle; for (k in n) printf "  %s %d", k, n[k]; printf "\n"}' || true
+}
+h_schule=$(hinweise "$arbeit/schule-1m.TXT")
+h_unsauber=$(hinweise "$arbeit/unsauber-1m.TXT")
 peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
 sleep 4
 t_pause=$( { /usr/bin/time -f %e "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" >/dev/null; } 2>&1 | tail -1)
@@ -60,7 +74,8 @@ if [ -x "$fenster" ]; then
 fi
 
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
-    -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" 'BEGIN {
+    -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
+    -v u100k="$t_u100k" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
   printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
@@ -76,4 +91,8 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g3
   else
     printf "%-44s %10s\n", "window, offscreen, 1,000,000 rows", "not built"
   printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "< 50 ms"
+  printf "%-44s %8.3f s %9s %10.2fx tr  %s\n", "converter, 1,000,000 rows with faults, hints", u1m, "", u1m / tr, "<= 3x tr"
+  printf "%-44s %10s %9s %11.2fx  %s\n", "growth, with faults and hints, 10x rows", "", "", u1m / u100k, "<= 13x"
 }'
+echo "hints, school export of 1,000,000 rows:       $h_schule"
+echo "hints, the same with faults:                  $h_unsauber"

@@ -22,7 +22,7 @@ n=${#programme[@]}
 for ((r = 0; r < runden; r++)); do
   for ((k = 0; k < n; k++)); do
     i=$(((r + k) % n))
-    /usr/bin/time -f "%e %U %S %M" -o "$arbeit/t" "${programme[$i]}" "$export" "$arbeit/aus$i.MPL"
+    /usr/bin/time -f "%e %U %S %M" -o "$arbeit/t" "${programme[$i]}" "$export" "$arbeit/aus$i.MPL" >/dev/null 2>&1
     echo "$i $(cat "$arbeit/t")" >> "$arbeit/zeiten"
   done
 done

@@ -117,7 +117,10 @@ void THinweise::Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Ein
         Erste.push_back({Texte_.Kopie(Eigener), Zeile});
         return;
     }
-    if (Texte_[Erste[Eintrag].Code] != Eigener) {
+    // Two codes of at most five characters that make one entry differ in
+    // trailing blanks at most: only a longer code needs comparing.
+    const TText Erster = Erste[Eintrag].Code;
+    if ((Code.size() > 5 || Erster.Laenge > 5) && Texte_[Erster] != Eigener) {
         if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
         THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
         H.Welche = K;
