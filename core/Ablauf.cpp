@@ -1,10 +1,27 @@
 #include "core/Ablauf.h"
 
 #include "core/Fehler.h"
+#include "core/Hinweise.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
 
 namespace tardex {
+
+std::string HinweisText(const THinweise& Hinweise) {
+    const std::size_t Anzahl = Hinweise.Anzahl();
+    std::string Text = Anzahl == 1 ? "Die Umwandlung hat einen Hinweis:\n\n"
+                                   : "Die Umwandlung hat " + std::to_string(Anzahl) + " Hinweise:\n\n";
+    for (std::size_t I = 0; I < Anzahl && I < HinweiseImFenster; ++I) {
+        if (Hinweise.Zeile(I) != 0) Text += "Zeile " + std::to_string(Hinweise.Zeile(I)) + ": ";
+        Text += Hinweise.Text(I) + "\n";
+    }
+    if (Anzahl > HinweiseImFenster) {
+        const std::size_t Mehr = Anzahl - HinweiseImFenster;
+        Text += "\nund " + std::to_string(Mehr) + (Mehr == 1 ? " weiterer Hinweis.\n" : " weitere Hinweise.\n");
+    }
+    Text += "\nMit OK geht es weiter zum Speichern der Importdatei.";
+    return Text;
+}
 
 TAblauf::TAblauf(TTardexLauf& Lauf, TFensterDienste& Fenster, TFortschritt& Anzeige)
     : Lauf_(Lauf), Fenster_(Fenster), Anzeige_(Anzeige) {}
@@ -33,6 +50,9 @@ void TAblauf::Lauf() {
         Lauf_.Abbruch = true;
     }
     if (!Lauf_.Abbruch) Lauf_.Wandle();
+    if (!Lauf_.Abbruch && Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
+        Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
+    }
     if (!Lauf_.Abbruch) {
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
             Lauf_.Speichere(*Ausgabe);

@@ -22,4 +22,11 @@ void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {
     Box.exec();
 }
 
+void TDialoge::Hinweise(QWidget* Eltern, const QString& Text) {
+    QMessageBox Box(QMessageBox::Information, QString::fromUtf8(layout::Anwendungstitel), Text, QMessageBox::Ok,
+                    Eltern);
+    Box.setTextFormat(Qt::PlainText);
+    Box.exec();
+}
+
 }  // namespace tardex

@@ -161,6 +161,10 @@ void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     Dialoge_->Fehler(this, QString::fromUtf8(Meldung.data(), qsizetype(Meldung.size())));
 }
 
+void TTardexForm::ZeigeHinweise(const std::string& Text) {
+    Dialoge_->Hinweise(this, QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+}
+
 void TTardexForm::Schliesse() { close(); }
 
 void TTardexForm::SchalteLeerlauf() {

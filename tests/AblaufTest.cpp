@@ -29,6 +29,7 @@ public:
     std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
     std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
     void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
+    void ZeigeHinweise(const std::string& Text) override { Notiere("Hinweise " + Text); }
     void Schliesse() override { Notiere("Schliesse"); }
     void SchalteLeerlauf() override { Notiere("Leerlauf"); }
 
@@ -45,8 +46,9 @@ private:
 // The calls that mark the steps of a run: the window's own, and the first
 // progress call of reading, of converting and of writing.
 std::vector<std::string> Schritte(const std::vector<std::string>& Aufrufe) {
-    static const std::set<std::string> Marken{"Ereignisse", "OpenDialog",  "ImportDatei", "KursMaximum", "SaveDialog",
-                                              "ExportDatei", "Fehler",     "Leerlauf",    "Schliesse"};
+    static const std::set<std::string> Marken{"Ereignisse", "OpenDialog", "ImportDatei", "KursMaximum",
+                                              "Hinweise",   "SaveDialog", "ExportDatei", "Fehler",
+                                              "Leerlauf",   "Schliesse"};
     std::vector<std::string> Auswahl;
     for (const std::string& A : Aufrufe) {
         if (Marken.count(A.substr(0, A.find(' '))) != 0) Auswahl.push_back(A);
@@ -60,6 +62,9 @@ struct TProbe {
     TFensterProtokoll Fenster;
     TAblauf Ablauf{Lauf, Fenster, Fenster};
 };
+
+// The box the example's run shows: its fifth row has no subject.
+const std::string Hinweis = "Hinweise Die Umwandlung hat einen Hinweis:\n\nZeile 5: Übergangen: Zeile ohne Fach wird nicht übernommen.\n\nMit OK geht es weiter zum Speichern der Importdatei.";
 
 class Ablauf : public ::testing::Test {
 protected:
@@ -84,7 +89,7 @@ TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
 
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
               (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
-                                        "SaveDialog", "ExportDatei Extern.MPL", "Schliesse"}));
+                                        Hinweis, "SaveDialog", "ExportDatei Extern.MPL", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_EQ(OffenBeimSchliessen, 0);
     EXPECT_EQ(LiesDatei(Pfad("Extern.MPL")), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
@@ -112,7 +117,7 @@ TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeC
 
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
               (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
-                                        "SaveDialog", "Schliesse"}));
+                                        Hinweis, "SaveDialog", "Schliesse"}));
     EXPECT_EQ(Offen, (std::vector<int>{1, 0}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_TRUE(P.Lauf.Abbruch);
@@ -129,8 +134,9 @@ TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
     test::SchreibeDatei(Ordner / "schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
     const std::vector<std::string> Gelesen{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT"};
     const std::vector<std::string> Gewandelt{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3"};
-    const std::vector<std::string> Geschrieben{"Ereignisse",  "OpenDialog", "ImportDatei Kurse.TXT",
-                                               "KursMaximum 3", "SaveDialog", "ExportDatei Extern.MPL"};
+    const std::vector<std::string> Geschrieben{"Ereignisse",    "OpenDialog", "ImportDatei Kurse.TXT",
+                                               "KursMaximum 3", Hinweis,      "SaveDialog",
+                                               "ExportDatei Extern.MPL"};
 
     const struct {
         const char* Name;
@@ -182,6 +188,31 @@ TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
         EXPECT_EQ(P.Fenster.Aufrufe.size(), Bisher);
         EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
     }
+}
+
+// The hint box lists the first 15 hints by row and says how many more
+// there are; a run without hints shows none.
+TEST_F(Ablauf, TheHintBoxListsTheFirstFifteen) {
+    std::string Kursexport = "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\t1\t1\r";
+    test::SchreibeDatei(Pfad("Sauber.TXT"), Kursexport);
+    for (int I = 2; I <= 18; ++I) Kursexport += std::to_string(I) + "\t\t\t\tT\r";
+    test::SchreibeDatei(Pfad("Kurse.TXT"), Kursexport);
+    P.Fenster.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
+    P.Ablauf.FormActivate();
+    const auto Boxen = P.Fenster.Nur("Hinweise ");
+    ASSERT_EQ(Boxen.size(), 1u);
+    std::string Erwartet = "Hinweise Die Umwandlung hat 17 Hinweise:\n\n";
+    for (int I = 2; I <= 16; ++I) {
+        Erwartet += "Zeile " + std::to_string(I) + ": Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.\n";
+    }
+    Erwartet += "\nund 2 weitere Hinweise.\n\nMit OK geht es weiter zum Speichern der Importdatei.";
+    EXPECT_EQ(Boxen[0], Erwartet);
+
+    TProbe Sauber;
+    Sauber.Fenster.Antworten = {Pfad("Sauber.TXT"), std::nullopt};
+    Sauber.Ablauf.FormActivate();
+    EXPECT_TRUE(Sauber.Fenster.Nur("Hinweise").empty());
+    EXPECT_EQ(Sauber.Ablauf.Zustand(), Z::Beendet);
 }
 
 TEST_F(Ablauf, AnActivationDuringTheRunOrAfterItStartsNothing) {

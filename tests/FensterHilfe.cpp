@@ -28,6 +28,8 @@ void TVorgaben::Fehler(QWidget*, const QString& Meldung) {
     if (BeimFehler) BeimFehler();
 }
 
+void TVorgaben::Hinweise(QWidget*, const QString& Text) { Hinweistexte.push_back(Text); }
+
 bool Warte(const std::function<bool()>& Bedingung) {
     QDeadlineTimer Frist(20000);
     while (!Bedingung()) {

@@ -14,7 +14,7 @@
 namespace tardex::test {
 
 // Answers the file dialogs from a queue instead of showing them, and keeps
-// what the error box would have shown.
+// what the error box and the hint box would have shown.
 class TVorgaben : public TDialoge {
 public:
     // The next file dialog's answer: a path, or nothing for Cancel.
@@ -37,9 +37,12 @@ public:
     std::vector<QString> Fehlermeldungen;
     // Runs while the error box would be shown.
     std::function<void()> BeimFehler;
+    // What each hint box would have shown.
+    std::vector<QString> Hinweistexte;
 
     std::optional<QString> Datei(TDateiDialog& Dialog) override;
     void Fehler(QWidget* Eltern, const QString& Meldung) override;
+    void Hinweise(QWidget* Eltern, const QString& Text) override;
 };
 
 // Runs the event loop until Bedingung holds, for 20 seconds at most.

@@ -457,12 +457,24 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     Lege("Extern.MPL", "alt");
     QString OrdnerBeimOeffnen, VorschlagBeimSpeichern;
-    QString Rueckfrage;
+    QString Rueckfrage, HinweisTitel, Hinweis;
+    QMessageBox::Icon HinweisSymbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons HinweisKnoepfe;
     TBediener Person({
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
          [&](QWidget* W) {
              OrdnerBeimOeffnen = static_cast<QFileDialog*>(W)->directory().absolutePath();
              Tippe(W, "Kurse.TXT");
+         }},
+        // The example's fifth row has no subject: the hint box comes first.
+        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
+         [&](QWidget* W) {
+             auto* Box = static_cast<QMessageBox*>(W);
+             HinweisTitel = Box->windowTitle();
+             Hinweis = Box->text();
+             HinweisSymbol = Box->icon();
+             HinweisKnoepfe = Box->standardButtons();
+             Box->button(QMessageBox::Ok)->click();
          }},
         // Typed without extension: the dialog appends MPL, finds the file
         // and asks before it replaces it.
@@ -482,6 +494,10 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     EXPECT_EQ(OrdnerBeimOeffnen, QDir::currentPath());
     EXPECT_EQ(VorschlagBeimSpeichern, "Extern..mpl");
     EXPECT_TRUE(Rueckfrage.contains("Extern.MPL")) << Rueckfrage.toStdString();
+    EXPECT_EQ(HinweisTitel, "Tardex-Wandler");
+    EXPECT_EQ(HinweisSymbol, QMessageBox::Information);
+    EXPECT_EQ(HinweisKnoepfe, QMessageBox::Ok);
+    EXPECT_TRUE(Hinweis.contains("Zeile 5: Übergangen: Zeile ohne Fach")) << Hinweis.toStdString();
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");

@@ -8,6 +8,7 @@
 # program's current folder:
 #
 #   konvertiert  "Kurse" typed into the open dialog (it adds the extension);
+#                the hint box (the fifth row has no subject) is confirmed;
 #                the save dialog proposes Extern..mpl, which exists: the
 #                replacement is refused at the prompt, then "Ergebnis" is
 #                typed.  Ergebnis.MPL is examples/Kurse.MPL byte for byte,
@@ -133,7 +134,12 @@ timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     konvertiert)
       xdotool type --delay 10 "Kurse"
       xdotool key Return
-      speichern=$(fenster "!" "$haupt" "$oeffnen")
+      # The hint box, titled as the window: the fifth row has no subject.
+      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "hint box $hinweis"
+      xdotool key Return
+      fort "$hinweis"
+      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
       echo "save dialog $speichern"
       if [ -n "$BILD" ]; then
         xdotool windowmove "$speichern" 0 565

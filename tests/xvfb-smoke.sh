@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed-style program on a bare X server without a window manager:
-# the window comes up, the open dialog appears by itself, typing the two
-# names converts the example, and the program exits with 0.
+# the window comes up, the open dialog appears by itself, typing the first
+# name reads the example, its hint box is confirmed, typing the second name
+# writes the import file, and the program exits with 0.
 #
 #   xvfb-smoke.sh PROGRAM EXAMPLES_DIR [SCREENSHOT.png]
 #
@@ -22,9 +23,9 @@ export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild"
 timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   "$PROGRAMM" & pid=$!
 
-  # The id of a shown window of the program named $1 (or, with "!", of one
-  # with another name, not $2: a dialog has its title before it is shown);
-  # waits for it up to 20 seconds.
+  # The id of a shown window of the program named $1, not $2 (or, with "!",
+  # of one with another name, not $2: a dialog has its title before it is
+  # shown); waits for it up to 20 seconds.
   fenster() {
     for _ in $(seq 200); do
       for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
@@ -32,7 +33,7 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
         if [ "$1" = "!" ]; then
           [ -n "$name" ] && [ "$name" != "Tardex-Wandler" ] && [ "$w" != "${2:-}" ] && { echo "$w"; return 0; }
         else
-          [ "$name" = "$1" ] && { echo "$w"; return 0; }
+          [ "$name" = "$1" ] && [ "$w" != "${2:-}" ] && { echo "$w"; return 0; }
         fi
       done
       sleep 0.1
@@ -76,6 +77,10 @@ timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
   oeffnen=$(fenster "!")
   echo "window $haupt, open dialog $oeffnen"
   tippe "$oeffnen" "$PWD/Kurse.TXT"
+  # The hint box, titled as the window: its fifth row has no subject.
+  box=$(fenster "Tardex-Wandler" "$haupt")
+  echo "hint box $box"
+  tippe "$box" ""
   speichern=$(fenster "!" "$oeffnen")
   echo "save dialog $speichern"
   if [ -n "$BILD" ]; then

@@ -59,6 +59,11 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     return std::wstring(Datei.data());
 }
 
+void ZeigeHinweisbox(HWND Besitzer, const std::wstring& Text) {
+    MessageBoxW(Besitzer, Text.c_str(), Breit(layout::Anwendungstitel).c_str(),
+                MB_OK | MB_ICONINFORMATION | MB_APPLMODAL);
+}
+
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung) {
     MessageBoxW(Besitzer, Meldung.c_str(), Breit(layout::Anwendungstitel).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
 }

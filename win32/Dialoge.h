@@ -19,4 +19,8 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
 // button and the message.
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung);
 
+// The hint box: the application's title as caption, an information icon,
+// one OK button and the text.
+void ZeigeHinweisbox(HWND Besitzer, const std::wstring& Text);
+
 }  // namespace tardex

@@ -242,6 +242,13 @@ std::optional<std::string> TTardexForm::ZeigeOpenDialog() { return Frage(OpenDia
 
 std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(SaveDialog); }
 
+void TTardexForm::ZeigeHinweise(const std::string& Text) {
+    // The box comes after converting: the window shows the courses done.
+    ZeigeKursZahl();
+    BalkenAbgleichen();
+    ZeigeHinweisbox(Fenster_, Breit(Text));
+}
+
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     // The window shows what the run reached while the box is open.
     ZeigeKursZahl();
