@@ -18,7 +18,10 @@
 //    starts with the header, carries the maxima of every day and period
 //    value, lists the catalogues with five-character codes and names as
 //    their first occurrence dictates, gives every course a block of U1, PL and
-//    U0 lines, and ends with "Dateiende" and CR LF.
+//    U0 lines, and ends with "Dateiende" and CR LF;
+//  - on success, give hints in the order of their rows, each in words that
+//    start with its keyword and are valid UTF-8 without control characters
+//    but the line ends of the hint box.
 #include <dirent.h>
 #include <signal.h>
 #include <fcntl.h>
@@ -248,6 +251,31 @@ void PruefeImportdatei(const std::string& Datei, const Erwartung& E) {
     Pruefe(I + 1 == Zeilen.size() && Zeilen[I] == "Dateiende", "no end line after the last block");
 }
 
+// Whether Text is valid UTF-8 without control characters.
+bool SauberesUtf8(const std::string& Text) {
+    for (std::size_t I = 0; I < Text.size();) {
+        const auto Byte = static_cast<unsigned char>(Text[I]);
+        if (Byte < 0x20 || Byte == 0x7F) return false;
+        const std::size_t Laenge = Byte < 0x80 ? 1 : (Byte & 0xE0) == 0xC0 ? 2 : (Byte & 0xF0) == 0xE0 ? 3 : (Byte & 0xF8) == 0xF0 ? 4 : 0;
+        if (Laenge == 0 || I + Laenge > Text.size()) return false;
+        for (std::size_t K = 1; K < Laenge; ++K) {
+            if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return false;
+        }
+        I += Laenge;
+    }
+    return true;
+}
+
+void PruefeHinweise(const tardex::THinweise& Hinweise) {
+    for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
+        if (I > 0) Pruefe(Hinweise.Zeile(I - 1) <= Hinweise.Zeile(I), "hints out of the order of their rows");
+        const std::string Text = Hinweise.Text(I);
+        const std::string Stichwort = tardex::Stichwort(Hinweise.Art(I));
+        Pruefe(Text.rfind(Stichwort + ": ", 0) == 0, "a hint without its keyword: " + Text);
+        Pruefe(SauberesUtf8(Text), "a hint that is no clean UTF-8: " + Text);
+    }
+}
+
 // One run with the given buffer size: the import file, or the error's
 // message.
 struct Ergebnis {
@@ -265,6 +293,7 @@ Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, con
         try {
             Lauf.Konvertiere(Eingabe, Ausgabe);
             R.Gelungen = true;
+            PruefeHinweise(*Lauf.Hinweise);
         } catch (const tardex::EKonvertierungsFehler& F) {
             R.Text = F.what();
             Pruefe(E.FalscherWert.has_value(), "conversion error for '" + F.Argument() + "', no bad value expected");
