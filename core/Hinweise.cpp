@@ -112,22 +112,26 @@ void THinweise::Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Ein
                      std::string_view Name, std::string_view Behalten) {
     const auto K = static_cast<std::uint8_t>(Katalog);
     std::vector<TErster>& Erste = Erste_[K];
-    const std::string_view Eigener = OhneEndblanks(Code);
     if (Eintrag == Erste.size()) {
-        Erste.push_back({Texte_.Kopie(Eigener), Zeile});
+        Erste.push_back({Texte_.Kopie(OhneEndblanks(Code)), Zeile});
         return;
     }
     // Two codes of at most five characters that make one entry differ in
     // trailing blanks at most: only a longer code needs comparing.
     const TText Erster = Erste[Eintrag].Code;
-    if ((Code.size() > 5 || Erster.Laenge > 5) && Texte_[Erster] != Eigener) {
-        if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
-        THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
-        H.Welche = K;
-        H.Bezug = Eintrag;
-        H.Wert = Texte_.Kopie(Eigener);
-        Neu(H);
-    } else if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Behalten) {
+    if (Code.size() > 5 || Erster.Laenge > 5) {
+        const std::string_view Eigener = OhneEndblanks(Code);
+        if (Texte_[Erster] != Eigener) {
+            if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
+            THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
+            H.Welche = K;
+            H.Bezug = Eintrag;
+            H.Wert = Texte_.Kopie(Eigener);
+            Neu(H);
+            return;
+        }
+    }
+    if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Behalten) {
         if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K + 1), Eintrag, Name)) return;
         THinweis H = Hinweis(THinweisArt::Name, Zeile);
         H.Welche = K;
