@@ -23,7 +23,8 @@ public:
     static constexpr std::size_t StandardPuffer = 64 * 1024;
 
     // Raises EOeffnenFehler (reading) or EErstellenFehler (creating), with
-    // Name in the message.
+    // Name in the message.  The create and write errors carry the system's
+    // reason.
     TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse = StandardPuffer);
     ~TDateiStrom();
     TDateiStrom(const TDateiStrom&) = delete;

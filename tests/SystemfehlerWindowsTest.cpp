@@ -1,12 +1,13 @@
 // System calls that fail where no full disk can make them fail here:
-// writing, flushing, closing, giving attributes to and moving the temporary
-// import file.
+// creating, writing, flushing, closing, giving attributes to and moving the
+// temporary import file.
 //
 // A call into kernel32.dll goes through the pointer __imp_<name>, which the
 // linker takes from kernel32's import library unless the program defines it.
-// This program defines the pointers of those five functions itself, so that
-// every such call in it comes here; one chosen call is made to fail, every
-// other call goes on to kernel32.dll unchanged.
+// This program defines the pointers of those six functions itself, so that
+// every such call in it comes here; one chosen call is made to fail with a
+// chosen error (ERROR_DISK_FULL unless a test says otherwise), every other
+// call goes on to kernel32.dll unchanged.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -19,9 +20,10 @@
 
 namespace {
 
-enum class Stoerung { Keine, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
+enum class Stoerung { Keine, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
 Stoerung Aktiv = Stoerung::Keine;
-int Gescheitert = 0;  // calls made to fail
+DWORD Nummer = ERROR_DISK_FULL;  // the error of the call made to fail
+int Gescheitert = 0;             // calls made to fail
 
 template <class Funktion>
 Funktion Echt(const char* Name) {
@@ -42,8 +44,18 @@ bool IstTemporaer(HANDLE Datei) {
 
 BOOL Scheitere() {
     ++Gescheitert;
-    ::SetLastError(ERROR_DISK_FULL);
+    ::SetLastError(Nummer);
     return FALSE;
+}
+
+HANDLE WINAPI Erstellen(LPCWSTR Pfad, DWORD Zugriff, DWORD Teilen, LPSECURITY_ATTRIBUTES Sicherheit, DWORD Art,
+                        DWORD Merkmale, HANDLE Vorlage) {
+    if (Aktiv == Stoerung::Erstellen && IstTemporaer(Pfad)) {
+        Scheitere();
+        return INVALID_HANDLE_VALUE;
+    }
+    static const auto Weiter = Echt<decltype(&::CreateFileW)>("CreateFileW");
+    return Weiter(Pfad, Zugriff, Teilen, Sicherheit, Art, Merkmale, Vorlage);
 }
 
 BOOL WINAPI Schreiben(HANDLE Datei, LPCVOID Daten, DWORD N, LPDWORD Geschrieben, LPOVERLAPPED Ueberlappt) {
@@ -84,6 +96,7 @@ BOOL WINAPI Umbenennen(LPCWSTR Von, LPCWSTR Nach, DWORD Art) {
 // link-time optimisation does not see them: kept and visible by name.
 #define TARDEX_EINSPRUNG __attribute__((used, externally_visible))
 extern "C" {
+TARDEX_EINSPRUNG decltype(&::CreateFileW) __imp_CreateFileW = Erstellen;
 TARDEX_EINSPRUNG decltype(&::WriteFile) __imp_WriteFile = Schreiben;
 TARDEX_EINSPRUNG decltype(&::FlushFileBuffers) __imp_FlushFileBuffers = Sichern;
 TARDEX_EINSPRUNG decltype(&::CloseHandle) __imp_CloseHandle = Schliessen;
@@ -113,9 +126,51 @@ TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
         test::PruefeGescheitertesSpeichern(
             [&] {
                 Aktiv = F.S;
+                Nummer = ERROR_DISK_FULL;
                 Gescheitert = 0;
             },
-            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, F.NurUeberVorhandene);
+            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, F.NurUeberVorhandene,
+            [](const std::string&) { return std::string("Stream-Write-Fehler.\nDer Datenträger ist voll."); });
+    }
+}
+
+// Why the import file could not be created or written is the message's
+// second line: the common reasons in German, any other in the system's
+// own words.
+TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
+    const std::string NichtErreichbar = "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar.";
+    const struct {
+        DWORD Nummer;
+        std::string Grund;
+    } Faelle[] = {
+        {ERROR_DISK_FULL, "Der Datenträger ist voll."},
+        {ERROR_HANDLE_DISK_FULL, "Der Datenträger ist voll."},
+        {1295 /* ERROR_DISK_QUOTA_EXCEEDED */, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
+        {ERROR_ACCESS_DENIED, "Zugriff verweigert."},
+        {ERROR_SHARING_VIOLATION, "Die Datei ist in einem anderen Programm geöffnet."},
+        {ERROR_WRITE_PROTECT, "Der Datenträger ist schreibgeschützt."},
+        {ERROR_NETNAME_DELETED, NichtErreichbar},
+        {ERROR_NOT_READY, NichtErreichbar},
+        {ERROR_FILE_INVALID, NichtErreichbar},
+        {ERROR_CRC, test::Systemtext(ERROR_CRC)},
+        {ERROR_INVALID_PARAMETER, test::Systemtext(ERROR_INVALID_PARAMETER)},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Grund);
+        for (const Stoerung S : {Stoerung::Erstellen, Stoerung::Schreiben}) {
+            test::PruefeGescheitertesSpeichern(
+                [&] {
+                    Aktiv = S;
+                    Nummer = F.Nummer;
+                    Gescheitert = 0;
+                },
+                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
+                [&](const std::string& Ziel) {
+                    return (S == Stoerung::Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
+                                                     : std::string("Stream-Write-Fehler.\n")) +
+                           F.Grund;
+                });
+        }
     }
 }
 
