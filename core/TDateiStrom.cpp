@@ -95,7 +95,10 @@ void TDateiStrom::Uebernehmen() {
     if (Modus_ != Modus::Erstellen || !Offen_) return;
     Leeren();
     Offen_ = false;
-    if (!Ausgabe_.Uebernimm()) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    if (!Ausgabe_.Sichere()) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    // The file is complete, but the chosen name refuses it (another program
+    // holds the old file, say): that name cannot be created.
+    if (!Ausgabe_.Ersetze()) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
 }
 
 }  // namespace tardex

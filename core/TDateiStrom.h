@@ -47,8 +47,9 @@ public:
     void Schreibe(const void* Quelle, std::size_t N);
 
     // Creating: flushes and syncs the temporary file and renames it over the
-    // chosen name.  Raises ESchreibFehler on any failure, leaving the chosen
-    // name as it was.
+    // chosen name.  Raises ESchreibFehler when the file cannot be completed
+    // on the disk, EErstellenFehler when the chosen name refuses it; either
+    // way the chosen name stays as it was.
     void Uebernehmen();
 
 protected:

@@ -60,7 +60,7 @@ struct TFehlergrund {
 };
 
 // The import file while it is written.  It is written as a new temporary
-// file beside the chosen name and replaces that name only in Uebernimm, in
+// file beside the chosen name and replaces that name only in Ersetze, in
 // one step: until then a file of that name keeps its content, and a
 // TNeueDatei destroyed before that removes its temporary file.
 class TNeueDatei {
@@ -71,15 +71,20 @@ public:
     TNeueDatei& operator=(const TNeueDatei&) = delete;
 
     // Creates the temporary file beside Ziel; false when that cannot be done
-    // or Ziel cannot be replaced (a folder, a file without write access).
+    // or Ziel cannot be replaced (a folder, a file without write access, on
+    // Windows a file that another program holds open).
     // A symbolic link is followed: the file it names is replaced, or
     // created if it does not exist yet.
     bool Erstelle(const std::string& Ziel);
     // Writes all N bytes; false when the system takes fewer.
     bool Schreibe(const void* Quelle, std::size_t N);
-    // Puts everything written on the disk and moves the file over the
-    // chosen name; false on any failure, the chosen name then as it was.
-    bool Uebernimm();
+    // Puts everything written on the disk and closes the file; on Windows
+    // the file takes the attributes of the file it is to replace.  False on
+    // any failure.
+    bool Sichere();
+    // After Sichere: moves the file over the chosen name in one step.
+    // False when the name refuses it, the chosen name then as it was.
+    bool Ersetze();
 
     // Why the last of these calls that returned false failed.
     const TFehlergrund& Grund() const { return Grund_; }
@@ -89,7 +94,7 @@ private:
     bool Scheitere(TFehlergrund::TArt Art);
 
     std::intptr_t Griff_ = -1;
-    std::string Ziel_;              // the file that Uebernimm replaces
+    std::string Ziel_;              // the file that Ersetze replaces
     std::string Temporaer_;         // the temporary file, until it is moved
     bool Direkt_ = false;           // a device or pipe, written as it is
     std::int64_t Geschrieben_ = 0;

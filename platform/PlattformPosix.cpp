@@ -197,13 +197,18 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     return true;
 }
 
-bool TNeueDatei::Uebernimm() {
+bool TNeueDatei::Sichere() {
     const int Datei = Fd(Griff_);
     Griff_ = -1;
     if (Direkt_) return ::close(Datei) == 0 || Scheitere(errno);
     const int Gesichert = ::fsync(Datei) == 0 ? 0 : errno;
     if (::close(Datei) != 0) return Scheitere(Gesichert != 0 ? Gesichert : errno);
     if (Gesichert != 0) return Scheitere(Gesichert);
+    return true;
+}
+
+bool TNeueDatei::Ersetze() {
+    if (Direkt_) return true;
     if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return Scheitere(errno);
     Temporaer_.clear();
     // The rename itself reaches the disk with the folder.

@@ -250,12 +250,12 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
         if ((Attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) return Scheitere(TFehlergrund::TArt::Ordner);
         if ((Attribute & FILE_ATTRIBUTE_READONLY) != 0) return Scheitere(TFehlergrund::TArt::DateiSchreibgeschuetzt);
         // Whether the file may be replaced: writable and deletable for this
-        // user, and not held by another program that shares no writing or
-        // no deleting (which the move over it needs).  Opening it changes
-        // nothing in it.
-        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // user, and open in no other program.  The move over it needs that:
+        // Windows replaces no file that is open, however its holder shares
+        // it, so the check opens it sharing nothing, which fails while anyone
+        // else has it open.  Opening it changes nothing in it.
+        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (Probe == INVALID_HANDLE_VALUE) return Scheitere(::GetLastError());
         if (::GetFileType(Probe) != FILE_TYPE_DISK) {
             Direkt_ = true;
@@ -299,7 +299,7 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     return true;
 }
 
-bool TNeueDatei::Uebernimm() {
+bool TNeueDatei::Sichere() {
     const HANDLE Datei = Griff(Griff_);
     Griff_ = KeinGriff;
     if (Direkt_) return ::CloseHandle(Datei) != 0 || Scheitere(::GetLastError());
@@ -319,6 +319,13 @@ bool TNeueDatei::Uebernimm() {
             return Scheitere(::GetLastError());
         }
     }
+    return true;
+}
+
+bool TNeueDatei::Ersetze() {
+    if (Direkt_) return true;
+    std::wstring Ziel, Temporaer;
+    if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return Scheitere(TFehlergrund::TArt::Keiner);
     // One rename over the chosen name: a reader sees the old file or the
     // new one, never a part.  ReplaceFileW would keep more of the old file,
     // but when it fails half-way without a backup name, the old file may be

@@ -102,15 +102,18 @@ namespace {
 
 using test::LiesDatei;
 
+// A file that cannot be completed on the disk is a write error; a complete
+// file that the chosen name refuses means that name cannot be created.
 TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
     const std::string Grund = test::Systemtext(EIO);
     const struct {
         const char* Name;
         Stoerung S;
+        bool Erstellen;  // a create error, else a write error
     } Faelle[] = {
-        {"fsync of the temporary file", Stoerung::FsyncDatei},
-        {"close of the temporary file", Stoerung::CloseDatei},
-        {"rename over the chosen name", Stoerung::RenameDatei},
+        {"fsync of the temporary file", Stoerung::FsyncDatei, false},
+        {"close of the temporary file", Stoerung::CloseDatei, false},
+        {"rename over the chosen name", Stoerung::RenameDatei, true},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
@@ -121,7 +124,11 @@ TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
                 Gescheitert = 0;
             },
             [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
-            [&](const std::string&) { return "Stream-Write-Fehler.\n" + Grund; });
+            [&](const std::string& Ziel) {
+                return (F.Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
+                                    : std::string("Stream-Write-Fehler.\n")) +
+                       Grund;
+            });
     }
 }
 

@@ -109,17 +109,20 @@ namespace {
 
 using test::LiesDatei;
 
+// A file that cannot be completed on the disk is a write error; a complete
+// file that the chosen name refuses means that name cannot be created.
 TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
     const struct {
         const char* Name;
         Stoerung S;
         bool NurUeberVorhandene;  // the call is made only when a file is replaced
+        bool Erstellen;           // a create error, else a write error
     } Faelle[] = {
-        {"WriteFile to the temporary file", Stoerung::Schreiben, false},
-        {"FlushFileBuffers of the temporary file", Stoerung::Sichern, false},
-        {"CloseHandle of the temporary file", Stoerung::Schliessen, false},
-        {"SetFileAttributesW of the temporary file", Stoerung::Attribute, true},
-        {"MoveFileExW over the chosen name", Stoerung::Umbenennen, false},
+        {"WriteFile to the temporary file", Stoerung::Schreiben, false, false},
+        {"FlushFileBuffers of the temporary file", Stoerung::Sichern, false, false},
+        {"CloseHandle of the temporary file", Stoerung::Schliessen, false, false},
+        {"SetFileAttributesW of the temporary file", Stoerung::Attribute, true, false},
+        {"MoveFileExW over the chosen name", Stoerung::Umbenennen, false, true},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
@@ -130,7 +133,11 @@ TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
                 Gescheitert = 0;
             },
             [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, F.NurUeberVorhandene,
-            [](const std::string&) { return std::string("Stream-Write-Fehler.\nDer Datenträger ist voll."); });
+            [&](const std::string& Ziel) {
+                return (F.Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
+                                    : std::string("Stream-Write-Fehler.\n")) +
+                       "Der Datenträger ist voll.";
+            });
     }
 }
 
