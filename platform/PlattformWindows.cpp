@@ -126,6 +126,23 @@ std::wstring EndgueltigerPfad(HANDLE Datei) {
 // What ReadFile and WriteFile take in one call.
 constexpr std::size_t GroessterAufruf = 1u << 30;
 
+// A virus scanner, the search indexer or a cloud-sync client opens a file
+// that was just written, for some milliseconds.  A call that such a hold
+// refuses (a sharing violation, or access denied to a file in use) is tried
+// again after short waits, about a second in all; then it fails as it did.
+// The last error stays that of the last try.
+template <class TAufruf>
+bool MitGeduld(TAufruf Aufruf) {
+    static constexpr DWORD Pausen[] = {0, 1, 10, 20, 40, 80, 160, 320, 400};
+    for (const DWORD Pause : Pausen) {
+        if (Aufruf()) return true;
+        const DWORD Fehler = ::GetLastError();
+        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_ACCESS_DENIED) return false;
+        ::Sleep(Pause);
+    }
+    return Aufruf();
+}
+
 // The system's text for an error number, in the user's language.
 std::string Systemtext(DWORD Nummer) {
     wchar_t* Puffer = nullptr;
@@ -216,7 +233,9 @@ bool TLeseDatei::ZumAnfang() {
 TNeueDatei::~TNeueDatei() {
     if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
     std::wstring Temporaer;
-    if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) ::DeleteFileW(Temporaer.c_str());
+    if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) {
+        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; });
+    }
 }
 
 bool TNeueDatei::Scheitere(long Nummer) {
@@ -254,9 +273,13 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
         // Windows replaces no file that is open, however its holder shares
         // it, so the check opens it sharing nothing, which fails while anyone
         // else has it open.  Opening it changes nothing in it.
-        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
-                                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (Probe == INVALID_HANDLE_VALUE) return Scheitere(::GetLastError());
+        HANDLE Probe = INVALID_HANDLE_VALUE;
+        const bool Offen = MitGeduld([&] {
+            Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+            return Probe != INVALID_HANDLE_VALUE;
+        });
+        if (!Offen) return Scheitere(::GetLastError());
         if (::GetFileType(Probe) != FILE_TYPE_DISK) {
             Direkt_ = true;
             Griff_ = Wert(Probe);
@@ -330,9 +353,10 @@ bool TNeueDatei::Ersetze() {
     // new one, never a part.  ReplaceFileW would keep more of the old file,
     // but when it fails half-way without a backup name, the old file may be
     // gone; a rename either happens or does not.
-    if (!::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return Scheitere(::GetLastError());
-    }
+    const bool Bewegt = MitGeduld([&] {
+        return ::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (!Bewegt) return Scheitere(::GetLastError());
     Temporaer_.clear();
     return true;
 }

@@ -1,13 +1,14 @@
 // System calls that fail where no full disk can make them fail here:
-// creating, writing, flushing, closing, giving attributes to and moving the
-// temporary import file.
+// checking the chosen file, creating, writing, flushing, closing, giving
+// attributes to, moving and removing the temporary import file; and waits
+// that are counted instead of waited.
 //
 // A call into kernel32.dll goes through the pointer __imp_<name>, which the
 // linker takes from kernel32's import library unless the program defines it.
-// This program defines the pointers of those six functions itself, so that
-// every such call in it comes here; one chosen call is made to fail with a
-// chosen error (ERROR_DISK_FULL unless a test says otherwise), every other
-// call goes on to kernel32.dll unchanged.
+// This program defines the pointers of those functions itself, so that every
+// such call in it comes here; one chosen call is made to fail with a chosen
+// error (ERROR_DISK_FULL unless a test says otherwise), every other call
+// goes on to kernel32.dll unchanged.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -20,10 +21,14 @@
 
 namespace {
 
-enum class Stoerung { Keine, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
+enum class Stoerung { Keine, Pruefen, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
 Stoerung Aktiv = Stoerung::Keine;
 DWORD Nummer = ERROR_DISK_FULL;  // the error of the call made to fail
+int Fehlschlaege = -1;           // how often it fails before it passes; -1: every time
 int Gescheitert = 0;             // calls made to fail
+int GesperrtesLoeschen = 0;      // removals of the temporary file still to refuse, as in use
+int Pausen = 0;                  // waits asked for while a call is made to fail
+DWORD Gewartet = 0;              // their milliseconds in all
 
 template <class Funktion>
 Funktion Echt(const char* Name) {
@@ -48,9 +53,19 @@ BOOL Scheitere() {
     return FALSE;
 }
 
+// Whether the chosen call S, made now, is to fail.
+bool Trifft(Stoerung S) {
+    if (Aktiv != S || Fehlschlaege == 0) return false;
+    if (Fehlschlaege > 0) --Fehlschlaege;
+    return true;
+}
+
 HANDLE WINAPI Erstellen(LPCWSTR Pfad, DWORD Zugriff, DWORD Teilen, LPSECURITY_ATTRIBUTES Sicherheit, DWORD Art,
                         DWORD Merkmale, HANDLE Vorlage) {
-    if (Aktiv == Stoerung::Erstellen && IstTemporaer(Pfad)) {
+    // The check before writing opens the chosen file to delete it.
+    const bool Gewaehlt = IstTemporaer(Pfad) ? Trifft(Stoerung::Erstellen)
+                                             : (Zugriff & DELETE) != 0 && Trifft(Stoerung::Pruefen);
+    if (Gewaehlt) {
         Scheitere();
         return INVALID_HANDLE_VALUE;
     }
@@ -59,19 +74,19 @@ HANDLE WINAPI Erstellen(LPCWSTR Pfad, DWORD Zugriff, DWORD Teilen, LPSECURITY_AT
 }
 
 BOOL WINAPI Schreiben(HANDLE Datei, LPCVOID Daten, DWORD N, LPDWORD Geschrieben, LPOVERLAPPED Ueberlappt) {
-    if (Aktiv == Stoerung::Schreiben && IstTemporaer(Datei)) return Scheitere();
+    if (IstTemporaer(Datei) && Trifft(Stoerung::Schreiben)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::WriteFile)>("WriteFile");
     return Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
 }
 
 BOOL WINAPI Sichern(HANDLE Datei) {
-    if (Aktiv == Stoerung::Sichern && IstTemporaer(Datei)) return Scheitere();
+    if (IstTemporaer(Datei) && Trifft(Stoerung::Sichern)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::FlushFileBuffers)>("FlushFileBuffers");
     return Weiter(Datei);
 }
 
 BOOL WINAPI Schliessen(HANDLE Griff) {
-    const bool Fehler = Aktiv == Stoerung::Schliessen && IstTemporaer(Griff);
+    const bool Fehler = IstTemporaer(Griff) && Trifft(Stoerung::Schliessen);
     // As on a network share: the handle is gone, the error reported.
     static const auto Weiter = Echt<decltype(&::CloseHandle)>("CloseHandle");
     const BOOL Ergebnis = Weiter(Griff);
@@ -79,15 +94,35 @@ BOOL WINAPI Schliessen(HANDLE Griff) {
 }
 
 BOOL WINAPI Attribute(LPCWSTR Pfad, DWORD Werte) {
-    if (Aktiv == Stoerung::Attribute && IstTemporaer(Pfad)) return Scheitere();
+    if (IstTemporaer(Pfad) && Trifft(Stoerung::Attribute)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::SetFileAttributesW)>("SetFileAttributesW");
     return Weiter(Pfad, Werte);
 }
 
 BOOL WINAPI Umbenennen(LPCWSTR Von, LPCWSTR Nach, DWORD Art) {
-    if (Aktiv == Stoerung::Umbenennen && IstTemporaer(Von)) return Scheitere();
+    if (IstTemporaer(Von) && Trifft(Stoerung::Umbenennen)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::MoveFileExW)>("MoveFileExW");
     return Weiter(Von, Nach, Art);
+}
+
+BOOL WINAPI Loeschen(LPCWSTR Pfad) {
+    if (IstTemporaer(Pfad) && GesperrtesLoeschen > 0) {
+        --GesperrtesLoeschen;
+        ::SetLastError(ERROR_SHARING_VIOLATION);
+        return FALSE;
+    }
+    static const auto Weiter = Echt<decltype(&::DeleteFileW)>("DeleteFileW");
+    return Weiter(Pfad);
+}
+
+VOID WINAPI Warten(DWORD Millisekunden) {
+    if (Aktiv != Stoerung::Keine) {
+        ++Pausen;
+        Gewartet += Millisekunden;
+        return;
+    }
+    static const auto Weiter = Echt<decltype(&::Sleep)>("Sleep");
+    Weiter(Millisekunden);
 }
 
 }  // namespace
@@ -102,6 +137,8 @@ TARDEX_EINSPRUNG decltype(&::FlushFileBuffers) __imp_FlushFileBuffers = Sichern;
 TARDEX_EINSPRUNG decltype(&::CloseHandle) __imp_CloseHandle = Schliessen;
 TARDEX_EINSPRUNG decltype(&::SetFileAttributesW) __imp_SetFileAttributesW = Attribute;
 TARDEX_EINSPRUNG decltype(&::MoveFileExW) __imp_MoveFileExW = Umbenennen;
+TARDEX_EINSPRUNG decltype(&::DeleteFileW) __imp_DeleteFileW = Loeschen;
+TARDEX_EINSPRUNG decltype(&::Sleep) __imp_Sleep = Warten;
 }
 
 namespace tardex {
@@ -178,6 +215,63 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
                            F.Grund;
                 });
         }
+    }
+}
+
+// A virus scanner, an indexer or a sync client that holds the new file or
+// the old one for a moment refuses the check or the move with a sharing
+// violation or access denied: the call is tried again after short waits,
+// about a second in all, which this program counts instead of waiting.
+// (Other errors are not tried again: one failure each in the tests above.)
+TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
+    const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
+    const struct {
+        const char* Name;
+        Stoerung S;
+        DWORD Nummer;
+        int Fehlschlaege;
+        int Loeschen;  // removals of the temporary file refused
+    } Faelle[] = {
+        {"move refused twice", Stoerung::Umbenennen, ERROR_SHARING_VIOLATION, 2, 0},
+        {"check refused twice", Stoerung::Pruefen, ERROR_SHARING_VIOLATION, 2, 0},
+        {"move refused every time", Stoerung::Umbenennen, ERROR_ACCESS_DENIED, -1, 2},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", Kurse);
+        test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+        Aktiv = F.S;
+        Nummer = F.Nummer;
+        Fehlschlaege = F.Fehlschlaege;
+        GesperrtesLoeschen = F.Loeschen;
+        Gescheitert = Pausen = 0;
+        Gewartet = 0;
+        std::string Meldung;
+        {
+            TTardexLauf Lauf;
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+            } catch (const ETardexFehler&) {
+                Meldung = MeldungDesFehlers();
+            }
+        }
+        Aktiv = Stoerung::Keine;
+        Fehlschlaege = -1;
+        if (F.Fehlschlaege > 0) {
+            EXPECT_EQ(Meldung, "");
+            EXPECT_EQ(Gescheitert, F.Fehlschlaege);
+            EXPECT_EQ(Pausen, F.Fehlschlaege);
+            EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+        } else {
+            EXPECT_EQ(Meldung, "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden.\nZugriff verweigert.");
+            EXPECT_GT(Gescheitert, 2);
+            EXPECT_GE(Gewartet, 500u);
+            EXPECT_LE(Gewartet, 2000u);
+            EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+        }
+        EXPECT_EQ(GesperrtesLoeschen, 0);
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     }
 }
 
