@@ -333,7 +333,8 @@ bool TNeueDatei::Sichere() {
     if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return Scheitere(TFehlergrund::TArt::Keiner);
     // The new file takes the attributes of the file it replaces (hidden,
     // archive, not indexed and so on), as the file itself would keep them if
-    // it were written in place.
+    // it were written in place.  Its permissions, owner and alternate
+    // streams stay those of a new file in the folder.
     const DWORD Alt = ::GetFileAttributesW(Ziel.c_str());
     if (Alt != INVALID_FILE_ATTRIBUTES) {
         const DWORD Uebernommen = Alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
