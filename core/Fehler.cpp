@@ -170,7 +170,9 @@ std::string MeldungDesFehlers() {
 }
 
 ETardexFehler::ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt, std::string Grund)
-    : std::runtime_error(Fuelle(Vorlage, Argument, ArgumentArt)), Argument_(std::move(Argument)), Grund_(std::move(Grund)) {}
+    : std::runtime_error(Fuelle(Vorlage, Argument, ArgumentArt)),
+      Argument_(std::move(Argument)),
+      Grund_(std::move(Grund)) {}
 
 EOeffnenFehler::EOeffnenFehler(std::string Pfad)
     : ETardexFehler("Datei %s kann nicht geöffnet werden", std::move(Pfad), Art::Pfad) {}

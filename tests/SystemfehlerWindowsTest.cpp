@@ -264,7 +264,8 @@ TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
             EXPECT_EQ(Pausen, F.Fehlschlaege);
             EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
         } else {
-            EXPECT_EQ(Meldung, "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden.\nZugriff verweigert.");
+            EXPECT_EQ(Meldung,
+                      "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden.\nZugriff verweigert.");
             EXPECT_GT(Gescheitert, 2);
             EXPECT_GE(Gewartet, 500u);
             EXPECT_LE(Gewartet, 2000u);
