@@ -54,7 +54,42 @@ std::string Fuelle(const char* Vorlage, const std::string& Argument, ETardexFehl
     return Text.replace(Stelle, 2, Wert);
 }
 
+// The system's text on one line: line ends and tabs become single blanks,
+// and blanks at either end go.
+std::string Einzeilig(const std::string& Text) {
+    std::string Zeile;
+    bool Luecke = false;
+    for (const char Zeichen : Text) {
+        if (Zeichen == ' ' || Zeichen == '\r' || Zeichen == '\n' || Zeichen == '\t') {
+            Luecke = !Zeile.empty();
+            continue;
+        }
+        if (Luecke) Zeile += ' ';
+        Luecke = false;
+        Zeile += Zeichen;
+    }
+    return Zeile;
+}
+
 }  // namespace
+
+std::string Grundtext(const plattform::TFehlergrund& Grund) {
+    using A = plattform::TFehlergrund::TArt;
+    switch (Grund.Art) {
+        case A::Keiner: return {};
+        case A::DatentraegerVoll: return "Der Datenträger ist voll";
+        case A::Kontingent: return "Das Speicherkontingent auf dem Datenträger ist erschöpft";
+        case A::KeinZugriff: return "Zugriff verweigert";
+        case A::Belegt: return "Die Datei ist in einem anderen Programm geöffnet";
+        case A::DateiSchreibgeschuetzt: return "Die Datei ist schreibgeschützt";
+        case A::DatentraegerSchreibgeschuetzt: return "Der Datenträger ist schreibgeschützt";
+        case A::NichtErreichbar: return "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar";
+        case A::Ordner: return "Das ist ein Ordner, keine Datei";
+        case A::Anderer: break;
+    }
+    const std::string Text = PfadAlsText(Einzeilig(Grund.Text));
+    return Text.empty() ? "Systemfehler " + std::to_string(Grund.Nummer) : Text;
+}
 
 std::string AnsiAlsText(const std::string& Bytes) {
     std::string Text;
@@ -119,7 +154,8 @@ std::string MeldungDesFehlers() {
     try {
         throw;
     } catch (const ETardexFehler& Fehler) {
-        return MitPunkt(Fehler.what());
+        if (Fehler.Grund().empty()) return MitPunkt(Fehler.what());
+        return MitPunkt(Fehler.what()) + "\n" + MitPunkt(Fehler.Grund());
     } catch (const std::bad_alloc&) {
         return MitPunkt("Zu wenig Arbeitsspeicher");
     } catch (const std::length_error&) {
@@ -133,20 +169,23 @@ std::string MeldungDesFehlers() {
     }
 }
 
-ETardexFehler::ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt)
-    : std::runtime_error(Fuelle(Vorlage, Argument, ArgumentArt)), Argument_(std::move(Argument)) {}
+ETardexFehler::ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt, std::string Grund)
+    : std::runtime_error(Fuelle(Vorlage, Argument, ArgumentArt)),
+      Argument_(std::move(Argument)),
+      Grund_(std::move(Grund)) {}
 
 EOeffnenFehler::EOeffnenFehler(std::string Pfad)
     : ETardexFehler("Datei %s kann nicht geöffnet werden", std::move(Pfad), Art::Pfad) {}
 
-EErstellenFehler::EErstellenFehler(std::string Pfad)
-    : ETardexFehler("Datei %s kann nicht erstellt werden", std::move(Pfad), Art::Pfad) {}
+EErstellenFehler::EErstellenFehler(std::string Pfad, std::string Grund)
+    : ETardexFehler("Datei %s kann nicht erstellt werden", std::move(Pfad), Art::Pfad, std::move(Grund)) {}
 
 EKonvertierungsFehler::EKonvertierungsFehler(std::string Wert)
     : ETardexFehler("'%s' ist kein gültiger Integerwert", std::move(Wert), Art::Ansi) {}
 
 ELeseFehler::ELeseFehler() : ETardexFehler("Stream-Read-Fehler", {}, Art::Keins) {}
 
-ESchreibFehler::ESchreibFehler() : ETardexFehler("Stream-Write-Fehler", {}, Art::Keins) {}
+ESchreibFehler::ESchreibFehler(std::string Grund)
+    : ETardexFehler("Stream-Write-Fehler", {}, Art::Keins, std::move(Grund)) {}
 
 }  // namespace tardex

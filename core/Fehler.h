@@ -1,9 +1,12 @@
-// The errors a run can meet.  Each carries the text that the user is shown;
-// nothing in the passes catches them, the front ends show them in one place.
+// The errors a run can meet.  Each carries the text that the user is shown
+// and, where the system said why, its reason as a second line; nothing in
+// the passes catches them, the front ends show them in one place.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+
+#include "platform/Plattform.h"
 
 namespace tardex {
 
@@ -16,13 +19,17 @@ public:
         Ansi,   // bytes of the course export: Windows ANSI (code page 1252)
     };
 
-    ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt);
+    ETardexFehler(const char* Vorlage, std::string Argument, Art ArgumentArt, std::string Grund = {});
 
     // The raw bytes that fill %s (empty for messages without one).
     const std::string& Argument() const { return Argument_; }
+    // Why the system refused, one line of UTF-8 (see Grundtext); empty when
+    // it is not known.  what() is the message without it.
+    const std::string& Grund() const { return Grund_; }
 
 private:
     std::string Argument_;
+    std::string Grund_;
 };
 
 // "Datei %s kann nicht geöffnet werden"
@@ -34,7 +41,7 @@ public:
 // "Datei %s kann nicht erstellt werden"
 class EErstellenFehler : public ETardexFehler {
 public:
-    explicit EErstellenFehler(std::string Pfad);
+    explicit EErstellenFehler(std::string Pfad, std::string Grund = {});
 };
 
 // "'%s' ist kein gültiger Integerwert"
@@ -52,8 +59,13 @@ public:
 // "Stream-Write-Fehler"
 class ESchreibFehler : public ETardexFehler {
 public:
-    ESchreibFehler();
+    explicit ESchreibFehler(std::string Grund = {});
 };
+
+// The second line of a create or write error for the reason the platform
+// gave: the common cases in German, any other in the system's own words,
+// made one line; empty when the system gave none.
+std::string Grundtext(const plattform::TFehlergrund& Grund);
 
 // Renders bytes for a message in UTF-8.  Control characters (and, for
 // Windows ANSI, the five byte values that code page has no character for)
@@ -67,7 +79,8 @@ std::string PfadAlsText(const std::string& Bytes);
 std::string MitPunkt(std::string Meldung);
 
 // The text of the error box for the error being handled; to be called in a
-// catch block.  Errors of the run show their own message; running out of
+// catch block.  Errors of the run show their own message, and their reason,
+// where known, as a second line, each line with its full stop; running out of
 // memory (or of the room a course's texts may take) shows the library's
 // "Zu wenig Arbeitsspeicher"; anything that is no std::exception shows
 // "Unbekannter Fehler".

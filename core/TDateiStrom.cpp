@@ -12,7 +12,7 @@ TDateiStrom::TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergro
     if (Modus_ == Modus::Lesen) {
         if (!Eingabe_.Oeffne(Name_)) throw EOeffnenFehler(Name_);
     } else {
-        if (!Ausgabe_.Erstelle(Name_)) throw EErstellenFehler(Name_);
+        if (!Ausgabe_.Erstelle(Name_)) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
     }
 }
 
@@ -68,7 +68,7 @@ std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
 
 void TDateiStrom::Leeren() {
     if (PufferPos_ == 0) return;
-    if (!Ausgabe_.Schreibe(Puffer_.data(), PufferPos_)) throw ESchreibFehler();
+    if (!Ausgabe_.Schreibe(Puffer_.data(), PufferPos_)) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
     PufferStart_ += static_cast<std::int64_t>(PufferPos_);
     PufferPos_ = 0;
 }
@@ -77,7 +77,7 @@ void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
     const auto* Von = static_cast<const unsigned char*>(Quelle);
     if (N >= Puffer_.size() && Modus_ == Modus::Erstellen) {
         Leeren();
-        if (!Ausgabe_.Schreibe(Von, N)) throw ESchreibFehler();
+        if (!Ausgabe_.Schreibe(Von, N)) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
         PufferStart_ += static_cast<std::int64_t>(N);
         return;
     }
@@ -95,7 +95,10 @@ void TDateiStrom::Uebernehmen() {
     if (Modus_ != Modus::Erstellen || !Offen_) return;
     Leeren();
     Offen_ = false;
-    if (!Ausgabe_.Uebernimm()) throw ESchreibFehler();
+    if (!Ausgabe_.Sichere()) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    // The file is complete, but the chosen name refuses it (another program
+    // holds the old file, say): that name cannot be created.
+    if (!Ausgabe_.Ersetze()) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
 }
 
 }  // namespace tardex

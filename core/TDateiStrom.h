@@ -23,7 +23,8 @@ public:
     static constexpr std::size_t StandardPuffer = 64 * 1024;
 
     // Raises EOeffnenFehler (reading) or EErstellenFehler (creating), with
-    // Name in the message.
+    // Name in the message.  The create and write errors carry the system's
+    // reason.
     TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse = StandardPuffer);
     ~TDateiStrom();
     TDateiStrom(const TDateiStrom&) = delete;
@@ -46,8 +47,9 @@ public:
     void Schreibe(const void* Quelle, std::size_t N);
 
     // Creating: flushes and syncs the temporary file and renames it over the
-    // chosen name.  Raises ESchreibFehler on any failure, leaving the chosen
-    // name as it was.
+    // chosen name.  Raises ESchreibFehler when the file cannot be completed
+    // on the disk, EErstellenFehler when the chosen name refuses it; either
+    // way the chosen name stays as it was.
     void Uebernehmen();
 
 protected:

@@ -5,7 +5,8 @@
 // Exactly one implementation is built: PlattformPosix.cpp or
 // PlattformWindows.cpp.  Paths are UTF-8 here; a system that wants another
 // form converts them at the last moment.  Failures come back as false, -1
-// or nullptr: the caller turns them into the errors the user sees.
+// or nullptr, for the import file with the system's reason: the caller
+// turns them into the errors the user sees.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +39,28 @@ private:
     std::intptr_t Griff_ = -1;
 };
 
+// Why the import file could not be created or written, in the terms of the
+// messages: the common cases by name, any other by the system's own text.
+struct TFehlergrund {
+    enum class TArt {
+        Keiner,                         // the system gave no reason (a name that is no path)
+        DatentraegerVoll,
+        Kontingent,                     // the user's share of the disk is used up
+        KeinZugriff,
+        Belegt,                         // another program holds the file open
+        DateiSchreibgeschuetzt,         // the file's read-only attribute (Windows)
+        DatentraegerSchreibgeschuetzt,
+        NichtErreichbar,                // the drive, the device or the network connection is gone
+        Ordner,                         // the name is a folder's
+        Anderer,                        // Text says what
+    };
+    TArt Art = TArt::Keiner;
+    long Nummer = 0;   // the system's number for it (errno, GetLastError), 0 if none
+    std::string Text;  // the system's own text for Nummer, UTF-8, in the user's language
+};
+
 // The import file while it is written.  It is written as a new temporary
-// file beside the chosen name and replaces that name only in Uebernimm, in
+// file beside the chosen name and replaces that name only in Ersetze, in
 // one step: until then a file of that name keeps its content, and a
 // TNeueDatei destroyed before that removes its temporary file.
 class TNeueDatei {
@@ -50,23 +71,35 @@ public:
     TNeueDatei& operator=(const TNeueDatei&) = delete;
 
     // Creates the temporary file beside Ziel; false when that cannot be done
-    // or Ziel cannot be replaced (a folder, a file without write access).
+    // or Ziel cannot be replaced (a folder, a file without write access, on
+    // Windows a file that another program holds open).
     // A symbolic link is followed: the file it names is replaced, or
     // created if it does not exist yet.
     bool Erstelle(const std::string& Ziel);
     // Writes all N bytes; false when the system takes fewer.
     bool Schreibe(const void* Quelle, std::size_t N);
-    // Puts everything written on the disk and moves the file over the
-    // chosen name; false on any failure, the chosen name then as it was.
-    bool Uebernimm();
+    // Puts everything written on the disk and closes the file; on Windows
+    // the file takes the attributes of the file it is to replace.  False on
+    // any failure.
+    bool Sichere();
+    // After Sichere: moves the file over the chosen name in one step.
+    // False when the name refuses it, the chosen name then as it was.
+    bool Ersetze();
+
+    // Why the last of these calls that returned false failed.
+    const TFehlergrund& Grund() const { return Grund_; }
 
 private:
+    bool Scheitere(long Nummer);  // notes the system's reason; false
+    bool Scheitere(TFehlergrund::TArt Art);
+
     std::intptr_t Griff_ = -1;
-    std::string Ziel_;              // the file that Uebernimm replaces
+    std::string Ziel_;              // the file that Ersetze replaces
     std::string Temporaer_;         // the temporary file, until it is moved
     bool Direkt_ = false;           // a device or pipe, written as it is
     std::int64_t Geschrieben_ = 0;
     std::int64_t Angestossen_ = 0;  // written out to here has been handed to the disk
+    TFehlergrund Grund_;
 };
 
 // N bytes for a large block, straight from the system and in huge pages

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <locale.h>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -47,6 +49,44 @@ std::string FolgeLinks(std::string Pfad) {
         Pfad = Ziel[0] == '/' ? Ziel : Ordner(Pfad) + "/" + Ziel;
     }
     return Pfad;
+}
+
+// The C library's text for an error number, in the language the user's
+// settings ask for, whatever locale the program itself runs in.
+std::string Systemtext(int Nummer) {
+    locale_t Sprache = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "", static_cast<locale_t>(0));
+    if (Sprache == static_cast<locale_t>(0)) Sprache = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (Sprache == static_cast<locale_t>(0)) return {};
+    std::string Text = ::strerror_l(Nummer, Sprache);
+    ::freelocale(Sprache);
+    return Text;
+}
+
+TFehlergrund::TArt ArtVon(int Nummer) {
+    using A = TFehlergrund::TArt;
+    switch (Nummer) {
+        case ENOSPC: return A::DatentraegerVoll;
+        case EDQUOT: return A::Kontingent;
+        case EACCES:
+        case EPERM: return A::KeinZugriff;
+        case ETXTBSY: return A::Belegt;
+        case EROFS: return A::DatentraegerSchreibgeschuetzt;
+        case EISDIR: return A::Ordner;
+        case ENODEV:
+        case ENXIO:
+#ifdef ENOMEDIUM
+        case ENOMEDIUM:
+#endif
+        case ESTALE:
+        case ENOTCONN:
+        case ENETDOWN:
+        case ENETUNREACH:
+        case EHOSTDOWN:
+        case EHOSTUNREACH:
+        case ECONNABORTED:
+        case ECONNRESET: return A::NichtErreichbar;
+        default: return A::Anderer;
+    }
 }
 
 }  // namespace
@@ -89,17 +129,28 @@ TNeueDatei::~TNeueDatei() {
     if (!Temporaer_.empty()) ::unlink(Temporaer_.c_str());
 }
 
+bool TNeueDatei::Scheitere(long Nummer) {
+    Grund_ = TFehlergrund{ArtVon(static_cast<int>(Nummer)), Nummer, Systemtext(static_cast<int>(Nummer))};
+    return false;
+}
+
+bool TNeueDatei::Scheitere(TFehlergrund::TArt Art) {
+    Grund_ = TFehlergrund{};
+    Grund_.Art = Art;
+    return false;
+}
+
 bool TNeueDatei::Erstelle(const std::string& Ziel) {
     Ziel_ = FolgeLinks(Ziel);
     struct stat Info {};
     const bool Vorhanden = ::stat(Ziel_.c_str(), &Info) == 0;
-    if (Vorhanden && S_ISDIR(Info.st_mode)) return false;
-    if (Vorhanden && ::access(Ziel_.c_str(), W_OK) != 0) return false;
+    if (Vorhanden && S_ISDIR(Info.st_mode)) return Scheitere(TFehlergrund::TArt::Ordner);
+    if (Vorhanden && ::access(Ziel_.c_str(), W_OK) != 0) return Scheitere(errno);
     if (Vorhanden && !S_ISREG(Info.st_mode)) {
         // A device or a pipe (/dev/null, a terminal) is written as it is.
         Direkt_ = true;
         const int Neu = ::open(Ziel_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-        if (Neu < 0) return false;
+        if (Neu < 0) return Scheitere(errno);
         Griff_ = Neu;
         return true;
     }
@@ -115,9 +166,9 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
             if (Vorhanden) (void)::fchmod(Neu, Info.st_mode & 07777);
             return true;
         }
-        if (errno != EEXIST) return false;
+        if (errno != EEXIST) return Scheitere(errno);
     }
-    return false;
+    return Scheitere(EEXIST);
 }
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
@@ -125,7 +176,8 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     while (N > 0) {
         const ssize_t Geschrieben = ::write(Fd(Griff_), Daten, N);
         if (Geschrieben < 0 && errno == EINTR) continue;
-        if (Geschrieben <= 0) return false;
+        if (Geschrieben < 0) return Scheitere(errno);
+        if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= static_cast<std::size_t>(Geschrieben);
         Geschrieben_ += Geschrieben;
@@ -144,13 +196,19 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     return true;
 }
 
-bool TNeueDatei::Uebernimm() {
+bool TNeueDatei::Sichere() {
     const int Datei = Fd(Griff_);
     Griff_ = -1;
-    if (Direkt_) return ::close(Datei) == 0;
-    const bool Gesichert = ::fsync(Datei) == 0;
-    if (::close(Datei) != 0 || !Gesichert) return false;
-    if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return false;
+    if (Direkt_) return ::close(Datei) == 0 || Scheitere(errno);
+    const int Gesichert = ::fsync(Datei) == 0 ? 0 : errno;
+    if (::close(Datei) != 0) return Scheitere(Gesichert != 0 ? Gesichert : errno);
+    if (Gesichert != 0) return Scheitere(Gesichert);
+    return true;
+}
+
+bool TNeueDatei::Ersetze() {
+    if (Direkt_) return true;
+    if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return Scheitere(errno);
     Temporaer_.clear();
     // The rename itself reaches the disk with the folder.
     const int Ordnerfd = ::open(Ordner(Ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -126,6 +126,66 @@ std::wstring EndgueltigerPfad(HANDLE Datei) {
 // What ReadFile and WriteFile take in one call.
 constexpr std::size_t GroessterAufruf = 1u << 30;
 
+// A virus scanner, the search indexer or a cloud-sync client opens a file
+// that was just written, for some milliseconds.  A call that such a hold
+// refuses (a sharing violation, or access denied to a file in use) is tried
+// again after short waits, about a second in all; then it fails as it did.
+// The last error stays that of the last try.
+template <class TAufruf>
+bool MitGeduld(TAufruf Aufruf) {
+    static constexpr DWORD Pausen[] = {0, 1, 10, 20, 40, 80, 160, 320, 400};
+    for (const DWORD Pause : Pausen) {
+        if (Aufruf()) return true;
+        const DWORD Fehler = ::GetLastError();
+        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_ACCESS_DENIED) return false;
+        ::Sleep(Pause);
+    }
+    return Aufruf();
+}
+
+// The system's text for an error number, in the user's language.
+std::string Systemtext(DWORD Nummer) {
+    wchar_t* Puffer = nullptr;
+    const DWORD N = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, Nummer, 0, reinterpret_cast<wchar_t*>(&Puffer), 0, nullptr);
+    std::string Text = N > 0 && Puffer != nullptr ? Schmal(Puffer, N) : std::string();
+    if (Puffer != nullptr) ::LocalFree(Puffer);
+    return Text;
+}
+
+// Not in every SDK's headers: a quota on a share or a synced folder.
+constexpr DWORD KontingentErschoepft = 1295;  // ERROR_DISK_QUOTA_EXCEEDED
+
+TFehlergrund::TArt ArtVon(DWORD Nummer) {
+    using A = TFehlergrund::TArt;
+    switch (Nummer) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return A::DatentraegerVoll;
+        case KontingentErschoepft: return A::Kontingent;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_NETWORK_ACCESS_DENIED: return A::KeinZugriff;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE: return A::Belegt;
+        case ERROR_WRITE_PROTECT: return A::DatentraegerSchreibgeschuetzt;
+        case ERROR_NOT_READY:
+        case ERROR_BAD_NETPATH:
+        case ERROR_DEV_NOT_EXIST:
+        case ERROR_NETNAME_DELETED:
+        case ERROR_UNEXP_NET_ERR:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_VC_DISCONNECTED:
+        case ERROR_FILE_INVALID:  // a removed stick: the open file is no longer valid
+        case ERROR_DEVICE_NOT_CONNECTED:
+        case ERROR_NETWORK_UNREACHABLE:
+        case ERROR_HOST_UNREACHABLE:
+        case ERROR_CONNECTION_ABORTED:
+        case ERROR_DEVICE_REMOVED: return A::NichtErreichbar;
+        default: return A::Anderer;
+    }
+}
+
 }  // namespace
 
 TLeseDatei::~TLeseDatei() {
@@ -173,17 +233,31 @@ bool TLeseDatei::ZumAnfang() {
 TNeueDatei::~TNeueDatei() {
     if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
     std::wstring Temporaer;
-    if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) ::DeleteFileW(Temporaer.c_str());
+    if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) {
+        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; });
+    }
+}
+
+bool TNeueDatei::Scheitere(long Nummer) {
+    const auto Code = static_cast<DWORD>(Nummer);
+    Grund_ = TFehlergrund{ArtVon(Code), Nummer, Systemtext(Code)};
+    return false;
+}
+
+bool TNeueDatei::Scheitere(TFehlergrund::TArt Art) {
+    Grund_ = TFehlergrund{};
+    Grund_.Art = Art;
+    return false;
 }
 
 bool TNeueDatei::Erstelle(const std::string& Ziel) {
     std::wstring System;
-    if (!Systempfad(Ziel, System)) return false;
+    if (!Systempfad(Ziel, System)) return Scheitere(TFehlergrund::TArt::Keiner);
     if (IstGeraet(System)) {
         // A device (NUL, a serial port) is written as it is.
         const HANDLE Neu = ::CreateFileW(System.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (Neu == INVALID_HANDLE_VALUE) return false;
+        if (Neu == INVALID_HANDLE_VALUE) return Scheitere(::GetLastError());
         Direkt_ = true;
         Griff_ = Wert(Neu);
         return true;
@@ -192,15 +266,20 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
     if (Attribute != INVALID_FILE_ATTRIBUTES) {
         // A read-only file is refused here, as Windows would refuse to
         // replace it; the attribute alone decides, whoever runs the program.
-        if ((Attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) return false;
+        if ((Attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) return Scheitere(TFehlergrund::TArt::Ordner);
+        if ((Attribute & FILE_ATTRIBUTE_READONLY) != 0) return Scheitere(TFehlergrund::TArt::DateiSchreibgeschuetzt);
         // Whether the file may be replaced: writable and deletable for this
-        // user, and not held by another program that shares no writing or
-        // no deleting (which the move over it needs).  Opening it changes
-        // nothing in it.
-        const HANDLE Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (Probe == INVALID_HANDLE_VALUE) return false;
+        // user, and open in no other program.  The move over it needs that:
+        // Windows replaces no file that is open, however its holder shares
+        // it, so the check opens it sharing nothing, which fails while anyone
+        // else has it open.  Opening it changes nothing in it.
+        HANDLE Probe = INVALID_HANDLE_VALUE;
+        const bool Offen = MitGeduld([&] {
+            Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+            return Probe != INVALID_HANDLE_VALUE;
+        });
+        if (!Offen) return Scheitere(::GetLastError());
         if (::GetFileType(Probe) != FILE_TYPE_DISK) {
             Direkt_ = true;
             Griff_ = Wert(Probe);
@@ -224,9 +303,9 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
             return true;
         }
         const DWORD Fehler = ::GetLastError();
-        if (Fehler != ERROR_FILE_EXISTS && Fehler != ERROR_ALREADY_EXISTS) return false;
+        if (Fehler != ERROR_FILE_EXISTS && Fehler != ERROR_ALREADY_EXISTS) return Scheitere(Fehler);
     }
-    return false;
+    return Scheitere(ERROR_FILE_EXISTS);
 }
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
@@ -234,7 +313,8 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     while (N > 0) {
         DWORD Geschrieben = 0;
         const auto Anzahl = static_cast<DWORD>(std::min(N, GroessterAufruf));
-        if (!::WriteFile(Griff(Griff_), Daten, Anzahl, &Geschrieben, nullptr) || Geschrieben == 0) return false;
+        if (!::WriteFile(Griff(Griff_), Daten, Anzahl, &Geschrieben, nullptr)) return Scheitere(::GetLastError());
+        if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= Geschrieben;
         Geschrieben_ += Geschrieben;
@@ -242,32 +322,42 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     return true;
 }
 
-bool TNeueDatei::Uebernimm() {
+bool TNeueDatei::Sichere() {
     const HANDLE Datei = Griff(Griff_);
     Griff_ = KeinGriff;
-    if (Direkt_) return ::CloseHandle(Datei) != 0;
-    const bool Gesichert = ::FlushFileBuffers(Datei) != 0;
-    if (!::CloseHandle(Datei) || !Gesichert) return false;
+    if (Direkt_) return ::CloseHandle(Datei) != 0 || Scheitere(::GetLastError());
+    const DWORD Gesichert = ::FlushFileBuffers(Datei) ? ERROR_SUCCESS : ::GetLastError();
+    if (!::CloseHandle(Datei)) return Scheitere(Gesichert != ERROR_SUCCESS ? Gesichert : ::GetLastError());
+    if (Gesichert != ERROR_SUCCESS) return Scheitere(Gesichert);
     std::wstring Ziel, Temporaer;
-    if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return false;
+    if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return Scheitere(TFehlergrund::TArt::Keiner);
     // The new file takes the attributes of the file it replaces (hidden,
     // archive, not indexed and so on), as the file itself would keep them if
-    // it were written in place.
+    // it were written in place.  Its permissions, owner and alternate
+    // streams stay those of a new file in the folder.
     const DWORD Alt = ::GetFileAttributesW(Ziel.c_str());
     if (Alt != INVALID_FILE_ATTRIBUTES) {
         const DWORD Uebernommen = Alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
         if (!::SetFileAttributesW(Temporaer.c_str(), Uebernommen != 0 ? Uebernommen : FILE_ATTRIBUTE_NORMAL)) {
-            return false;
+            return Scheitere(::GetLastError());
         }
     }
+    return true;
+}
+
+bool TNeueDatei::Ersetze() {
+    if (Direkt_) return true;
+    std::wstring Ziel, Temporaer;
+    if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return Scheitere(TFehlergrund::TArt::Keiner);
     // One rename over the chosen name: a reader sees the old file or the
     // new one, never a part.  ReplaceFileW would keep more of the old file,
     // but when it fails half-way without a backup name, the old file may be
     // gone; a rename either happens or does not.
-    if (!::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return false;
-    }
+    const bool Bewegt = MitGeduld([&] {
+        return ::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    if (!Bewegt) return Scheitere(::GetLastError());
     Temporaer_.clear();
     return true;
 }

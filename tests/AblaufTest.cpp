@@ -155,7 +155,9 @@ TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
         {"read error", Kurse, Ordner / "Extern.MPL", "ImportPosition", [] { throw ELeseFehler(); },
          "Stream-Read-Fehler.", Gelesen, 1},
         {"import file cannot be created", Kurse, Ordner / "fehlt/Extern.MPL", nullptr, nullptr,
-         "Datei " + (Ordner / "fehlt/Extern.MPL") + " kann nicht erstellt werden.", Geschrieben, 0},
+         "Datei " + (Ordner / "fehlt/Extern.MPL") + " kann nicht erstellt werden.\n" +
+             test::Systemtext(test::KeinSolcherOrdner),
+         Geschrieben, 0},
         {"write error", Kurse, Ordner / "Extern.MPL", "ExpPosition", [] { throw ESchreibFehler(); },
          "Stream-Write-Fehler.", Geschrieben, 0},
         {"out of memory", Kurse, Ordner / "Extern.MPL", "WandPosition", [] { throw std::bad_alloc(); },

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -136,7 +137,11 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     test::SetzeNurLesen(Ordner / "Fest.MPL", true);
     const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\n";
     const auto Oeffnen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht geöffnet werden.\n"; };
-    const auto Erstellen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht erstellt werden.\n"; };
+    // A create or write error names the system's reason on a second line.
+    const auto Erstellen = [&](const std::string& Name, const std::string& Grund) {
+        return "Datei " + P + S + Name + " kann nicht erstellt werden.\n" + Grund + "\n";
+    };
+    const std::string Ordnergrund = "Das ist ein Ordner, keine Datei.";
     struct Fall {
         std::vector<std::string> Argumente;
         std::string Meldung;
@@ -145,35 +150,43 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     std::vector<Fall> Faelle = {
         {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")},
         {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner")},
-        {{"Gut.TXT", "fehlt/Extern.MPL"}, Erstellen(std::string("fehlt") + S + "Extern.MPL")},
-        {{"Gut.TXT", "Gut.TXT/Extern.MPL"}, Erstellen(std::string("Gut.TXT") + S + "Extern.MPL")},
-        {{"Gut.TXT", "Ordner"}, Erstellen("Ordner")},
+        {{"Gut.TXT", "fehlt/Extern.MPL"},
+         Erstellen(std::string("fehlt") + S + "Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))},
+        {{"Gut.TXT", "Ordner"}, Erstellen("Ordner", Ordnergrund)},
         {{"Kurse.TXT", "Extern.MPL"}, Falsch},
         {{"Kurse.TXT", "Kurse.TXT"}, Falsch},  // its own import file: left as it is
     };
 #ifdef _WIN32
-    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"}, Erstellen("fehlt\\Extern.MPL")});
+    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
+                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ERROR_PATH_NOT_FOUND))});
+    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"},
+                      Erstellen("fehlt\\Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))});
     Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")});
-    Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL")});
+    Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Die Datei ist schreibgeschützt.")});
     // Files that another program holds and shares with nobody; the holds
     // are taken after the folder's state is.
     Faelle.push_back({{"Gesperrt.TXT", "Extern.MPL"}, Oeffnen("Gesperrt.TXT")});
-    Faelle.push_back({{"Gut.TXT", "Gesperrt.MPL"}, Erstellen("Gesperrt.MPL")});
+    Faelle.push_back(
+        {{"Gut.TXT", "Gesperrt.MPL"}, Erstellen("Gesperrt.MPL", "Die Datei ist in einem anderen Programm geöffnet.")});
     test::SchreibeDatei(Ordner / "Gesperrt.TXT", "");
     test::SchreibeDatei(Ordner / "Gesperrt.MPL", "gesperrt");
     const auto Vorher = Stand(Ordner);
     std::optional<test::TGehalten> Eingabe(std::in_place, Ordner / "Gesperrt.TXT", GENERIC_READ, 0);
     std::optional<test::TGehalten> Ausgabe(std::in_place, Ordner / "Gesperrt.MPL", GENERIC_READ | GENERIC_WRITE, 0);
 #else
+    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
+                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ENOTDIR))});
     test::SchreibeDatei(Ordner / "Geheim.TXT", "");
     ::mkdir((Ordner / "Fest").c_str(), 0555);
     // A device that is always full: written in place, and the write fails.
-    if (::access("/dev/full", W_OK) == 0) Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\n"});
+    if (::access("/dev/full", W_OK) == 0) {
+        Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\nDer Datenträger ist voll.\n"});
+    }
     // Root reads and writes past any permission.
     if (::geteuid() != 0) {
         Faelle.push_back({{"Geheim.TXT", "Extern.MPL"}, Oeffnen("Geheim.TXT")});
-        Faelle.push_back({{"Gut.TXT", "Fest/Extern.MPL"}, Erstellen("Fest/Extern.MPL")});
-        Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL")});
+        Faelle.push_back({{"Gut.TXT", "Fest/Extern.MPL"}, Erstellen("Fest/Extern.MPL", "Zugriff verweigert.")});
+        Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Zugriff verweigert.")});
     }
     const auto Vorher = Stand(Ordner);
     ::chmod((Ordner / "Geheim.TXT").c_str(), 0);

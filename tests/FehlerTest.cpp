@@ -32,11 +32,45 @@ TEST(Meldungen, ErrorBoxTextForEveryKindOfError) {
         }
     };
     EXPECT_EQ(Text(ESchreibFehler()), "Stream-Write-Fehler.");
+    // The system's reason, where known, is a second line with its own full stop.
+    EXPECT_EQ(Text(ESchreibFehler("Der Datenträger ist voll")), "Stream-Write-Fehler.\nDer Datenträger ist voll.");
+    EXPECT_EQ(Text(EErstellenFehler("/x/E.MPL", "Zugriff verweigert")),
+              "Datei /x/E.MPL kann nicht erstellt werden.\nZugriff verweigert.");
+    EXPECT_EQ(Text(EErstellenFehler("/x/E.MPL", "Access is denied.")),
+              "Datei /x/E.MPL kann nicht erstellt werden.\nAccess is denied.");
     EXPECT_EQ(Text(EKonvertierungsFehler("\x9F")), "'Ÿ' ist kein gültiger Integerwert.");
     EXPECT_EQ(Text(std::bad_alloc()), "Zu wenig Arbeitsspeicher.");
     EXPECT_EQ(Text(std::length_error("course text too long")), "Zu wenig Arbeitsspeicher.");
     EXPECT_EQ(Text(std::runtime_error("x\ny")), "x\\x0Ay.");
     EXPECT_EQ(Text(42), "Unbekannter Fehler.");
+}
+
+// The system's reason for a create or write error, as the second line.
+// The system-failure tests check the common cases through the system's
+// numbers; here are the reasons without one, and the system's own words,
+// made one line, their control characters and bad bytes escaped as in a
+// path.
+TEST(Meldungen, ReasonOfTheSystem) {
+    using A = plattform::TFehlergrund::TArt;
+    const struct {
+        A Art;
+        long Nummer;
+        std::string Text;
+        std::string Grund;
+    } Faelle[] = {
+        {A::Keiner, 0, "", ""},
+        {A::DateiSchreibgeschuetzt, 0, "", "Die Datei ist schreibgeschützt"},
+        {A::Ordner, 0, "", "Das ist ein Ordner, keine Datei"},
+        {A::DatentraegerVoll, 112, "There is not enough space on the disk.\r\n", "Der Datenträger ist voll"},
+        {A::Anderer, 23, "Datenfehler (CRC-Prüfung).\r\n", "Datenfehler (CRC-Prüfung)."},
+        {A::Anderer, 1, " Zeile eins\r\n\tZeile  zwei\r\n", "Zeile eins Zeile zwei"},
+        {A::Anderer, 1, "a\x1B[2J\xFF", "a\\x1B[2J\\xFF"},
+        {A::Anderer, 1117, "", "Systemfehler 1117"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Grund);
+        EXPECT_EQ(Grundtext({F.Art, F.Nummer, F.Text}), F.Grund);
+    }
 }
 
 TEST(Meldungen, ExportBytesShowAsWindowsAnsiWithControlsEscaped) {

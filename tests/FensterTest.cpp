@@ -266,7 +266,8 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
     Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("fehlt/Extern.MPL")};
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen,
-              std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden."});
+              std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden.\n" +
+                                   QString::fromStdString(test::Systemtext(ENOENT))});
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
@@ -293,9 +294,11 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
         {"input cannot be read", Pfad("gesperrt.TXT"), Pfad("Extern.MPL"),
          "Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden.", ::geteuid() != 0},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
-         "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.", true},
+         "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.\n" +
+             QString::fromStdString(test::Systemtext(ENOTDIR)),
+         true},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
-         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.", true},
+         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.\nDas ist ein Ordner, keine Datei.", true},
     };
     for (const auto& F : Faelle) {
         if (!F.Nutzbar) continue;
@@ -334,7 +337,7 @@ TEST_F(Fenster, FullDiskLeavesTheWindowIdleAndTheOldFileAlone) {
 
     Dialoge.Antworten = {Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL")};
     Starte();
-    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"Stream-Write-Fehler."});
+    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"Stream-Write-Fehler.\nDer Datenträger ist voll."});
     SchliesseMitEscape();
     EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
     EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");

@@ -144,26 +144,36 @@ TEST(PlattformWindows, PathsThatNameNoFileAreRefused) {
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{});
 }
 
-// Another program holds the import file open, sharing reading and writing
-// but not deleting.  Found when the file is created, that is a create error;
-// taken after that, while the file is written, only the move over it fails:
-// the old file stays, the temporary file goes.
-TEST(PlattformWindows, FileHeldWithoutDeleteSharingIsNotReplaced) {
+// Another program holds the import file open.  Windows replaces no file
+// that is open, however its holder shares it: found when the file is
+// created, that is a create error, with the reason on its second line.
+// Taken after that, while the file is written, the move over it fails and
+// gives the same error: the old file stays, the temporary file goes.  (Wine
+// refuses that move only to a holder that shares no deleting.)
+TEST(PlattformWindows, FileHeldByAnotherProgramIsNotReplaced) {
     TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
-    const DWORD Teilen = FILE_SHARE_READ | FILE_SHARE_WRITE;
-    {
-        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
-        EXPECT_THROW_MSG(TBuffer(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen), EErstellenFehler,
-                         "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden");
+    const std::string Ziel = Ordner / "Extern.MPL";
+    const std::string Meldung = "Datei " + Ziel + " kann nicht erstellt werden";
+    test::SchreibeDatei(Ziel, "alt");
+    for (const DWORD Teilen : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE},
+                               DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}}) {
+        SCOPED_TRACE(Teilen);
+        TGehalten Halter(Ziel, GENERIC_READ, Teilen);
+        try {
+            TBuffer Strom(Ziel, TDateiStrom::Modus::Erstellen);
+            ADD_FAILURE() << "created";
+        } catch (const EErstellenFehler& Fehler) {
+            EXPECT_EQ(Fehler.what(), Meldung);
+            EXPECT_EQ(Fehler.Grund(), "Die Datei ist in einem anderen Programm geöffnet");
+        }
     }
     {
-        TBuffer Strom(Ordner / "Extern.MPL", TDateiStrom::Modus::Erstellen);
+        TBuffer Strom(Ziel, TDateiStrom::Modus::Erstellen);
         Strom.SchreibeZeile("neu");
-        TGehalten Halter(Ordner / "Extern.MPL", GENERIC_READ, Teilen);
-        EXPECT_THROW_MSG(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler");
+        TGehalten Halter(Ziel, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+        EXPECT_THROW_MSG(Strom.Uebernehmen(), EErstellenFehler, Meldung);
     }
-    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    EXPECT_EQ(LiesDatei(Ziel), "alt");
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
 }
 

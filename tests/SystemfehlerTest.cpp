@@ -1,8 +1,9 @@
-// System calls that fail where no full disk can make them fail: syncing,
-// closing or renaming the temporary import file, reading the course
-// export.  This program defines fsync, close, rename and read itself, ahead
-// of the C library's, and makes one chosen call fail with EIO; every other
-// call goes to the system unchanged.
+// System calls that fail where no full disk can make them fail: creating,
+// writing, syncing, closing or renaming the temporary import file, reading
+// the course export.  This program defines open, write, fsync, close,
+// rename and read itself, ahead of the C library's, and makes one chosen
+// call fail with a chosen error (EIO unless a test says otherwise); every
+// other call goes to the system unchanged.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -18,8 +20,9 @@
 
 namespace {
 
-enum class Stoerung { Keine, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner, LeseKurse };
+enum class Stoerung { Keine, OpenDatei, WriteDatei, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner, LeseKurse };
 Stoerung Aktiv = Stoerung::Keine;
+int Nummer = EIO;     // the error of the call made to fail
 int Gescheitert = 0;  // calls made to fail
 int LesenErlaubt = 0;  // reads of the course export that succeed before one fails
 
@@ -44,11 +47,28 @@ bool IstOrdner(int Fd) {
 
 int Scheitere() {
     ++Gescheitert;
-    errno = EIO;
+    errno = Nummer;
     return -1;
 }
 
 }  // namespace
+
+extern "C" int open(const char* Pfad, int Art, ...) {
+    mode_t Rechte = 0;
+    if ((Art & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list Weitere;
+        va_start(Weitere, Art);
+        Rechte = static_cast<mode_t>(va_arg(Weitere, int));
+        va_end(Weitere);
+    }
+    if (Aktiv == Stoerung::OpenDatei && std::strstr(Pfad, "/.tardex-") != nullptr) return Scheitere();
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, Pfad, Art, Rechte));
+}
+
+extern "C" ssize_t write(int Fd, const void* Quelle, size_t N) {
+    if (Aktiv == Stoerung::WriteDatei && IstTemporaer(Fd)) return Scheitere();
+    return ::syscall(SYS_write, Fd, Quelle, N);
+}
 
 extern "C" int fsync(int Fd) {
     if ((Aktiv == Stoerung::FsyncDatei && IstTemporaer(Fd)) || (Aktiv == Stoerung::FsyncOrdner && IstOrdner(Fd))) {
@@ -82,23 +102,70 @@ namespace {
 
 using test::LiesDatei;
 
+// A file that cannot be completed on the disk is a write error; a complete
+// file that the chosen name refuses means that name cannot be created.
 TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
+    const std::string Grund = test::Systemtext(EIO);
     const struct {
         const char* Name;
         Stoerung S;
+        bool Erstellen;  // a create error, else a write error
     } Faelle[] = {
-        {"fsync of the temporary file", Stoerung::FsyncDatei},
-        {"close of the temporary file", Stoerung::CloseDatei},
-        {"rename over the chosen name", Stoerung::RenameDatei},
+        {"fsync of the temporary file", Stoerung::FsyncDatei, false},
+        {"close of the temporary file", Stoerung::CloseDatei, false},
+        {"rename over the chosen name", Stoerung::RenameDatei, true},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
         test::PruefeGescheitertesSpeichern(
             [&] {
                 Aktiv = F.S;
+                Nummer = EIO;
                 Gescheitert = 0;
             },
-            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false);
+            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
+            [&](const std::string& Ziel) {
+                return (F.Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
+                                    : std::string("Stream-Write-Fehler.\n")) +
+                       Grund;
+            });
+    }
+}
+
+// Why the import file could not be created or written is the message's
+// second line: the common reasons in German, any other in the system's
+// own words.
+TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
+    const std::string NichtErreichbar = "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar.";
+    const struct {
+        int Nummer;
+        std::string Grund;
+    } Faelle[] = {
+        {ENOSPC, "Der Datenträger ist voll."},
+        {EDQUOT, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
+        {EACCES, "Zugriff verweigert."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ENODEV, NichtErreichbar},
+        {ESTALE, NichtErreichbar},
+        {EIO, test::Systemtext(EIO)},
+        {EFBIG, test::Systemtext(EFBIG)},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Grund);
+        for (const Stoerung S : {Stoerung::OpenDatei, Stoerung::WriteDatei}) {
+            test::PruefeGescheitertesSpeichern(
+                [&] {
+                    Aktiv = S;
+                    Nummer = F.Nummer;
+                    Gescheitert = 0;
+                },
+                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
+                [&](const std::string& Ziel) {
+                    return (S == Stoerung::OpenDatei ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
+                                                     : std::string("Stream-Write-Fehler.\n")) +
+                           F.Grund;
+                });
+        }
     }
 }
 

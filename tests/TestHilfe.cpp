@@ -7,10 +7,15 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#else
+#include <locale.h>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,7 +141,8 @@ TGehalten::~TGehalten() { ::CloseHandle(Griff_); }
 #endif
 
 void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
-                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene) {
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene,
+                                  const std::function<std::string(const std::string&)>& Meldung) {
     const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
     for (const bool Vorhanden : {true, false}) {
         if (NurUeberVorhandene && !Vorhanden) continue;
@@ -149,8 +155,8 @@ void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std
         try {
             Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
             ADD_FAILURE() << "no error";
-        } catch (const ETardexFehler& Fehler) {
-            EXPECT_EQ(MitPunkt(Fehler.what()), "Stream-Write-Fehler.");
+        } catch (const ETardexFehler&) {
+            EXPECT_EQ(MeldungDesFehlers(), Meldung(Ordner / "Extern.MPL"));
         }
         Lauf.Freigeben();
         Entstoere();
@@ -163,6 +169,33 @@ void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std
         }
     }
 }
+
+#ifdef _WIN32
+const long KeinSolcherOrdner = ERROR_PATH_NOT_FOUND;
+
+std::string Systemtext(long Nummer) {
+    wchar_t* Puffer = nullptr;
+    const DWORD N = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, static_cast<DWORD>(Nummer), 0, reinterpret_cast<wchar_t*>(&Puffer), 0,
+                                     nullptr);
+    std::wstring Text(Puffer != nullptr ? Puffer : L"", N);
+    if (Puffer != nullptr) ::LocalFree(Puffer);
+    while (!Text.empty() && std::wcschr(L" \r\n", Text.back()) != nullptr) Text.pop_back();
+    return MitPunkt(Schmal(Text));
+}
+#else
+const long KeinSolcherOrdner = ENOENT;
+
+std::string Systemtext(long Nummer) {
+    // In the language of the user's settings, as the program gives it.
+    locale_t Sprache = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "", static_cast<locale_t>(0));
+    if (Sprache == static_cast<locale_t>(0)) return MitPunkt(std::strerror(static_cast<int>(Nummer)));
+    std::string Text = ::strerror_l(static_cast<int>(Nummer), Sprache);
+    ::freelocale(Sprache);
+    return MitPunkt(Text);
+}
+#endif
 
 const std::vector<std::size_t>& Puffergroessen() {
     static const std::vector<std::size_t> Groessen{1, 2, 7, TDateiStrom::StandardPuffer};

@@ -70,10 +70,18 @@ private:
 // Converts the example, once over an existing import file and once without
 // one (unless NurUeberVorhandene), with a system call made to fail by
 // Stoere and the failures counted by Gescheitert; Entstoere ends it.  Each
-// run must end in the write error, after exactly one failure, with the
-// folder as it was before: the old file unchanged, no file left behind.
+// run must end in the error whose error-box text Meldung gives for the
+// import file's path, after exactly one failure, with the folder as it was
+// before: the old file unchanged, no file left behind.
 void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
-                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene);
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene,
+                                  const std::function<std::string(const std::string&)>& Meldung);
+
+// The system's own text for its error number Nummer (errno, GetLastError),
+// as the second line of a message shows it: one line, with its full stop.
+std::string Systemtext(long Nummer);
+// The system's number for a path through a folder that does not exist.
+extern const long KeinSolcherOrdner;
 
 // How many descriptors of this process are open on the file Pfad; on
 // Windows 1 when the file is held open, else 0.

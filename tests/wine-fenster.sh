@@ -22,6 +22,12 @@
 #                "Tardex-Wandler" with the open error's message (read from
 #                wine's trace of window texts); after OK the window stays
 #                open and idle until Escape closes it; nothing is written.
+#   gross        A course export of 60,000 rows, the example's rows again
+#                and again with keys of their own, typed as "Gross" and
+#                saved as "Ergebnis": the bars and counts draw some hundred
+#                times, and each time the program looks at its messages.
+#                Ergebnis.MPL is what the CLI beside the program writes from
+#                the same export, and the window closed by itself.
 #
 # The prefix is made on first use, with wine's own fonts (MS Sans Serif,
 # Marlett), frames drawn by wine, since no window manager runs, and the
@@ -33,7 +39,7 @@ export WINEPREFIX
 WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
-case "$fall" in konvertiert|abbruch|fehlt) ;; *) echo "unknown case: $fall" >&2; exit 2 ;; esac
+case "$fall" in konvertiert|abbruch|fehlt|gross) ;; *) echo "unknown case: $fall" >&2; exit 2 ;; esac
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$(dirname "$WINEPREFIX")"
@@ -64,6 +70,14 @@ trap 'rm -rf "$ordner"' EXIT
 cp "$beispiele/Kurse.TXT" "$ordner/"
 cd "$ordner"
 if [ "$fall" = konvertiert ]; then printf 'alt' >Extern..mpl; fi
+if [ "$fall" = gross ]; then
+  # Rows end in CR; the first column is the key.
+  LC_ALL=C awk 'BEGIN { RS = "\r"; ORS = "\r"; FS = OFS = "\t" }
+                { Zeile[NR] = $0 }
+                END { for (i = 0; i < 60000; i++) { $0 = Zeile[i % NR + 1]; $1 = 1000 + i; print } }' \
+    Kurse.TXT >Gross.TXT
+  env -u DISPLAY wine "$(dirname "$programm")/tardex-wandler-cli.exe" Gross.TXT Erwartet.MPL
+fi
 unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
 trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
@@ -168,6 +182,15 @@ timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
       xdotool key Escape
       ende
       ;;
+    gross)
+      xdotool type --delay 10 "Gross"
+      xdotool key Return
+      speichern=$(fenster "!" "$haupt" "$oeffnen")
+      echo "save dialog $speichern"
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
     fehlt)
       xdotool type --delay 10 "Fehlt"
       xdotool key Return
@@ -198,6 +221,13 @@ case "$fall" in
   abbruch)
     [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     echo "cancelled, nothing written"
+    ;;
+  gross)
+    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
+    cmp Erwartet.MPL "$ergebnis"
+    [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Erwartet.MPL Gross.TXT Kurse.TXT | sort | tr '\n' ' ')" ] ||
+      { echo "files left: $inhalt" >&2; exit 1; }
+    echo "converted: $(wc -c <"$ergebnis") bytes into $ergebnis, as the CLI does"
     ;;
   fehlt)
     # The error box sets its caption, then its text (wine writes \\ for a

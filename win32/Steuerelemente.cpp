@@ -7,6 +7,19 @@
 #include "win32/Text.h"
 
 namespace tardex {
+namespace {
+
+// Windows marks a window "Keine Rückmeldung" whose thread has not looked at
+// its messages for five seconds, and a run looks at none between its
+// dialogs.  So whenever a control draws at once, which the run asks for as
+// its progress moves, the thread looks, and leaves every message in the
+// queue: the window stays alive and still takes no input while it works.
+void ZeigeLeben() {
+    MSG Nachricht;
+    PeekMessageW(&Nachricht, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+}  // namespace
 
 HFONT ErzeugeSchrift(const layout::TSchrift& Schrift) {
     // A negative height asks for the character height, without the
@@ -75,6 +88,7 @@ void TBeschriftung::ZeichneSofort() {
     UnionRect(&Beide, &Alt_, &Neu);
     RedrawWindow(GetParent(Griff_), &Beide, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Alt_ = Neu;
+    ZeigeLeben();
 }
 
 void TBeschriftung::Gezeichnet() {
@@ -128,6 +142,7 @@ void TBalken::ZeichneSofort() {
     if (!Veraendert_) return;
     Veraendert_ = false;
     UpdateWindow(Griff_);
+    ZeigeLeben();
 }
 
 void TBalken::Abgleichen() {

@@ -2,7 +2,8 @@
 // own: a static label that sizes itself to its caption, and the classic
 // progress bar, drawn in segments.  Both remember whether what they show
 // has changed since it was last drawn, so that the run can skip repaints
-// that would put the same pixels on the screen.
+// that would put the same pixels on the screen; each repaint at once also
+// shows Windows that the program is alive.
 #pragma once
 
 #include <windows.h>
