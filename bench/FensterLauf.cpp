@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     };
     tardex::TTardexForm Form(&Vorgaben);
-    tardex::TardexForm = &Form;
     Form.show();
     return Anwendung.exec();
 }

@@ -62,7 +62,9 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
             return 0;
         }
         if (!NurDateien && Argument == "--version") {
-            plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n");
+            plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n"
+                                       "Copyright (c) 2026 the Tardex-Wandler developers\n"
+                                       "Lizenz: MIT (Expat)\n");
             return 0;
         }
         if (!NurDateien && Argument == "--") {

@@ -12,8 +12,6 @@
 
 namespace tardex {
 
-TTardexForm* TardexForm = nullptr;
-
 namespace {
 
 int AlsInt(std::size_t Wert) {
@@ -106,9 +104,7 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     }
 }
 
-TTardexForm::~TTardexForm() {
-    if (TardexForm == this) TardexForm = nullptr;
-}
+TTardexForm::~TTardexForm() = default;
 
 bool TTardexForm::event(QEvent* Ereignis) {
     // The run starts on the first activation and never again: activations

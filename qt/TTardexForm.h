@@ -101,7 +101,4 @@ private:
     TAblauf Ablauf_;
 };
 
-// The one converter window of the program, while it exists.
-extern TTardexForm* TardexForm;
-
 }  // namespace tardex

@@ -22,7 +22,7 @@ meldungen=$(lintian --fail-on error "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$meldungen" || true
 [ $status -eq 0 ] || { echo "$deb: lintian reports errors" >&2; exit 1; }
 abhaengig=$(dpkg-deb -f "$deb" Depends)
-for paket in fonts-liberation2 libc6 libstdc++6 libqt6widgets6; do
+for paket in fonts-liberation2 qt6-translations-l10n libc6 libstdc++6 libqt6widgets6; do
   grep -q "\b$paket\b" <<<"$abhaengig" || { echo "$deb: no dependency on $paket: $abhaengig" >&2; exit 1; }
 done
 dpkg -x "$deb" "$scratch/deb"
@@ -35,7 +35,7 @@ zip=build-windows/$name.zip
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && cmake -E tar xf "$OLDPWD/$zip")
 ordner=$scratch/zip/$name
-for datei in tardex-wandler.exe tardex-wandler-cli.exe LIESMICH.txt examples/Kurse.TXT examples/Kurse.MPL; do
+for datei in tardex-wandler.exe tardex-wandler-cli.exe LIESMICH.txt LICENSE.txt examples/Kurse.TXT examples/Kurse.MPL; do
   [ -f "$ordner/$datei" ] || { echo "$zip: $datei is missing" >&2; exit 1; }
 done
 tests/nur-systembibliotheken.sh x86_64-w64-mingw32-objdump "$ordner"/*.exe

@@ -141,7 +141,9 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     EXPECT_EQ(Hilfe.Fehler, "");
     const auto Version = test::StarteCli(Ordner, {"--version"});
     EXPECT_EQ(Version.Status, 0);
-    EXPECT_EQ(Version.Aus, "tardex-wandler-cli " TARDEX_VERSION "\n");
+    // The version first, the licence last.
+    EXPECT_EQ(Version.Aus.substr(0, Version.Aus.find('\n') + 1), "tardex-wandler-cli " TARDEX_VERSION "\n");
+    EXPECT_EQ(Version.Aus.substr(Version.Aus.rfind('\n', Version.Aus.size() - 2) + 1), "Lizenz: MIT (Expat)\n");
     EXPECT_EQ(Version.Fehler, "");
     const std::vector<std::vector<std::string>> Falsche = {
         {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"}};

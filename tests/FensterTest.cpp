@@ -24,6 +24,7 @@
 
 #include "tests/FensterHilfe.h"
 #include "qt/TTardexForm.h"
+#include "qt/Uebersetzung.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -514,6 +515,25 @@ TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
     EXPECT_EQ(Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
     EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
     EXPECT_TRUE(Ordner.Inhalt().empty());
+}
+
+// Qt's dialogs take Qt's German texts from where Qt keeps its translations;
+// without the file they stay English, and nothing fails.
+TEST(QtTexte, GermanWhereInstalledEnglishWithoutTheFile) {
+    QFileDialog Dialog;
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto Titel = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+    TTempOrdner Leer;
+    EXPECT_EQ(DeutscheQtTexte(QString::fromStdString(Leer.Pfad())), nullptr);
+    EXPECT_EQ(Titel(), "Save As");
+    {
+        const auto Texte = DeutscheQtTexte();
+        ASSERT_NE(Texte, nullptr) << "no qtbase_de.qm in "
+                                  << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+                                  << " (scripts/setup.sh installs qt6-translations-l10n)";
+        EXPECT_EQ(Titel(), "Speichern unter");
+    }
+    EXPECT_EQ(Titel(), "Save As");
 }
 
 }  // namespace

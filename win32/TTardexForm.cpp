@@ -11,8 +11,6 @@
 
 namespace tardex {
 
-TTardexForm* TardexForm = nullptr;
-
 namespace {
 
 constexpr wchar_t Klassenname[] = L"TTardexForm";
@@ -44,7 +42,6 @@ TTardexForm::TTardexForm(HINSTANCE Programm) : Programm_(Programm), Ablauf_(Lauf
 
 TTardexForm::~TTardexForm() {
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
-    if (TardexForm == this) TardexForm = nullptr;
 }
 
 bool TTardexForm::Erstelle() {
@@ -117,7 +114,6 @@ LRESULT TTardexForm::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
 }
 
 void TTardexForm::BeiErstellung() {
-    TardexForm = this;
     Silber_ = CreateSolidBrush(Farbe(layout::Fenster.Farbe));
     // Reserved up front: the named components point into the lists.
     Beschriftungen_.reserve(layout::Komponenten.size());

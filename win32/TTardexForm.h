@@ -117,7 +117,4 @@ private:
     TAblauf Ablauf_;
 };
 
-// The one converter window of the program, while it exists.
-extern TTardexForm* TardexForm;
-
 }  // namespace tardex
