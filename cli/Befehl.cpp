@@ -22,7 +22,8 @@ constexpr const char* Verwendung =
     "Fehler bleibt sie unverändert.\n"
     "\n"
     "  -h, --help   diese Hilfe\n"
-    "  --version    die Versionsnummer\n"
+    "  --version    Versionsnummer, Copyright und Lizenz\n"
+    "  --           was folgt, sind Dateinamen, auch wenn sie mit - beginnen\n"
     "\n"
     "Rückgabewert: 0 umgewandelt, 1 Fehler (Meldung auf stderr),\n"
     "2 falscher Aufruf.\n";

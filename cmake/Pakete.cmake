@@ -41,6 +41,8 @@ tardex-wandler-cli für die Befehlszeile.")
   # What Debian asks of every package: its copyright and its changes.
   set(Doku ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
   install(FILES packaging/copyright DESTINATION ${Doku})
+  # The example pair, named by the manual pages.
+  install(FILES examples/Kurse.TXT examples/Kurse.MPL DESTINATION ${Doku}/examples)
   # The changelog's entry is dated by the commit that was built, read when
   # configuring; outside a git checkout, by SOURCE_DATE_EPOCH or the moment
   # of configuring.
