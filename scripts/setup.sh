@@ -12,9 +12,9 @@ pakete=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   # sans-serif faces for the window's fonts (Liberation Sans has Arial's metrics)
   fonts-liberation2 fonts-dejavu-core
-  # the smoke test of the real program: a virtual X server, typing into it
-  # and reading back what was typed
-  xvfb xauth xdotool xclip
+  # the smoke test of the real program: a virtual X server, typing into it,
+  # reading back what was typed, and a picture of the screen
+  xvfb xdotool xclip imagemagick
   # the Debian package: cpack computes its library dependencies with file
   file
 )

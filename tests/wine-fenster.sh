@@ -26,6 +26,7 @@
 # Marlett), frames drawn by wine, since no window manager runs, and the
 # classic look of the controls.  Runs in one prefix take turns.
 set -euo pipefail
+hier=$(dirname "$(realpath "$0")")
 programm=$(realpath "$1")
 beispiele=$(realpath "$2")
 export WINEPREFIX
@@ -40,6 +41,11 @@ exec 9>"$WINEPREFIX.lock"
 flock 9
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if ! compgen -G "/usr/share/wine/fonts/*" >/dev/null; then
+    echo "wine's own fonts are missing: /usr/share/wine/fonts holds none." >&2
+    echo "They come with the package fonts-wine; scripts/setup.sh windows installs it." >&2
+    exit 1
+  fi
   echo "making the wine prefix $WINEPREFIX"
   rm -rf "$WINEPREFIX"
   wine wineboot -i >/dev/null 2>&1
@@ -67,7 +73,7 @@ unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
 trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
-timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   if [ "$FALL" = fehlt ]; then
     # Every window text the program sets, the error box'"'"'s among them.
     WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
