@@ -281,25 +281,19 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
     Lege("Extern.MPL", "altes Stundenplanmaterial");
     Lege("datei", "x");
     ::mkdir((Ordner / "ordner").c_str(), 0755);
-    Lege("gesperrt.TXT", "x");
-    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
 
     const struct {
         const char* Name;
         QString Eingabe, Ausgabe, Meldung;
-        bool Nutzbar;
     } Faelle[] = {
         {"input is a folder", Pfad("ordner"), Pfad("Extern.MPL"),
-         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden.", true},
-        {"input cannot be read", Pfad("gesperrt.TXT"), Pfad("Extern.MPL"),
-         "Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden.", ::geteuid() != 0},
+         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden."},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
-         "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.", true},
+         "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden."},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
-         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.", true},
+         "Datei " + Pfad("ordner") + " kann nicht erstellt werden."},
     };
     for (const auto& F : Faelle) {
-        if (!F.Nutzbar) continue;
         SCOPED_TRACE(F.Name);
         Dialoge.Fehlermeldungen.clear();
         Dialoge.Antworten = {F.Eingabe, F.Ausgabe};
@@ -307,12 +301,26 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
         Starte();
         EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{F.Meldung});
         SchliesseMitEscape();
-        EXPECT_EQ(Ordner.Inhalt(),
-                  (std::vector<std::string>{"Extern.MPL", "Kurse.TXT", "datei", "gesperrt.TXT", "ordner"}));
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT", "datei", "ordner"}));
         EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "altes Stundenplanmaterial");
         EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     }
+}
+
+// Root reads any file: as root the test is skipped (CI runs it as another
+// user).
+TEST_F(Fenster, AnUnreadableCourseExportShowsTheOpenError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+    Lege("gesperrt.TXT", "x");
+    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
+    Dialoge.Antworten = {Pfad("gesperrt.TXT"), Pfad("Extern.MPL")};
+    Starte();
     ::chmod((Ordner / "gesperrt.TXT").c_str(), 0644);
+    EXPECT_EQ(Dialoge.Fehlermeldungen,
+              std::vector<QString>{"Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden."});
+    SchliesseMitEscape();
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"gesperrt.TXT"});
+    EXPECT_EQ(LiesDatei(Ordner / "gesperrt.TXT"), "x");
 }
 
 // A small tmpfs stands for a full disk.  Mounting needs root (or the right
