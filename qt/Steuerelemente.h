@@ -20,7 +20,8 @@ class TBeschriftung : public QLabel {
 public:
     // The label as the layout gives it, with its caption at start and, if
     // it has one, its own font and colour; otherwise it takes the window's.
-    // It sizes
+    // Where a stand-in face draws the caption at start wider than its room,
+    // the font shrinks by the layout's rule until it fits.  The label sizes
     // itself by the layout's rule: a left-aligned label keeps its left edge,
     // a right-aligned one its right edge, and the window's edge cuts it off.
     TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag);
@@ -39,6 +40,8 @@ protected:
 
 private:
     void Anpassen();
+    // The label's width for its caption in its face at a character height.
+    int Breite(int Pixel);
 
     const layout::TKomponente& Eintrag_;
     QRect Alt_;             // where the label was when it was last drawn
