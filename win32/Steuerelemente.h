@@ -17,6 +17,10 @@ namespace tardex {
 // is missing, the system takes the nearest sans-serif face of that height.
 HFONT ErzeugeSchrift(const layout::TSchrift& Schrift);
 COLORREF Farbe(layout::TFarbe Farbe);
+// How wide Text is in Schrift on the device of the window Bezug.  An empty
+// caption is measured as one blank, so that an empty label is as wide as
+// the layout has it.
+int Textbreite(HWND Bezug, HFONT Schrift, const std::wstring& Text);
 
 class TBeschriftung {
 public:
@@ -37,7 +41,6 @@ public:
     void Gezeichnet();
 
 private:
-    int Textbreite(const std::wstring& Text) const;
     RECT Flaeche() const;  // where the label is, in the window's client area
 
     const layout::TKomponente* Eintrag_;

@@ -124,11 +124,12 @@ void TTardexForm::BeiErstellung() {
             Balken_.emplace_back(Fenster_, K, Id++);
             continue;
         }
+        // Where a stand-in face draws the caption at start wider than its
+        // room, the label takes a smaller size of it, by the layout's rule.
         const layout::TSchrift& S = K.EigeneSchrift ? K.Schrift : layout::Fenster.Schrift;
-        auto Gleich = [&S](const TSchriftEintrag& E) { return E.Pixel == S.Pixel && std::strcmp(E.Name, S.Name) == 0; };
-        auto Schrift = std::find_if(Schriften_.begin(), Schriften_.end(), Gleich);
-        if (Schrift == Schriften_.end()) Schrift = Schriften_.insert(Schriften_.end(), {S.Name, S.Pixel, ErzeugeSchrift(S)});
-        Beschriftungen_.emplace_back(Fenster_, K, Schrift->Griff, Id++);
+        const std::wstring Text = Breit(K.Text != nullptr ? K.Text : "");
+        const int Pixel = layout::Schrifthoehe(K, [&](int Pixel) { return Textbreite(Fenster_, Schrift(S.Name, Pixel), Text); });
+        Beschriftungen_.emplace_back(Fenster_, K, Schrift(S.Name, Pixel), Id++);
     }
     ImpFeld = Beschriftung("ImpFeld");
     ImpBar = Balken("ImpBar");
@@ -138,6 +139,21 @@ void TTardexForm::BeiErstellung() {
     ExpFeld = Beschriftung("ExpFeld");
     ExpBar = Balken("ExpBar");
     ExpMaxFeld = Beschriftung("ExpMaxFeld");
+}
+
+HFONT TTardexForm::Schrift(const char* Name, int Pixel) {
+    auto Gleich = [&](const TSchriftEintrag& E) { return E.Pixel == Pixel && std::strcmp(E.Name, Name) == 0; };
+    auto Gefunden = std::find_if(Schriften_.begin(), Schriften_.end(), Gleich);
+    if (Gefunden != Schriften_.end()) return Gefunden->Griff;
+    const HFONT Neu = ErzeugeSchrift({Name, Pixel, layout::TTextFarbe::Fenstertext});
+    Schriften_.push_back({Name, Pixel, Neu});
+    return Neu;
+}
+
+HWND TTardexForm::Steuerelement(const char* Name) const {
+    const layout::TKomponente* K = layout::Komponente(Name);
+    if (K == nullptr || Fenster_ == nullptr) return nullptr;
+    return GetDlgItem(Fenster_, ErsteId + int(K - layout::Komponenten.data()));
 }
 
 TBeschriftung* TTardexForm::Beschriftung(const char* Name) {

@@ -37,6 +37,8 @@ public:
     // screen and not yet shown.  False when the system refuses.
     bool Erstelle();
     HWND Griff() const { return Fenster_; }
+    // The control of the layout's component of that name; null for none.
+    HWND Steuerelement(const char* Name) const;
 
     // The activation handler: the first call runs the conversion (see
     // TAblauf), every later one does nothing.
@@ -98,6 +100,8 @@ private:
     void BalkenAbgleichen();
     TBeschriftung* Beschriftung(const char* Name);
     TBalken* Balken(const char* Name);
+    // The font of that face and character height, made on first use.
+    HFONT Schrift(const char* Name, int Pixel);
 
     TKursZahlTakt KursZahlTakt_;
 
@@ -109,7 +113,7 @@ private:
         int Pixel;
         HFONT Griff;
     };
-    std::vector<TSchriftEintrag> Schriften_;  // one for each face and height of the layout
+    std::vector<TSchriftEintrag> Schriften_;  // each face and height a label was measured in
     std::vector<TBeschriftung> Beschriftungen_;
     std::vector<TBalken> Balken_;
     bool Aktiviert_ = false;
