@@ -10,7 +10,7 @@
 
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
-#include "tests/FensterHilfe.h"
+#include "vorgaben/TVorgaben.h"
 
 int main(int argc, char** argv) {
     tardex::plattform::RichteSpeicherEin();
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);
         return 2;
     }
-    tardex::test::TVorgaben Vorgaben;
+    tardex::TVorgaben Vorgaben;
     Vorgaben.Ansehen = false;
     Vorgaben.Antworten = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
     Vorgaben.BeimFehler = [&Vorgaben] {

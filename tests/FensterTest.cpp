@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "tests/FensterHilfe.h"
+#include "vorgaben/TVorgaben.h"
 #include "qt/TTardexForm.h"
 #include "qt/Uebersetzung.h"
 #include "tests/TestHilfe.h"
@@ -119,7 +120,7 @@ protected:
     }
 
     TTempOrdner Ordner;
-    test::TVorgaben Dialoge;
+    TVorgaben Dialoge;
     std::unique_ptr<TTardexForm> Form;
 
 private:
