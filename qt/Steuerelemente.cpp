@@ -1,6 +1,7 @@
 #include "qt/Steuerelemente.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -74,6 +75,10 @@ bool TBeschriftung::SetzeText(const QString& Text) {
     Anpassen();
     Veraendert_ = true;
     return true;
+}
+
+void TBeschriftung::ZeigeText(const std::string& Text) {
+    SetzeText(QFile::decodeName(QByteArray::fromStdString(Text)));
 }
 
 void TBeschriftung::ZeichneSofort() {

@@ -5,6 +5,10 @@
 #
 #   mit-xvfb.sh COMMAND [ARGUMENTS...]
 #
+# The server does not reset when its last client leaves: a test polls it
+# with short-lived clients (xdotool), and a program connecting while it
+# reset would be refused.
+#
 # The screen is 1024x768 in 24-bit colour, or as SCHIRM says (WxHxDEPTH).
 # The command's exit code is the script's; the server ends with the script.
 set -euo pipefail
@@ -19,7 +23,7 @@ ende() {
 }
 trap ende EXIT
 mkfifo "$ordner/nummer"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SCHIRM:-1024x768x24}" 3>"$ordner/nummer" 2>"$ordner/Xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${SCHIRM:-1024x768x24}" 3>"$ordner/nummer" 2>"$ordner/Xvfb.log" &
 xpid=$!
 # The server writes the number once it takes connections; if it dies
 # first, the pipe closes empty.

@@ -64,6 +64,8 @@ bool TBeschriftung::SetzeText(const std::wstring& Text) {
     return true;
 }
 
+void TBeschriftung::ZeigeText(const std::string& Text) { SetzeText(Breit(Text)); }
+
 void TBeschriftung::ZeichneSofort() {
     if (!Veraendert_) return;
     Veraendert_ = false;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/FortschrittsAnzeige.h"
 #include "core/Layout.h"
 
 namespace tardex {
@@ -22,7 +23,7 @@ COLORREF Farbe(layout::TFarbe Farbe);
 // the layout has it.
 int Textbreite(HWND Bezug, HFONT Schrift, const std::wstring& Text);
 
-class TBeschriftung {
+class TBeschriftung : public TAnzeigeFeld {
 public:
     // The label in Fenster, where the layout puts it for its caption at
     // start, in Schrift (not owned; it must outlive the label).
@@ -34,9 +35,11 @@ public:
     // Sets the caption and sizes the label to it by the layout's rule.
     // Returns false when the caption is the one shown already.
     bool SetzeText(const std::wstring& Text);
+    // The same for a run's text in UTF-8: a file name, or a number.
+    void ZeigeText(const std::string& Text) override;
     // Draws the label at once, together with what it uncovered when it
     // shrank or moved, if anything changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     // The whole window was drawn: nothing is pending.
     void Gezeichnet();
 
@@ -51,7 +54,7 @@ private:
     bool Veraendert_ = false;
 };
 
-class TBalken {
+class TBalken : public TAnzeigeBalken {
 public:
     // The bar in Fenster where the layout puts it: range 0 to 100, position 0.
     TBalken(HWND Fenster, const layout::TKomponente& Eintrag, int Id);
@@ -59,13 +62,13 @@ public:
     HWND Griff() const { return Griff_; }
 
     // A maximum of 0 (nothing to count) shows an empty bar.
-    void SetzeMaximum(int Wert);
+    void SetzeMaximum(int Wert) override;
     // A position that does not move the fill by a pixel is kept here and
     // handed to the control only with the next one that does, or with
     // Abgleichen.
-    void SetzePosition(int Wert);
+    void SetzePosition(int Wert) override;
     // Draws the bar at once if its fill changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     // Hands a kept position to the control, to be drawn with the next paint.
     void Abgleichen();
     void Gezeichnet() { Veraendert_ = false; }

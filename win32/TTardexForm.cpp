@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "win32/Dialoge.h"
@@ -20,14 +19,6 @@ constexpr UINT WM_TARDEX_LAUF = WM_APP + 1;
 // The controls' ids: their place in the layout, after this.
 constexpr int ErsteId = 100;
 
-int AlsInt(std::int64_t Wert) {
-    return int(std::clamp<std::int64_t>(Wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int AlsInt(std::size_t Wert) {
-    return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
-}
-
 // A single fixed border and a caption; the border icons only if the layout
 // asks for them.
 DWORD Rahmen() {
@@ -38,7 +29,8 @@ DWORD Rahmen() {
 
 }  // namespace
 
-TTardexForm::TTardexForm(HINSTANCE Programm) : Programm_(Programm), Ablauf_(Lauf_, *this, *this) {}
+TTardexForm::TTardexForm(HINSTANCE Programm)
+    : Anzeige_([this] { ZeichneFenster(); }), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
 
 TTardexForm::~TTardexForm() {
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
@@ -139,6 +131,7 @@ void TTardexForm::BeiErstellung() {
     ExpFeld = Beschriftung("ExpFeld");
     ExpBar = Balken("ExpBar");
     ExpMaxFeld = Beschriftung("ExpMaxFeld");
+    Anzeige_.Verbinde({ImpFeld, ImpMaxFeld, ImpBar, WandMaxFeld, WandBar, ExpFeld, ExpMaxFeld, ExpBar});
 }
 
 HFONT TTardexForm::Schrift(const char* Name, int Pixel) {
@@ -217,6 +210,7 @@ void TTardexForm::BeiSchliessen() {
 void TTardexForm::BeiZerstoerung() {
     // The controls are gone by now; their fonts and the brush go with them.
     SetWindowLongPtrW(Fenster_, GWLP_USERDATA, 0);
+    Anzeige_.Trenne();
     Fenster_ = nullptr;
     ImpFeld = ImpMaxFeld = WandMaxFeld = ExpFeld = ExpMaxFeld = nullptr;
     ImpBar = WandBar = ExpBar = nullptr;
@@ -256,7 +250,7 @@ std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(SaveDia
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     // The window shows what the run reached while the box is open.
-    ZeigeKursZahl();
+    Anzeige_.ZeigeKursZahl();
     BalkenAbgleichen();
     ZeigeFehlerbox(Fenster_, Breit(Meldung));
 }
@@ -274,57 +268,11 @@ void TTardexForm::SchalteLeerlauf() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TTardexForm::ImportDatei(const std::string& Name) { ImpFeld->SetzeText(Breit(Name)); }
-
-void TTardexForm::ImportGroesse(std::int64_t Kilobytes) {
-    ImpMaxFeld->SetzeText(std::to_wstring(Kilobytes));
-    ImpBar->SetzeMaximum(AlsInt(Kilobytes));
-}
-
-void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
-    ImpBar->SetzePosition(AlsInt(Kilobytes));
-    ImpBar->ZeichneSofort();
-}
-
-void TTardexForm::KursZahl(std::size_t Anzahl) {
-    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
-}
-
-void TTardexForm::ZeigeKursZahl() {
-    if (Fenster_ == nullptr) return;
-    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
-    if (!Anzahl) return;
-    const std::wstring Text = std::to_wstring(*Anzahl);
-    WandMaxFeld->SetzeText(Text);
-    WandMaxFeld->ZeichneSofort();
-    ExpMaxFeld->SetzeText(Text);
-    ExpMaxFeld->ZeichneSofort();
-}
-
-void TTardexForm::KursMaximum(std::size_t Anzahl) {
-    ZeigeKursZahl();
-    WandBar->SetzeMaximum(AlsInt(Anzahl));
-    ExpBar->SetzeMaximum(AlsInt(Anzahl));
-}
-
-void TTardexForm::WandPosition(std::size_t Kurse) {
-    WandBar->SetzePosition(AlsInt(Kurse));
-    WandBar->ZeichneSofort();
-}
-
-void TTardexForm::ExportDatei(const std::string& Name) { ExpFeld->SetzeText(Breit(Name)); }
-
-void TTardexForm::ExpPosition(std::size_t Kurse) {
-    ExpBar->SetzePosition(AlsInt(Kurse));
-    ExpBar->ZeichneSofort();
-}
-
 void TTardexForm::BalkenAbgleichen() {
     for (TBalken& B : Balken_) B.Abgleichen();
 }
 
-void TTardexForm::FensterZeichnen() {
-    ZeigeKursZahl();
+void TTardexForm::ZeichneFenster() {
     BalkenAbgleichen();
     RedrawWindow(Fenster_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     for (TBeschriftung& B : Beschriftungen_) B.Gezeichnet();
