@@ -10,7 +10,7 @@
 
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
-#include "tests/FensterHilfe.h"
+#include "vorgaben/TVorgaben.h"
 
 int main(int argc, char** argv) {
     QApplication Anwendung(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);
         return 2;
     }
-    tardex::test::TVorgaben Vorgaben;
+    tardex::TVorgaben Vorgaben;
     Vorgaben.Ansehen = false;
     Vorgaben.Antworten = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
     Vorgaben.BeimFehler = [&Vorgaben] {
@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     };
     tardex::TTardexForm Form(&Vorgaben);
-    tardex::TardexForm = &Form;
     Form.show();
     return Anwendung.exec();
 }

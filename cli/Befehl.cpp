@@ -32,7 +32,8 @@ constexpr const char* Verwendung =
     "                    zeigen; es wird keine Datei geschrieben\n"
     "  --ohne-hinweise   beim Umwandeln keine Hinweise zeigen\n"
     "  -h, --help        diese Hilfe\n"
-    "  --version         die Versionsnummer\n"
+    "  --version         Versionsnummer, Copyright und Lizenz\n"
+    "  --                was folgt, sind Dateinamen, auch wenn sie mit - beginnen\n"
     "\n"
     "Rückgabewert: 0 umgewandelt (mit --pruefen: keine Hinweise), 1 Fehler\n"
     "(Meldung auf stderr), 2 falscher Aufruf, 3 mit --pruefen: Hinweise\n"
@@ -123,7 +124,9 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
             return 0;
         }
         if (!NurDateien && Argument == "--version") {
-            plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n");
+            plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n"
+                                       "Copyright (c) 2026 the Tardex-Wandler developers\n"
+                                       "Lizenz: MIT (Expat)\n");
             return 0;
         }
         if (!NurDateien && Argument == "--") {

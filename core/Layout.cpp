@@ -71,4 +71,32 @@ TRechteck BeschriftungsFlaeche(const TKomponente& Beschriftung, int Textbreite) 
     return {int(Links), Beschriftung.Oben, int(std::max<std::int64_t>(Rechts - Links, 0)), Beschriftung.Hoehe};
 }
 
+int Raum(const TKomponente& Beschriftung) {
+    const bool NachLinks = Beschriftung.Ausrichtung == TAusrichtung::Rechts;
+    const int Kante = NachLinks ? Beschriftung.Links + Beschriftung.Breite : Beschriftung.Links;
+    // The window's edge, or the nearest edge of a component that shares a
+    // pixel row with the label and lies on the side the caption grows to.
+    int Grenze = NachLinks ? 0 : Fenster.Breite;
+    for (const TKomponente& K : Komponenten) {
+        if (&K == &Beschriftung) continue;
+        const bool InDerZeile = K.Oben < Beschriftung.Oben + Beschriftung.Hoehe && Beschriftung.Oben < K.Oben + K.Hoehe;
+        if (!InDerZeile) continue;
+        if (NachLinks && K.Links + K.Breite <= Kante) Grenze = std::max(Grenze, K.Links + K.Breite);
+        if (!NachLinks && K.Links >= Kante) Grenze = std::min(Grenze, K.Links);
+    }
+    return std::max((NachLinks ? Kante - Grenze : Grenze - Kante) - Abstand, 0);
+}
+
+int Schrifthoehe(const TKomponente& Beschriftung, const std::function<int(int Pixel)>& Textbreite) {
+    const int Pixel = Beschriftung.EigeneSchrift ? Beschriftung.Schrift.Pixel : Fenster.Schrift.Pixel;
+    const int Platz = Raum(Beschriftung);
+    if (Textbreite(Pixel) <= Platz) return Pixel;
+    int Kleiner = PixelBei(1);
+    for (int P = Punkte(Pixel) - 1; P >= 1; --P) {
+        Kleiner = PixelBei(P);
+        if (Kleiner < Pixel && Textbreite(Kleiner) <= Platz) break;
+    }
+    return Kleiner;
+}
+
 }  // namespace tardex::layout

@@ -4,11 +4,14 @@
 // dialogs are no visible part of the window: their settings follow apart.
 //
 // Labels size themselves to their captions; BeschriftungsFlaeche says where
-// a label goes for a caption of a measured width.
+// a label goes for a caption of a measured width, and Schrifthoehe how large
+// a label's font is where a stand-in face would draw its caption at start
+// wider than its room.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace tardex::layout {
@@ -94,5 +97,28 @@ inline constexpr const char* Anwendungstitel = "Tardex-Wandler";
 // label keeps its left edge, a right-aligned one its right edge, both their
 // top and height.  What passes an edge of the window is cut off there.
 TRechteck BeschriftungsFlaeche(const TKomponente& Beschriftung, int Textbreite);
+
+// The least gap the layout leaves between a caption and what follows it:
+// the title's to the window's right edge.
+inline constexpr int Abstand = 3;
+
+// The pixels a label's caption at start may take: from the label's edge
+// that stays (the left one, the right one for a right-aligned label) to the
+// nearest edge of another component in its row, or to the window's edge,
+// less Abstand.  Taken from the table alone, so that it is the same for
+// every window and every font.
+int Raum(const TKomponente& Beschriftung);
+
+// Font sizes in points at the layout's 96 dots per inch, rounded.
+constexpr int Punkte(int Pixel) { return (Pixel * 72 + 48) / 96; }
+constexpr int PixelBei(int Punkte) { return (Punkte * 96 + 36) / 72; }
+
+// The character height, in pixels, of the font that a label draws in.  The
+// layout's, when its caption at start fits its room in it, which it does in
+// the layout's face; otherwise, where a wider face stands in, that of the
+// largest point size below the layout's at which the caption fits, and at
+// worst 1 point.  Textbreite(Pixel) measures the caption at start in the
+// label's face at that character height, as the window system draws it.
+int Schrifthoehe(const TKomponente& Beschriftung, const std::function<int(int Pixel)>& Textbreite);
 
 }  // namespace tardex::layout

@@ -1,6 +1,7 @@
 #include "qt/Steuerelemente.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,8 +42,21 @@ TBeschriftung::TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag
         }
     }
     setText(QString::fromUtf8(Eintrag.Text != nullptr ? Eintrag.Text : ""));
+    const int Pixel = layout::Schrifthoehe(Eintrag, [this](int Pixel) { return Breite(Pixel); });
+    if (Pixel != font().pixelSize()) Breite(Pixel);
     Anpassen();
     Alt_ = geometry();
+}
+
+int TBeschriftung::Breite(int Pixel) {
+    // Measured as the label measures itself; a font it already has is left
+    // alone, so that a label whose caption fits keeps the window's font.
+    if (Pixel != font().pixelSize()) {
+        QFont F = font();
+        F.setPixelSize(Pixel);
+        setFont(F);
+    }
+    return sizeHint().width();
 }
 
 void TBeschriftung::Anpassen() {
@@ -61,6 +75,10 @@ bool TBeschriftung::SetzeText(const QString& Text) {
     Anpassen();
     Veraendert_ = true;
     return true;
+}
+
+void TBeschriftung::ZeigeText(const std::string& Text) {
+    SetzeText(QFile::decodeName(QByteArray::fromStdString(Text)));
 }
 
 void TBeschriftung::ZeichneSofort() {

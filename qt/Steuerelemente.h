@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "core/FortschrittsAnzeige.h"
 #include "core/Layout.h"
 
 namespace tardex {
@@ -16,11 +17,12 @@ namespace tardex {
 QFont Schrift(const layout::TSchrift& Schrift);
 QColor Farbe(layout::TFarbe Farbe);
 
-class TBeschriftung : public QLabel {
+class TBeschriftung : public QLabel, public TAnzeigeFeld {
 public:
     // The label as the layout gives it, with its caption at start and, if
     // it has one, its own font and colour; otherwise it takes the window's.
-    // It sizes
+    // Where a stand-in face draws the caption at start wider than its room,
+    // the font shrinks by the layout's rule until it fits.  The label sizes
     // itself by the layout's rule: a left-aligned label keeps its left edge,
     // a right-aligned one its right edge, and the window's edge cuts it off.
     TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag);
@@ -28,9 +30,12 @@ public:
     // Sets the caption and sizes the label to it.  Returns false when the
     // caption is the one shown already.
     bool SetzeText(const QString& Text);
+    // The same for a run's text: a file name as the bytes of its path, or
+    // a number.
+    void ZeigeText(const std::string& Text) override;
     // Draws the label at once, together with what it uncovered when it
     // shrank or moved, if anything changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     // The whole window was drawn: nothing is pending.
     void Gezeichnet();
 
@@ -39,6 +44,8 @@ protected:
 
 private:
     void Anpassen();
+    // The label's width for its caption in its face at a character height.
+    int Breite(int Pixel);
 
     const layout::TKomponente& Eintrag_;
     QRect Alt_;             // where the label was when it was last drawn
@@ -47,17 +54,17 @@ private:
 
 // A progress bar whose maximum may be 0.  Qt shows a busy indicator for the
 // range 0..0; a bar with nothing to count is shown empty instead.
-class TBalken : public QProgressBar {
+class TBalken : public QProgressBar, public TAnzeigeBalken {
 public:
     // The bar where the layout puts it.
     TBalken(QWidget* Eltern, const layout::TKomponente& Eintrag);
 
     int Maximum() const { return Maximum_; }
     int Position() const { return Position_; }
-    void SetzeMaximum(int Wert);
-    void SetzePosition(int Wert);
+    void SetzeMaximum(int Wert) override;
+    void SetzePosition(int Wert) override;
     // Draws the bar at once if what it shows changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     void Gezeichnet() { Veraendert_ = false; }
 
 protected:

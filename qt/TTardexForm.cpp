@@ -6,21 +6,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QScreen>
-#include <limits>
 
 #include "qt/tardex-wandler.xpm"
 
 namespace tardex {
 
-TTardexForm* TardexForm = nullptr;
-
 namespace {
-
-int AlsInt(std::size_t Wert) {
-    return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
-}
-
-QString ZahlText(std::int64_t Wert) { return QString::number(Wert); }
 
 // The component of that name that the window made from the layout.
 template <class T>
@@ -52,9 +43,10 @@ Qt::WindowFlags Rahmen() {
 
 TTardexForm::TTardexForm(TDialoge* Dialoge)
     : QWidget(nullptr, Rahmen()),
+      Anzeige_([this] { ZeichneFenster(); }),
       EigeneDialoge_(Dialoge != nullptr ? nullptr : std::make_unique<TDialoge>()),
       Dialoge_(Dialoge != nullptr ? Dialoge : EigeneDialoge_.get()),
-      Ablauf_(Lauf_, *this, *this) {
+      Ablauf_(Lauf_, *this, Anzeige_) {
     const layout::TFenster& F = layout::Fenster;
     setObjectName(QString::fromUtf8(F.Name));
     setWindowTitle(QString::fromUtf8(F.Titel));
@@ -98,6 +90,7 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     Label10 = Teil<TBeschriftung>(*this, "Label10");
     Label11 = Teil<TBeschriftung>(*this, "Label11");
     ExpMaxFeld = Teil<TBeschriftung>(*this, "ExpMaxFeld");
+    Anzeige_.Verbinde({ImpFeld, ImpMaxFeld, ImpBar, WandMaxFeld, WandBar, ExpFeld, ExpMaxFeld, ExpBar});
 
     if (const QScreen* Bildschirm = QGuiApplication::primaryScreen()) {
         QRect Flaeche(QPoint(0, 0), size());
@@ -106,9 +99,7 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
     }
 }
 
-TTardexForm::~TTardexForm() {
-    if (TardexForm == this) TardexForm = nullptr;
-}
+TTardexForm::~TTardexForm() = default;
 
 bool TTardexForm::event(QEvent* Ereignis) {
     // The run starts on the first activation and never again: activations
@@ -157,7 +148,7 @@ std::optional<std::string> TTardexForm::ZeigeSaveDialog() {
 }
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
-    ZeigeKursZahl();
+    Anzeige_.ZeigeKursZahl();
     Dialoge_->Fehler(this, QString::fromUtf8(Meldung.data(), qsizetype(Meldung.size())));
 }
 
@@ -177,56 +168,7 @@ void TTardexForm::SchalteLeerlauf() {
     if (Sichtbar) show();
 }
 
-void TTardexForm::ImportDatei(const std::string& Name) {
-    ImpFeld->SetzeText(QFile::decodeName(QByteArray::fromStdString(Name)));
-}
-
-void TTardexForm::ImportGroesse(std::int64_t Kilobytes) {
-    ImpMaxFeld->SetzeText(ZahlText(Kilobytes));
-    ImpBar->SetzeMaximum(int(Kilobytes));
-}
-
-void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
-    ImpBar->SetzePosition(int(Kilobytes));
-    ImpBar->ZeichneSofort();
-}
-
-void TTardexForm::KursZahl(std::size_t Anzahl) {
-    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
-}
-
-void TTardexForm::ZeigeKursZahl() {
-    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
-    if (!Anzahl) return;
-    const QString Text = ZahlText(std::int64_t(*Anzahl));
-    WandMaxFeld->SetzeText(Text);
-    WandMaxFeld->ZeichneSofort();
-    ExpMaxFeld->SetzeText(Text);
-    ExpMaxFeld->ZeichneSofort();
-}
-
-void TTardexForm::KursMaximum(std::size_t Anzahl) {
-    ZeigeKursZahl();
-    WandBar->SetzeMaximum(AlsInt(Anzahl));
-    ExpBar->SetzeMaximum(AlsInt(Anzahl));
-}
-
-void TTardexForm::WandPosition(std::size_t Kurse) {
-    WandBar->SetzePosition(AlsInt(Kurse));
-    WandBar->ZeichneSofort();
-}
-
-void TTardexForm::ExportDatei(const std::string& Name) {
-    ExpFeld->SetzeText(QFile::decodeName(QByteArray::fromStdString(Name)));
-}
-
-void TTardexForm::ExpPosition(std::size_t Kurse) {
-    ExpBar->SetzePosition(AlsInt(Kurse));
-    ExpBar->ZeichneSofort();
-}
-
-void TTardexForm::FensterZeichnen() {
-    ZeigeKursZahl();
+void TTardexForm::ZeichneFenster() {
     repaint();
     for (auto* L : findChildren<TBeschriftung*>(Qt::FindDirectChildrenOnly)) L->Gezeichnet();
     for (auto* B : findChildren<TBalken*>(Qt::FindDirectChildrenOnly)) B->Gezeichnet();

@@ -5,8 +5,8 @@
 // run is through.
 //
 // The window owns its run (TTardexLauf), gives the flow its dialogs, error
-// box and events (TFensterDienste) and shows the run's progress
-// (TFortschritt).  Between the dialogs no event loop runs: what changes
+// box and events (TFensterDienste) and shows the run's progress on its
+// labels and bars (TFortschrittsAnzeige).  Between the dialogs no event loop runs: what changes
 // reaches the screen through the immediate repaints that the progress calls
 // ask for, and only when it changes what is shown.
 #pragma once
@@ -18,13 +18,12 @@
 #include "qt/TDateiDialog.h"
 #include "qt/TDialoge.h"
 #include "core/Ablauf.h"
-#include "core/KursZahlTakt.h"
-#include "core/TFortschritt.h"
+#include "core/FortschrittsAnzeige.h"
 #include "core/TardexLauf.h"
 
 namespace tardex {
 
-class TTardexForm : public QWidget, private TFensterDienste, private TFortschritt {
+class TTardexForm : public QWidget, private TFensterDienste {
     Q_OBJECT
 
 public:
@@ -77,32 +76,18 @@ private:
     void Schliesse() override;
     void SchalteLeerlauf() override;
 
-    // Progress of the run.
-    void ImportDatei(const std::string& Name) override;
-    void ImportGroesse(std::int64_t Kilobytes) override;
-    void ImportPosition(std::int64_t Kilobytes) override;
-    void KursZahl(std::size_t Anzahl) override;
-    void KursMaximum(std::size_t Anzahl) override;
-    void WandPosition(std::size_t Kurse) override;
-    void ExportDatei(const std::string& Name) override;
-    void ExpPosition(std::size_t Kurse) override;
-    void FensterZeichnen() override;
+    // Repaints the whole window at once; nothing is pending after it.
+    void ZeichneFenster();
 
     // The file dialog's answer as the bytes of a path.
     std::optional<std::string> Frage(TDateiDialog& Dialog, const QString& Endung);
-    // Draws the course count that KursZahl last gave, if not drawn yet.
-    void ZeigeKursZahl();
 
-    TKursZahlTakt KursZahlTakt_;
-
+    TFortschrittsAnzeige Anzeige_;
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;
     bool Aktiviert_ = false;
     TTardexLauf Lauf_;
     TAblauf Ablauf_;
 };
-
-// The one converter window of the program, while it exists.
-extern TTardexForm* TardexForm;
 
 }  // namespace tardex

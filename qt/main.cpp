@@ -4,6 +4,7 @@
 #include "core/Layout.h"
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
+#include "qt/Uebersetzung.h"
 #include "qt/tardex-wandler.xpm"
 
 int main(int argc, char** argv) {
@@ -12,9 +13,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString::fromUtf8(tardex::layout::Anwendungstitel));
     QGuiApplication::setDesktopFileName(QStringLiteral("tardex-wandler"));
     QApplication::setWindowIcon(QIcon(QPixmap(tardex_wandler_xpm)));
+    const auto Texte = tardex::DeutscheQtTexte();
 
     tardex::TTardexForm Form;
-    tardex::TardexForm = &Form;
     Form.show();
     Anwendung.exec();
     return 0;

@@ -7,12 +7,16 @@ pakete=(
   build-essential cmake googletest libgtest-dev
   # the fuzzer and the sanitizers
   clang libclang-rt-14-dev
-  # the converter window: Qt 6 Widgets and Test, its X11 and offscreen platforms
-  qt6-base-dev qt6-qpa-plugins
+  # the converter window: Qt 6 Widgets and Test, its X11 and offscreen
+  # platforms, and Qt's German texts for its dialogs
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   # sans-serif faces for the window's fonts (Liberation Sans has Arial's metrics)
   fonts-liberation2 fonts-dejavu-core
-  # the smoke test of the real program: a virtual X server and typing into it
-  xvfb xauth xdotool
+  # the smoke test of the real program: a virtual X server, typing into it,
+  # reading back what was typed, and a picture of the screen
+  xvfb xdotool xclip imagemagick
+  # the Debian package: cpack computes its library dependencies with file
+  file
 )
 # What a part needs besides, when named: "bench" the benchmark, "windows" the
 # Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's

@@ -176,20 +176,11 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
 #else
     Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
                       Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ENOTDIR))});
-    test::SchreibeDatei(Ordner / "Geheim.TXT", "");
-    ::mkdir((Ordner / "Fest").c_str(), 0555);
     // A device that is always full: written in place, and the write fails.
     if (::access("/dev/full", W_OK) == 0) {
         Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\nDer Datenträger ist voll.\n"});
     }
-    // Root reads and writes past any permission.
-    if (::geteuid() != 0) {
-        Faelle.push_back({{"Geheim.TXT", "Extern.MPL"}, Oeffnen("Geheim.TXT")});
-        Faelle.push_back({{"Gut.TXT", "Fest/Extern.MPL"}, Erstellen("Fest/Extern.MPL", "Zugriff verweigert.")});
-        Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Zugriff verweigert.")});
-    }
     const auto Vorher = Stand(Ordner);
-    ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
 #endif
     for (const auto& [Argumente, Meldung] : Faelle) {
         const auto E = test::StarteCli(Ordner, Argumente);
@@ -200,11 +191,43 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
 #ifdef _WIN32
     Eingabe.reset();
     Ausgabe.reset();
-#else
-    ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
 #endif
     EXPECT_EQ(Stand(Ordner), Vorher);
 }
+
+#ifndef _WIN32
+// Files that their permissions keep from the user.  Root reads and writes
+// past any permission: as root the test is skipped (CI runs it as another
+// user).
+TEST(Cli, FilesThatPermissionsKeepFromTheUserAreErrors) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read and write any file";
+    test::TTempOrdner Ordner;
+    const std::string P = Ordner.Pfad() + "/";
+    test::SchreibeDatei(Ordner / "Gut.TXT", "");
+    test::SchreibeDatei(Ordner / "Geheim.TXT", "");
+    test::SchreibeDatei(Ordner / "Fest.MPL", "fest");
+    test::SetzeNurLesen(Ordner / "Fest.MPL", true);
+    ::mkdir((Ordner / "Fest").c_str(), 0555);
+    const auto Vorher = Stand(Ordner);
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0);
+    const struct {
+        std::vector<std::string> Argumente;
+        std::string Meldung;
+    } Faelle[] = {
+        {{"Geheim.TXT", "Extern.MPL"}, "Datei " + P + "Geheim.TXT kann nicht geöffnet werden.\n"},
+        {{"Gut.TXT", "Fest/Extern.MPL"}, "Datei " + P + "Fest/Extern.MPL kann nicht erstellt werden.\nZugriff verweigert.\n"},
+        {{"Gut.TXT", "Fest.MPL"}, "Datei " + P + "Fest.MPL kann nicht erstellt werden.\nZugriff verweigert.\n"},
+    };
+    for (const auto& F : Faelle) {
+        const auto E = test::StarteCli(Ordner, F.Argumente);
+        EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, F.Argumente);
+        EXPECT_EQ(E.Fehler, F.Meldung);
+        EXPECT_EQ(E.Aus, "");
+    }
+    ::chmod((Ordner / "Geheim.TXT").c_str(), 0644);
+    EXPECT_EQ(Stand(Ordner), Vorher);
+}
+#endif
 
 TEST(Cli, UsageVersionAndWrongArguments) {
     test::TTempOrdner Ordner;
@@ -216,7 +239,9 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     EXPECT_EQ(Hilfe.Fehler, "");
     const auto Version = test::StarteCli(Ordner, {"--version"});
     EXPECT_EQ(Version.Status, 0);
-    EXPECT_EQ(Version.Aus, "tardex-wandler-cli " TARDEX_VERSION "\n");
+    // The version first, the licence last.
+    EXPECT_EQ(Version.Aus.substr(0, Version.Aus.find('\n') + 1), "tardex-wandler-cli " TARDEX_VERSION "\n");
+    EXPECT_EQ(Version.Aus.substr(Version.Aus.rfind('\n', Version.Aus.size() - 2) + 1), "Lizenz: MIT (Expat)\n");
     EXPECT_EQ(Version.Fehler, "");
     const std::vector<std::vector<std::string>> Falsche = {
         {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"},

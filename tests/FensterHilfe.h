@@ -1,49 +1,9 @@
-// Helpers for the window: dialog answers given in advance, and a bounded
-// wait on the event loop.  The benchmark answers its dialogs with them too.
+// A bounded wait on the event loop, for the window's tests.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <deque>
 #include <functional>
-#include <optional>
-#include <vector>
-
-#include "qt/TDialoge.h"
 
 namespace tardex::test {
-
-// Answers the file dialogs from a queue instead of showing them, and keeps
-// what the error box and the hint box would have shown.
-class TVorgaben : public TDialoge {
-public:
-    // The next file dialog's answer: a path, or nothing for Cancel.
-    std::deque<std::optional<QString>> Antworten;
-
-    // Whether each dialog is built to see how it was set up.  The benchmark
-    // turns it off: a built dialog lists its folder in the background.
-    bool Ansehen = true;
-    // Each file dialog the run asked, and, when Ansehen, how it was set up.
-    struct TGefragt {
-        TDateiDialog* Dialog;
-        QStringList Filter;
-        QString Endung;
-        QStringList Vorschlag;  // the selected files at start
-        QString Ordner;
-    };
-    std::vector<TGefragt> Gefragt;
-    // Runs while a file dialog would be shown.
-    std::function<void(TDateiDialog&)> BeimDialog;
-    std::vector<QString> Fehlermeldungen;
-    // Runs while the error box would be shown.
-    std::function<void()> BeimFehler;
-    // What each hint box would have shown.
-    std::vector<QString> Hinweistexte;
-
-    std::optional<QString> Datei(TDateiDialog& Dialog) override;
-    void Fehler(QWidget* Eltern, const QString& Meldung) override;
-    void Hinweise(QWidget* Eltern, const QString& Text) override;
-};
 
 // Runs the event loop until Bedingung holds, for 20 seconds at most.
 bool Warte(const std::function<bool()>& Bedingung);

@@ -23,7 +23,9 @@
 #include <unistd.h>
 
 #include "tests/FensterHilfe.h"
+#include "vorgaben/TVorgaben.h"
 #include "qt/TTardexForm.h"
+#include "qt/Uebersetzung.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -118,7 +120,7 @@ protected:
     }
 
     TTempOrdner Ordner;
-    test::TVorgaben Dialoge;
+    TVorgaben Dialoge;
     std::unique_ptr<TTardexForm> Form;
 
 private:
@@ -281,27 +283,20 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
     Lege("Extern.MPL", "altes Stundenplanmaterial");
     Lege("datei", "x");
     ::mkdir((Ordner / "ordner").c_str(), 0755);
-    Lege("gesperrt.TXT", "x");
-    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
 
     const struct {
         const char* Name;
         QString Eingabe, Ausgabe, Meldung;
-        bool Nutzbar;
     } Faelle[] = {
         {"input is a folder", Pfad("ordner"), Pfad("Extern.MPL"),
-         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden.", true},
-        {"input cannot be read", Pfad("gesperrt.TXT"), Pfad("Extern.MPL"),
-         "Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden.", ::geteuid() != 0},
+         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden."},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
          "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.\n" +
-             QString::fromStdString(test::Systemtext(ENOTDIR)),
-         true},
+             QString::fromStdString(test::Systemtext(ENOTDIR))},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
-         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.\nDas ist ein Ordner, keine Datei.", true},
+         "Datei " + Pfad("ordner") + " kann nicht erstellt werden.\nDas ist ein Ordner, keine Datei."},
     };
     for (const auto& F : Faelle) {
-        if (!F.Nutzbar) continue;
         SCOPED_TRACE(F.Name);
         Dialoge.Fehlermeldungen.clear();
         Dialoge.Antworten = {F.Eingabe, F.Ausgabe};
@@ -309,12 +304,26 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
         Starte();
         EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{F.Meldung});
         SchliesseMitEscape();
-        EXPECT_EQ(Ordner.Inhalt(),
-                  (std::vector<std::string>{"Extern.MPL", "Kurse.TXT", "datei", "gesperrt.TXT", "ordner"}));
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT", "datei", "ordner"}));
         EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "altes Stundenplanmaterial");
         EXPECT_EQ(LiesDatei(Ordner / "Kurse.TXT"), LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     }
+}
+
+// Root reads any file: as root the test is skipped (CI runs it as another
+// user).
+TEST_F(Fenster, AnUnreadableCourseExportShowsTheOpenError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+    Lege("gesperrt.TXT", "x");
+    ::chmod((Ordner / "gesperrt.TXT").c_str(), 0);
+    Dialoge.Antworten = {Pfad("gesperrt.TXT"), Pfad("Extern.MPL")};
+    Starte();
     ::chmod((Ordner / "gesperrt.TXT").c_str(), 0644);
+    EXPECT_EQ(Dialoge.Fehlermeldungen,
+              std::vector<QString>{"Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden."});
+    SchliesseMitEscape();
+    EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"gesperrt.TXT"});
+    EXPECT_EQ(LiesDatei(Ordner / "gesperrt.TXT"), "x");
 }
 
 // A small tmpfs stands for a full disk.  Mounting needs root (or the right
@@ -533,6 +542,25 @@ TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
     EXPECT_EQ(Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
     EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
     EXPECT_TRUE(Ordner.Inhalt().empty());
+}
+
+// Qt's dialogs take Qt's German texts from where Qt keeps its translations;
+// without the file they stay English, and nothing fails.
+TEST(QtTexte, GermanWhereInstalledEnglishWithoutTheFile) {
+    QFileDialog Dialog;
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto Titel = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+    TTempOrdner Leer;
+    EXPECT_EQ(DeutscheQtTexte(QString::fromStdString(Leer.Pfad())), nullptr);
+    EXPECT_EQ(Titel(), "Save As");
+    {
+        const auto Texte = DeutscheQtTexte();
+        ASSERT_NE(Texte, nullptr) << "no qtbase_de.qm in "
+                                  << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+                                  << " (scripts/setup.sh installs qt6-translations-l10n)";
+        EXPECT_EQ(Titel(), "Speichern unter");
+    }
+    EXPECT_EQ(Titel(), "Save As");
 }
 
 }  // namespace

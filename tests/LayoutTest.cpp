@@ -138,5 +138,61 @@ TEST(Layout, LabelsSizeThemselvesToTheirCaptions) {
     EXPECT_EQ(Form.Label5->pos(), QPoint(128, 160));
 }
 
+// Every caption at start fits its room, in the largest point size not
+// above the layout's at which it does: in Liberation Sans, the window's
+// stand-in with Arial's metrics, that is the layout's size everywhere.
+// Run a second time (fenster_nur_dejavu) with a font configuration that
+// offers DejaVu Sans alone, which draws wider.  TARDEX_SCHRIFT names the
+// face the labels must be drawn in; TARDEX_BILD is where a picture of the
+// window goes, with names and numbers in its fields.
+TEST(Schrift, EveryCaptionFitsItsRoomInTheLargestSizeThatDoes) {
+    TTardexForm Form;
+    const QString Gesicht = qEnvironmentVariable("TARDEX_SCHRIFT");
+    for (const layout::TKomponente& K : layout::Komponenten) {
+        if (K.Art != layout::TArt::Beschriftung) continue;
+        SCOPED_TRACE(K.Name);
+        auto* L = Form.findChild<TBeschriftung*>(K.Name);
+        ASSERT_NE(L, nullptr);
+        const QString Familie = QFontInfo(L->font()).family();
+        if (!Gesicht.isEmpty()) {
+            EXPECT_EQ(Familie, Gesicht);
+        }
+        const int Platz = layout::Raum(K);
+        const int Layout = (K.EigeneSchrift ? K.Schrift : layout::Fenster.Schrift).Pixel;
+        const int Pixel = L->font().pixelSize();
+        EXPECT_LE(L->sizeHint().width(), Platz);
+        EXPECT_EQ(L->width(), L->sizeHint().width());
+        EXPECT_LE(Pixel, Layout);
+        if (Familie == "Liberation Sans") {
+            EXPECT_EQ(Pixel, Layout);
+        }
+        if (Pixel < Layout) {
+            // One point larger does not fit.
+            QLabel Groesser(L->text());
+            QFont F = L->font();
+            F.setPixelSize(std::min(layout::PixelBei(layout::Punkte(Pixel) + 1), Layout));
+            Groesser.setFont(F);
+            EXPECT_GT(Groesser.sizeHint().width(), Platz) << "at " << F.pixelSize() << " pixels";
+        }
+    }
+    // No caption runs into another component.
+    const QList<QWidget*> Teile = Form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* A : Teile) {
+        for (QWidget* B : Teile) {
+            if (A == B || A->isWindow() || B->isWindow()) continue;
+            EXPECT_FALSE(A->geometry().intersects(B->geometry()))
+                << A->objectName().toStdString() << " and " << B->objectName().toStdString();
+        }
+    }
+    if (const QString Bild = qEnvironmentVariable("TARDEX_BILD"); !Bild.isEmpty()) {
+        Form.ImpFeld->SetzeText("Kurse.TXT");
+        Form.ImpMaxFeld->SetzeText("1024");
+        Form.WandMaxFeld->SetzeText("13750");
+        Form.ExpFeld->SetzeText("Extern.MPL");
+        Form.ExpMaxFeld->SetzeText("13750");
+        EXPECT_TRUE(Form.grab().save(Bild)) << Bild.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tardex

@@ -23,8 +23,9 @@
 #                wine's trace of window texts); after OK the window stays
 #                open and idle until Escape closes it; nothing is written.
 #   gross        A course export of 60,000 rows, the example's rows again
-#                and again with keys of their own, typed as "Gross" and
-#                saved as "Ergebnis": the bars and counts draw some hundred
+#                and again with keys of their own, typed as "Gross", its
+#                hint box confirmed, and saved as "Ergebnis": the bars and
+#                counts draw some hundred
 #                times, and each time the program looks at its messages.
 #                Ergebnis.MPL is what the CLI beside the program writes from
 #                the same export, and the window closed by itself.
@@ -33,6 +34,7 @@
 # Marlett), frames drawn by wine, since no window manager runs, and the
 # classic look of the controls.  Runs in one prefix take turns.
 set -euo pipefail
+hier=$(dirname "$(realpath "$0")")
 programm=$(realpath "$1")
 beispiele=$(realpath "$2")
 export WINEPREFIX
@@ -47,6 +49,11 @@ exec 9>"$WINEPREFIX.lock"
 flock 9
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if ! compgen -G "/usr/share/wine/fonts/*" >/dev/null; then
+    echo "wine's own fonts are missing: /usr/share/wine/fonts holds none." >&2
+    echo "They come with the package fonts-wine; scripts/setup.sh windows installs it." >&2
+    exit 1
+  fi
   echo "making the wine prefix $WINEPREFIX"
   rm -rf "$WINEPREFIX"
   wine wineboot -i >/dev/null 2>&1
@@ -82,7 +89,7 @@ unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
 trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
-timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   if [ "$FALL" = fehlt ]; then
     # Every window text the program sets, the error box'"'"'s among them.
     WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
@@ -185,7 +192,12 @@ timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     gross)
       xdotool type --delay 10 "Gross"
       xdotool key Return
-      speichern=$(fenster "!" "$haupt" "$oeffnen")
+      # Every fifth row has no subject: the hint box comes first.
+      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "hint box $hinweis"
+      xdotool key Return
+      fort "$hinweis"
+      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
       echo "save dialog $speichern"
       xdotool type --delay 10 "Ergebnis"
       xdotool key Return

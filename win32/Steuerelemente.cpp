@@ -41,21 +41,19 @@ TBeschriftung::TBeschriftung(HWND Fenster, const layout::TKomponente& Eintrag, H
                              Eintrag.Hoehe, Fenster, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Fenster, GWLP_HINSTANCE)), nullptr);
     SendMessageW(Griff_, WM_SETFONT, reinterpret_cast<WPARAM>(Schrift_), FALSE);
-    const layout::TRechteck R = layout::BeschriftungsFlaeche(Eintrag, Textbreite(Text_));
+    const layout::TRechteck R = layout::BeschriftungsFlaeche(Eintrag, Textbreite(Griff_, Schrift_, Text_));
     SetWindowPos(Griff_, nullptr, R.Links, R.Oben, R.Breite, R.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     Alt_ = Flaeche();
 }
 
-int TBeschriftung::Textbreite(const std::wstring& Text) const {
-    // An empty caption is measured as one blank, so that an empty label is
-    // as wide as the layout has it.
+int Textbreite(HWND Bezug, HFONT Schrift, const std::wstring& Text) {
     const std::wstring Gemessen = Text.empty() ? std::wstring(L" ") : Text;
-    HDC Geraet = GetDC(Griff_);
-    const HGDIOBJ Vorher = SelectObject(Geraet, Schrift_);
+    HDC Geraet = GetDC(Bezug);
+    const HGDIOBJ Vorher = SelectObject(Geraet, Schrift);
     SIZE Groesse{};
     GetTextExtentPoint32W(Geraet, Gemessen.c_str(), int(Gemessen.size()), &Groesse);
     SelectObject(Geraet, Vorher);
-    ReleaseDC(Griff_, Geraet);
+    ReleaseDC(Bezug, Geraet);
     return int(Groesse.cx);
 }
 
@@ -71,13 +69,15 @@ bool TBeschriftung::SetzeText(const std::wstring& Text) {
     Text_ = Text;
     // First the new place, then the text: a static control may draw its
     // new text at once, and it should do so in the new place.
-    const layout::TRechteck R = layout::BeschriftungsFlaeche(*Eintrag_, Textbreite(Text_));
+    const layout::TRechteck R = layout::BeschriftungsFlaeche(*Eintrag_, Textbreite(Griff_, Schrift_, Text_));
     SetWindowPos(Griff_, nullptr, R.Links, R.Oben, R.Breite, R.Hoehe,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     SetWindowTextW(Griff_, Text_.c_str());
     Veraendert_ = true;
     return true;
 }
+
+void TBeschriftung::ZeigeText(const std::string& Text) { SetzeText(Breit(Text)); }
 
 void TBeschriftung::ZeichneSofort() {
     if (!Veraendert_) return;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/FortschrittsAnzeige.h"
 #include "core/Layout.h"
 
 namespace tardex {
@@ -18,8 +19,12 @@ namespace tardex {
 // is missing, the system takes the nearest sans-serif face of that height.
 HFONT ErzeugeSchrift(const layout::TSchrift& Schrift);
 COLORREF Farbe(layout::TFarbe Farbe);
+// How wide Text is in Schrift on the device of the window Bezug.  An empty
+// caption is measured as one blank, so that an empty label is as wide as
+// the layout has it.
+int Textbreite(HWND Bezug, HFONT Schrift, const std::wstring& Text);
 
-class TBeschriftung {
+class TBeschriftung : public TAnzeigeFeld {
 public:
     // The label in Fenster, where the layout puts it for its caption at
     // start, in Schrift (not owned; it must outlive the label).
@@ -31,14 +36,15 @@ public:
     // Sets the caption and sizes the label to it by the layout's rule.
     // Returns false when the caption is the one shown already.
     bool SetzeText(const std::wstring& Text);
+    // The same for a run's text in UTF-8: a file name, or a number.
+    void ZeigeText(const std::string& Text) override;
     // Draws the label at once, together with what it uncovered when it
     // shrank or moved, if anything changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     // The whole window was drawn: nothing is pending.
     void Gezeichnet();
 
 private:
-    int Textbreite(const std::wstring& Text) const;
     RECT Flaeche() const;  // where the label is, in the window's client area
 
     const layout::TKomponente* Eintrag_;
@@ -49,7 +55,7 @@ private:
     bool Veraendert_ = false;
 };
 
-class TBalken {
+class TBalken : public TAnzeigeBalken {
 public:
     // The bar in Fenster where the layout puts it: range 0 to 100, position 0.
     TBalken(HWND Fenster, const layout::TKomponente& Eintrag, int Id);
@@ -57,13 +63,13 @@ public:
     HWND Griff() const { return Griff_; }
 
     // A maximum of 0 (nothing to count) shows an empty bar.
-    void SetzeMaximum(int Wert);
+    void SetzeMaximum(int Wert) override;
     // A position that does not move the fill by a pixel is kept here and
     // handed to the control only with the next one that does, or with
     // Abgleichen.
-    void SetzePosition(int Wert);
+    void SetzePosition(int Wert) override;
     // Draws the bar at once if its fill changed since it was last drawn.
-    void ZeichneSofort();
+    void ZeichneSofort() override;
     // Hands a kept position to the control, to be drawn with the next paint.
     void Abgleichen();
     void Gezeichnet() { Veraendert_ = false; }

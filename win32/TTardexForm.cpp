@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "win32/Dialoge.h"
@@ -10,8 +9,6 @@
 #include "win32/Text.h"
 
 namespace tardex {
-
-TTardexForm* TardexForm = nullptr;
 
 namespace {
 
@@ -21,14 +18,6 @@ constexpr wchar_t Klassenname[] = L"TTardexForm";
 constexpr UINT WM_TARDEX_LAUF = WM_APP + 1;
 // The controls' ids: their place in the layout, after this.
 constexpr int ErsteId = 100;
-
-int AlsInt(std::int64_t Wert) {
-    return int(std::clamp<std::int64_t>(Wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int AlsInt(std::size_t Wert) {
-    return Wert > std::size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(Wert);
-}
 
 // A single fixed border and a caption; the border icons only if the layout
 // asks for them.
@@ -40,11 +29,11 @@ DWORD Rahmen() {
 
 }  // namespace
 
-TTardexForm::TTardexForm(HINSTANCE Programm) : Programm_(Programm), Ablauf_(Lauf_, *this, *this) {}
+TTardexForm::TTardexForm(HINSTANCE Programm)
+    : Anzeige_([this] { ZeichneFenster(); }), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
 
 TTardexForm::~TTardexForm() {
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
-    if (TardexForm == this) TardexForm = nullptr;
 }
 
 bool TTardexForm::Erstelle() {
@@ -117,7 +106,6 @@ LRESULT TTardexForm::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
 }
 
 void TTardexForm::BeiErstellung() {
-    TardexForm = this;
     Silber_ = CreateSolidBrush(Farbe(layout::Fenster.Farbe));
     // Reserved up front: the named components point into the lists.
     Beschriftungen_.reserve(layout::Komponenten.size());
@@ -128,11 +116,12 @@ void TTardexForm::BeiErstellung() {
             Balken_.emplace_back(Fenster_, K, Id++);
             continue;
         }
+        // Where a stand-in face draws the caption at start wider than its
+        // room, the label takes a smaller size of it, by the layout's rule.
         const layout::TSchrift& S = K.EigeneSchrift ? K.Schrift : layout::Fenster.Schrift;
-        auto Gleich = [&S](const TSchriftEintrag& E) { return E.Pixel == S.Pixel && std::strcmp(E.Name, S.Name) == 0; };
-        auto Schrift = std::find_if(Schriften_.begin(), Schriften_.end(), Gleich);
-        if (Schrift == Schriften_.end()) Schrift = Schriften_.insert(Schriften_.end(), {S.Name, S.Pixel, ErzeugeSchrift(S)});
-        Beschriftungen_.emplace_back(Fenster_, K, Schrift->Griff, Id++);
+        const std::wstring Text = Breit(K.Text != nullptr ? K.Text : "");
+        const int Pixel = layout::Schrifthoehe(K, [&](int Pixel) { return Textbreite(Fenster_, Schrift(S.Name, Pixel), Text); });
+        Beschriftungen_.emplace_back(Fenster_, K, Schrift(S.Name, Pixel), Id++);
     }
     ImpFeld = Beschriftung("ImpFeld");
     ImpBar = Balken("ImpBar");
@@ -142,6 +131,22 @@ void TTardexForm::BeiErstellung() {
     ExpFeld = Beschriftung("ExpFeld");
     ExpBar = Balken("ExpBar");
     ExpMaxFeld = Beschriftung("ExpMaxFeld");
+    Anzeige_.Verbinde({ImpFeld, ImpMaxFeld, ImpBar, WandMaxFeld, WandBar, ExpFeld, ExpMaxFeld, ExpBar});
+}
+
+HFONT TTardexForm::Schrift(const char* Name, int Pixel) {
+    auto Gleich = [&](const TSchriftEintrag& E) { return E.Pixel == Pixel && std::strcmp(E.Name, Name) == 0; };
+    auto Gefunden = std::find_if(Schriften_.begin(), Schriften_.end(), Gleich);
+    if (Gefunden != Schriften_.end()) return Gefunden->Griff;
+    const HFONT Neu = ErzeugeSchrift({Name, Pixel, layout::TTextFarbe::Fenstertext});
+    Schriften_.push_back({Name, Pixel, Neu});
+    return Neu;
+}
+
+HWND TTardexForm::Steuerelement(const char* Name) const {
+    const layout::TKomponente* K = layout::Komponente(Name);
+    if (K == nullptr || Fenster_ == nullptr) return nullptr;
+    return GetDlgItem(Fenster_, ErsteId + int(K - layout::Komponenten.data()));
 }
 
 TBeschriftung* TTardexForm::Beschriftung(const char* Name) {
@@ -205,6 +210,7 @@ void TTardexForm::BeiSchliessen() {
 void TTardexForm::BeiZerstoerung() {
     // The controls are gone by now; their fonts and the brush go with them.
     SetWindowLongPtrW(Fenster_, GWLP_USERDATA, 0);
+    Anzeige_.Trenne();
     Fenster_ = nullptr;
     ImpFeld = ImpMaxFeld = WandMaxFeld = ExpFeld = ExpMaxFeld = nullptr;
     ImpBar = WandBar = ExpBar = nullptr;
@@ -251,7 +257,7 @@ void TTardexForm::ZeigeHinweise(const std::string& Text) {
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     // The window shows what the run reached while the box is open.
-    ZeigeKursZahl();
+    Anzeige_.ZeigeKursZahl();
     BalkenAbgleichen();
     ZeigeFehlerbox(Fenster_, Breit(Meldung));
 }
@@ -269,57 +275,11 @@ void TTardexForm::SchalteLeerlauf() {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TTardexForm::ImportDatei(const std::string& Name) { ImpFeld->SetzeText(Breit(Name)); }
-
-void TTardexForm::ImportGroesse(std::int64_t Kilobytes) {
-    ImpMaxFeld->SetzeText(std::to_wstring(Kilobytes));
-    ImpBar->SetzeMaximum(AlsInt(Kilobytes));
-}
-
-void TTardexForm::ImportPosition(std::int64_t Kilobytes) {
-    ImpBar->SetzePosition(AlsInt(Kilobytes));
-    ImpBar->ZeichneSofort();
-}
-
-void TTardexForm::KursZahl(std::size_t Anzahl) {
-    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
-}
-
-void TTardexForm::ZeigeKursZahl() {
-    if (Fenster_ == nullptr) return;
-    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
-    if (!Anzahl) return;
-    const std::wstring Text = std::to_wstring(*Anzahl);
-    WandMaxFeld->SetzeText(Text);
-    WandMaxFeld->ZeichneSofort();
-    ExpMaxFeld->SetzeText(Text);
-    ExpMaxFeld->ZeichneSofort();
-}
-
-void TTardexForm::KursMaximum(std::size_t Anzahl) {
-    ZeigeKursZahl();
-    WandBar->SetzeMaximum(AlsInt(Anzahl));
-    ExpBar->SetzeMaximum(AlsInt(Anzahl));
-}
-
-void TTardexForm::WandPosition(std::size_t Kurse) {
-    WandBar->SetzePosition(AlsInt(Kurse));
-    WandBar->ZeichneSofort();
-}
-
-void TTardexForm::ExportDatei(const std::string& Name) { ExpFeld->SetzeText(Breit(Name)); }
-
-void TTardexForm::ExpPosition(std::size_t Kurse) {
-    ExpBar->SetzePosition(AlsInt(Kurse));
-    ExpBar->ZeichneSofort();
-}
-
 void TTardexForm::BalkenAbgleichen() {
     for (TBalken& B : Balken_) B.Abgleichen();
 }
 
-void TTardexForm::FensterZeichnen() {
-    ZeigeKursZahl();
+void TTardexForm::ZeichneFenster() {
     BalkenAbgleichen();
     RedrawWindow(Fenster_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     for (TBeschriftung& B : Beschriftungen_) B.Gezeichnet();

@@ -6,8 +6,8 @@
 // which ends the program.
 //
 // The window owns its run (TTardexLauf), gives the flow its dialogs, error
-// box and events (TFensterDienste) and shows the run's progress
-// (TFortschritt).  Between the dialogs no message loop runs: what changes
+// box and events (TFensterDienste) and shows the run's progress on its
+// labels and bars (TFortschrittsAnzeige).  Between the dialogs no message loop runs: what changes
 // reaches the screen through the immediate repaints that the progress calls
 // ask for, and only when it changes what is shown.
 #pragma once
@@ -18,15 +18,14 @@
 #include <vector>
 
 #include "core/Ablauf.h"
-#include "core/KursZahlTakt.h"
+#include "core/FortschrittsAnzeige.h"
 #include "core/Layout.h"
-#include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
 #include "win32/Steuerelemente.h"
 
 namespace tardex {
 
-class TTardexForm : private TFensterDienste, private TFortschritt {
+class TTardexForm : private TFensterDienste {
 public:
     explicit TTardexForm(HINSTANCE Programm);
     ~TTardexForm() override;
@@ -37,6 +36,8 @@ public:
     // screen and not yet shown.  False when the system refuses.
     bool Erstelle();
     HWND Griff() const { return Fenster_; }
+    // The control of the layout's component of that name; null for none.
+    HWND Steuerelement(const char* Name) const;
 
     // The activation handler: the first call runs the conversion (see
     // TAblauf), every later one does nothing.
@@ -80,28 +81,19 @@ private:
     void Schliesse() override;
     void SchalteLeerlauf() override;
 
-    // Progress of the run.
-    void ImportDatei(const std::string& Name) override;
-    void ImportGroesse(std::int64_t Kilobytes) override;
-    void ImportPosition(std::int64_t Kilobytes) override;
-    void KursZahl(std::size_t Anzahl) override;
-    void KursMaximum(std::size_t Anzahl) override;
-    void WandPosition(std::size_t Kurse) override;
-    void ExportDatei(const std::string& Name) override;
-    void ExpPosition(std::size_t Kurse) override;
-    void FensterZeichnen() override;
+    // Repaints the whole window at once; nothing is pending after it.
+    void ZeichneFenster();
 
     // The file dialog's answer as the bytes of a path.
     std::optional<std::string> Frage(const layout::TDateiDialog& Dialog);
-    // Draws the course count that KursZahl last gave, if not drawn yet.
-    void ZeigeKursZahl();
     // Hands every bar the position it was last given.
     void BalkenAbgleichen();
     TBeschriftung* Beschriftung(const char* Name);
     TBalken* Balken(const char* Name);
+    // The font of that face and character height, made on first use.
+    HFONT Schrift(const char* Name, int Pixel);
 
-    TKursZahlTakt KursZahlTakt_;
-
+    TFortschrittsAnzeige Anzeige_;
     HINSTANCE Programm_;
     HWND Fenster_ = nullptr;
     HBRUSH Silber_ = nullptr;
@@ -110,15 +102,12 @@ private:
         int Pixel;
         HFONT Griff;
     };
-    std::vector<TSchriftEintrag> Schriften_;  // one for each face and height of the layout
+    std::vector<TSchriftEintrag> Schriften_;  // each face and height a label was measured in
     std::vector<TBeschriftung> Beschriftungen_;
     std::vector<TBalken> Balken_;
     bool Aktiviert_ = false;
     TTardexLauf Lauf_;
     TAblauf Ablauf_;
 };
-
-// The one converter window of the program, while it exists.
-extern TTardexForm* TardexForm;
 
 }  // namespace tardex
