@@ -465,13 +465,28 @@ void Tippe(QWidget* Dialog, const QString& Name, QString* Vorher = nullptr) {
     QTest::keyClick(Feld, Qt::Key_Return);
 }
 
+// A message box as the person saw it, confirmed with OK.
+struct TBox {
+    QString Titel, Text;
+    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Knoepfe;
+};
+
+bool IstBox(QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; }
+
+TBox BestaetigeBox(QWidget* W) {
+    auto* Box = static_cast<QMessageBox*>(W);
+    TBox Gesehen{Box->windowTitle(), Box->text(), Box->icon(), Box->standardButtons()};
+    Box->button(QMessageBox::Ok)->click();
+    return Gesehen;
+}
+
 TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     Lege("Extern.MPL", "alt");
     QString OrdnerBeimOeffnen, VorschlagBeimSpeichern;
-    QString Rueckfrage, HinweisTitel, Hinweis;
-    QMessageBox::Icon HinweisSymbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons HinweisKnoepfe;
+    QString Rueckfrage;
+    TBox Hinweis;
     TBediener Person({
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
          [&](QWidget* W) {
@@ -479,15 +494,7 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
              Tippe(W, "Kurse.TXT");
          }},
         // The example's fifth row has no subject: the hint box comes first.
-        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
-         [&](QWidget* W) {
-             auto* Box = static_cast<QMessageBox*>(W);
-             HinweisTitel = Box->windowTitle();
-             Hinweis = Box->text();
-             HinweisSymbol = Box->icon();
-             HinweisKnoepfe = Box->standardButtons();
-             Box->button(QMessageBox::Ok)->click();
-         }},
+        {IstBox, [&](QWidget* W) { Hinweis = BestaetigeBox(W); }},
         // Typed without extension: the dialog appends MPL, finds the file
         // and asks before it replaces it.
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
@@ -506,40 +513,30 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     EXPECT_EQ(OrdnerBeimOeffnen, QDir::currentPath());
     EXPECT_EQ(VorschlagBeimSpeichern, "Extern..mpl");
     EXPECT_TRUE(Rueckfrage.contains("Extern.MPL")) << Rueckfrage.toStdString();
-    EXPECT_EQ(HinweisTitel, "Tardex-Wandler");
-    EXPECT_EQ(HinweisSymbol, QMessageBox::Information);
-    EXPECT_EQ(HinweisKnoepfe, QMessageBox::Ok);
-    EXPECT_TRUE(Hinweis.contains("Zeile 5: Übergangen: Zeile ohne Fach")) << Hinweis.toStdString();
+    EXPECT_EQ(Hinweis.Titel, "Tardex-Wandler");
+    EXPECT_EQ(Hinweis.Symbol, QMessageBox::Information);
+    EXPECT_EQ(Hinweis.Knoepfe, QMessageBox::Ok);
+    EXPECT_TRUE(Hinweis.Text.contains("Zeile 5: Übergangen: Zeile ohne Fach")) << Hinweis.Text.toStdString();
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
 }
 
 TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
-    QString Titel, Text;
-    QMessageBox::Icon Symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons Knoepfe;
+    TBox Fehler;
     TBediener Person({
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
          [&](QWidget* W) { Tippe(W, "fehlt"); }},
-        {[](QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; },
-         [&](QWidget* W) {
-             auto* Box = static_cast<QMessageBox*>(W);
-             Titel = Box->windowTitle();
-             Text = Box->text();
-             Symbol = Box->icon();
-             Knoepfe = Box->standardButtons();
-             Box->button(QMessageBox::Ok)->click();
-         }},
+        {IstBox, [&](QWidget* W) { Fehler = BestaetigeBox(W); }},
     });
     Neu(true);
     Starte();
     EXPECT_TRUE(Person.Schritte.empty());
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
-    EXPECT_EQ(Titel, "Tardex-Wandler");
-    EXPECT_EQ(Symbol, QMessageBox::Critical);
-    EXPECT_EQ(Knoepfe, QMessageBox::Ok);
-    EXPECT_EQ(Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
+    EXPECT_EQ(Fehler.Titel, "Tardex-Wandler");
+    EXPECT_EQ(Fehler.Symbol, QMessageBox::Critical);
+    EXPECT_EQ(Fehler.Knoepfe, QMessageBox::Ok);
+    EXPECT_EQ(Fehler.Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
     EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
     EXPECT_TRUE(Ordner.Inhalt().empty());
 }
