@@ -153,6 +153,8 @@ void TTardexForm::ZeigeFehler(const std::string& Meldung) {
 }
 
 void TTardexForm::ZeigeHinweise(const std::string& Text) {
+    // The box comes after converting: the window shows the courses done.
+    Anzeige_.ZeigeKursZahl();
     Dialoge_->Hinweise(this, QString::fromUtf8(Text.data(), qsizetype(Text.size())));
 }
 

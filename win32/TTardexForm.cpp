@@ -250,7 +250,7 @@ std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(SaveDia
 
 void TTardexForm::ZeigeHinweise(const std::string& Text) {
     // The box comes after converting: the window shows the courses done.
-    ZeigeKursZahl();
+    Anzeige_.ZeigeKursZahl();
     BalkenAbgleichen();
     ZeigeHinweisbox(Fenster_, Breit(Text));
 }
