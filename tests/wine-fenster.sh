@@ -83,7 +83,9 @@ if [ "$fall" = gross ]; then
                 { Zeile[NR] = $0 }
                 END { for (i = 0; i < 60000; i++) { $0 = Zeile[i % NR + 1]; $1 = 1000 + i; print } }' \
     Kurse.TXT >Gross.TXT
-  env -u DISPLAY wine "$(dirname "$programm")/tardex-wandler-cli.exe" Gross.TXT Erwartet.MPL
+  env -u DISPLAY wine "$(dirname "$programm")/tardex-wandler-cli.exe" Gross.TXT Erwartet.MPL 2>/dev/null
+  # The window starts with a wine server of its own, on the X server below.
+  wineserver -w
 fi
 unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
