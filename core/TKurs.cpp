@@ -1,6 +1,13 @@
 #include "core/TKurs.h"
 
+#include <stdexcept>
+
 namespace tardex {
+
+TKurs& TKursListe::at(std::size_t I) {
+    if (I >= Anzahl_) throw std::out_of_range("no such course");
+    return Kurse()[I];
+}
 
 void TKursListe::NeueZeile(TKurs& Kurs, std::string_view Zeile) {
     Kurs.Zeilen = Texte.Verlaengere(Texte.Verlaengere(Kurs.Zeilen, Zeile), "\r\n");

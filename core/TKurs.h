@@ -24,7 +24,9 @@
 // line building fills Zeilen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,16 +63,54 @@ struct TKurs {
 };
 
 // The course list, in the order of the course blocks in the import file,
-// and the store that holds the texts of its courses.
-class TKursListe : public std::vector<TKurs, TGrossAllokator<TKurs>> {
+// and the store that holds the texts of its courses.  Its courses lie in one
+// block that grows where it lies (TWachsenderBlock): a course never moves,
+// and neither reading nor splitting copies the list to make room.
+class TKursListe {
 public:
+    // Kurse: the most courses the list may hold.  Every course of a run
+    // holds texts in the store, which is bounded to 4 GiB, so a run cannot
+    // make more than this many.
+    explicit TKursListe(std::size_t Kurse = std::size_t{1} << 29) : Block_(Kurse * sizeof(TKurs)) {}
+
     TTextLager Texte;
+
+    std::size_t size() const { return Anzahl_; }
+    bool empty() const { return Anzahl_ == 0; }
+    TKurs* begin() { return Kurse(); }
+    TKurs* end() { return Kurse() + Anzahl_; }
+    const TKurs* begin() const { return Kurse(); }
+    const TKurs* end() const { return Kurse() + Anzahl_; }
+    TKurs& operator[](std::size_t I) { return Kurse()[I]; }
+    const TKurs& operator[](std::size_t I) const { return Kurse()[I]; }
+    TKurs& at(std::size_t I);
+    TKurs& back() { return Kurse()[Anzahl_ - 1]; }
+
+    // A new course at the end, with every text empty.  Courses already in
+    // the list stay where they are.
+    TKurs& emplace_back() {
+        Block_.Sichere((Anzahl_ + 1) * sizeof(TKurs));
+        return *new (Kurse() + Anzahl_++) TKurs();
+    }
+    // Makes room for N courses at once, so that adding them cannot fail
+    // for want of memory half-way.
+    void reserve(std::size_t N) { Block_.Sichere(N * sizeof(TKurs)); }
+    // Keeps the first N courses.
+    void Kuerze(std::size_t N) {
+        if (N < Anzahl_) Anzahl_ = N;
+    }
 
     std::string_view Text(TText Wert) const { return Texte[Wert]; }
     // Adds Zeile, followed by CR LF, to the course's lines.
     void NeueZeile(TKurs& Kurs, std::string_view Zeile);
     // The course's lines, without their CR LF.
     std::vector<std::string> Zeilen(const TKurs& Kurs) const;
+
+private:
+    TKurs* Kurse() const { return reinterpret_cast<TKurs*>(Block_.Anfang()); }
+
+    TWachsenderBlock Block_;
+    std::size_t Anzahl_ = 0;
 };
 
 }  // namespace tardex

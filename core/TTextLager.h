@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/TGrossSpeicher.h"
+
 namespace tardex {
 
 struct TText {
@@ -33,12 +35,9 @@ public:
     // Reservierung: the address space to ask the system for, which bounds
     // the store (to Hoechstens at most); where the system refuses it, the
     // store asks for half as much, and so on.
-    explicit TTextLager(std::size_t Reservierung = Hoechstens);
-    ~TTextLager();
-    TTextLager(const TTextLager&) = delete;
-    TTextLager& operator=(const TTextLager&) = delete;
+    explicit TTextLager(std::size_t Reservierung = Hoechstens) : Block_(Reservierung) {}
 
-    std::string_view operator[](TText Text) const { return std::string_view(Anfang_ + Text.Anfang, Text.Laenge); }
+    std::string_view operator[](TText Text) const { return std::string_view(Block_.Anfang() + Text.Anfang, Text.Laenge); }
 
     TText Kopie(std::string_view Text);
     // Text followed by Mehr.  When Text is the last text of the store, it
@@ -56,18 +55,15 @@ public:
     // Bytes in the store.
     std::size_t Belegt() const { return Belegt_; }
     // The address space the store has reserved.
-    std::size_t Raum() const { return Reserviert_; }
+    std::size_t Raum() const { return Block_.Raum(); }
 
 private:
     // Room for N bytes more; std::bad_alloc when the store is full or the
     // system refuses the memory.
     void Sichere(std::size_t N);
 
-    char* Anfang_ = nullptr;
-    std::size_t Reserviert_ = 0;  // address space
-    std::size_t Nutzbar_ = 0;     // of which usable
-    std::size_t Belegt_ = 0;      // of which in texts
-    std::size_t Gewuenscht_;      // the reservation to ask for on the first text
+    TWachsenderBlock Block_;
+    std::size_t Belegt_ = 0;
 };
 
 }  // namespace tardex

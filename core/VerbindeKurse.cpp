@@ -115,7 +115,7 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
         if (Bleibt != I) Kurse[Bleibt] = Kurse[I];
         ++Bleibt;
     }
-    Kurse.erase(Kurse.begin() + static_cast<std::ptrdiff_t>(Bleibt), Kurse.end());
+    Kurse.Kuerze(Bleibt);
 }
 
 }  // namespace tardex

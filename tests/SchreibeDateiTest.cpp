@@ -79,7 +79,7 @@ TEST_F(SchreibeDateiTest, ExportBarBeforeEveryTenthCourse) {
         {0, {}}, {10, {"ExpPosition 0"}}, {11, {"ExpPosition 0", "ExpPosition 10"}},
         {25, {"ExpPosition 0", "ExpPosition 10", "ExpPosition 20"}}};
     for (const auto& F : Faelle) {
-        Lauf.Kurse->clear();
+        Lauf.Kurse->Kuerze(0);
         Aufzeichnung.Aufrufe.clear();
         for (int I = 0; I < F.Kurse; ++I) NeuerKurs({"U0"});
         Schreibe();

@@ -23,6 +23,26 @@ TEST(TKursListe, LinesReadBackAsAdded) {
     EXPECT_EQ(Liste.Text(Kurs.Zeilen), std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
 }
 
+// Courses never move while the list grows past many steps of its block;
+// a list full to its reservation refuses the next course and keeps the rest.
+TEST(TKursListe, CoursesStayPutAndAFullListRefuses) {
+    TKursListe Liste;
+    TKurs& Erster = Liste.emplace_back();
+    Erster.SetQuellzeile(1);
+    for (std::uint32_t I = 2; I <= 200000; ++I) Liste.emplace_back().SetQuellzeile(I);
+    EXPECT_EQ(&Liste[0], &Erster);
+    EXPECT_EQ(Liste.size(), 200000u);
+    EXPECT_EQ(Liste.back().Quellzeile, 200000u);
+    EXPECT_TRUE(Liste.at(99999).Lehrer.Leer());
+
+    const std::size_t Platz = plattform::AdressraumSchritt / sizeof(TKurs);
+    TKursListe Klein(Platz);
+    for (std::size_t I = 0; I < Platz; ++I) Klein.emplace_back();
+    EXPECT_THROW(Klein.emplace_back(), std::bad_alloc);
+    EXPECT_EQ(Klein.size(), Platz);
+    EXPECT_THROW(Klein.at(Platz), std::out_of_range);
+}
+
 // Texts never move; a text grows where it lies only while it is the last
 // one, and is otherwise copied to the end first.  Past the first steps of
 // memory the store takes, and whatever the order, each text reads back as
