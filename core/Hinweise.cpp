@@ -63,7 +63,8 @@ THinweise::THinweis THinweise::Hinweis(THinweisArt Art, std::uint32_t Zeile) {
     return H;
 }
 
-void THinweise::Neu(const THinweis& Hinweis) {
+void THinweise::Neu(THinweis Hinweis) {
+    Hinweis.Folge = static_cast<std::uint32_t>(std::min<std::size_t>(Liste_.size(), UINT32_MAX));
     Liste_.push_back(Hinweis);
     ++ProArt_[static_cast<std::size_t>(Hinweis.Art)];
 }
@@ -101,27 +102,27 @@ void THinweise::Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes) {
 }
 
 void THinweise::Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen) {
-    if (!ZumErstenMal(Zeile, Basiszeile)) return;
     THinweis H = Hinweis(THinweisArt::Zusammengelegt, Zeile);
     H.Bezug = Basiszeile;
     H.Wert = Texte_.Kopie(Klassen);
     Neu(H);
 }
 
-void THinweise::Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
-                     std::string_view Name, std::string_view Behalten) {
+void THinweise::PruefeCode(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
+                           std::string_view Name) {
     const auto K = static_cast<std::uint8_t>(Katalog);
     std::vector<TErster>& Erste = Erste_[K];
     if (Eintrag == Erste.size()) {
-        Erste.push_back({Texte_.Kopie(OhneEndblanks(Code)), Zeile});
+        const TText Eigener = Texte_.Kopie(OhneEndblanks(Code));
+        Erste.push_back({Eigener, Katalog == TKatalogArt::Raum ? TText() : Texte_.Kopie(Name), Zeile});
         return;
     }
     // Two codes of at most five characters that make one entry differ in
     // trailing blanks at most: only a longer code needs comparing.
-    const TText Erster = Erste[Eintrag].Code;
-    if (Code.size() > 5 || Erster.Laenge > 5) {
+    const TErster& Erster = Erste[Eintrag];
+    if (Code.size() > 5 || Erster.Code.Laenge > 5) {
         const std::string_view Eigener = OhneEndblanks(Code);
-        if (Texte_[Erster] != Eigener) {
+        if (Texte_[Erster.Code] != Eigener) {
             if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
             THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
             H.Welche = K;
@@ -131,13 +132,12 @@ void THinweise::Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Ein
             return;
         }
     }
-    if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Behalten) {
+    if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Texte_[Erster.Name]) {
         if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K + 1), Eintrag, Name)) return;
         THinweis H = Hinweis(THinweisArt::Name, Zeile);
         H.Welche = K;
         H.Bezug = Eintrag;
         H.Wert = Texte_.Kopie(Name);
-        H.Behalten = Texte_.Kopie(Behalten);
         Neu(H);
     }
 }
@@ -153,19 +153,24 @@ bool THinweise::ZumErstenMal(std::uint8_t Art, std::uint32_t Eintrag, std::strin
     return true;
 }
 
-bool THinweise::ZumErstenMal(std::uint32_t Zeile, std::uint32_t Basiszeile) {
-    const std::uint64_t Paar = (std::uint64_t{Zeile} << 32) | Basiszeile;
-    const std::uint64_t Hash = std::hash<std::uint64_t>()(Paar) * 0x9E3779B97F4A7C15ull;
-    const auto Gleich = [&](std::uint32_t I) { return Paare_[I] == Paar; };
-    if (PaarIndex_.Finde(Hash >> 32, Gleich) != TStreuTabelle::Keiner) return false;
-    PaarIndex_.NimmAuf(Hash >> 32, static_cast<std::uint32_t>(Paare_.size()));
-    Paare_.push_back(Paar);
-    return true;
-}
-
 void THinweise::Ordne() {
-    std::stable_sort(Liste_.begin(), Liste_.end(),
-                     [](const THinweis& A, const THinweis& B) { return A.Zeile < B.Zeile; });
+    // Sorted in place: by row, by kind, joined courses by their base's row,
+    // and as they were met.  A joined course and its base are then told
+    // once, whichever of the course's time slots met the base.
+    const auto Vor = [](const THinweis& A, const THinweis& B) {
+        if (A.Zeile != B.Zeile) return A.Zeile < B.Zeile;
+        if (A.Art != B.Art) return A.Art < B.Art;
+        if (A.Art == THinweisArt::Zusammengelegt && A.Bezug != B.Bezug) return A.Bezug < B.Bezug;
+        return A.Folge < B.Folge;
+    };
+    std::sort(Liste_.begin(), Liste_.end(), Vor);
+    const auto Doppelt = [](const THinweis& A, const THinweis& B) {
+        return A.Art == THinweisArt::Zusammengelegt && B.Art == THinweisArt::Zusammengelegt && A.Zeile == B.Zeile &&
+               A.Bezug == B.Bezug;
+    };
+    const std::size_t Vorher = Liste_.size();
+    Liste_.erase(std::unique(Liste_.begin(), Liste_.end(), Doppelt), Liste_.end());
+    ProArt_[static_cast<std::size_t>(THinweisArt::Zusammengelegt)] -= Vorher - Liste_.size();
 }
 
 std::string THinweise::Text(std::size_t I) const {
@@ -202,7 +207,7 @@ std::string THinweise::Text(std::size_t I) const {
         }
         case THinweisArt::Name: {
             const TErster& Erster = Erste_[H.Welche][H.Bezug];
-            const std::string_view Behalten = Texte_[H.Behalten];
+            const std::string_view Behalten = Texte_[Erster.Name];
             return Text + KatalogName(H.Welche) + " " + Zitat(Texte_[Erster.Code]) + " kommt hier als " +
                    Zitat(Texte_[H.Wert]) + ", beh\u00E4lt aber " +
                    (Behalten.empty() ? std::string("den leeren Namen") : "den Namen " + Zitat(Behalten)) +

@@ -55,20 +55,31 @@ public:
     void Zeitstunden(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden);
     void Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes);
     // Joining took the course of row Zeile, with the classes Klassen, into
-    // the base of row Basiszeile, whose classes differ.
+    // the base of row Basiszeile, whose classes differ.  Told once for each
+    // two rows (when the hints are put in order).
     void Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen);
-    // A code of a complete row went into the entry Eintrag of a catalogue,
-    // which keeps the name Behalten.  Entries count from 0 in the order they
-    // were made; a code that makes a new entry comes with Eintrag equal to
-    // the number of entries before.
+    // A code of a complete row, with the name the row gives it, went into
+    // the entry Eintrag of a catalogue.  Entries count from 0 in the order
+    // they were made; a code that makes a new entry comes with Eintrag equal
+    // to the number of entries before, and its name is the one the entry
+    // keeps.
     void Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
-              std::string_view Name, std::string_view Behalten);
+              std::string_view Name) {
+        // Most codes are the entry's own, of at most five characters, and
+        // come with its name or none: that is quickly seen.
+        const std::vector<TErster>& Erste = Erste_[static_cast<std::size_t>(Katalog)];
+        if (Eintrag < Erste.size() && Code.size() <= 5 && Erste[Eintrag].Code.Laenge <= 5 &&
+            (Katalog == TKatalogArt::Raum || Name.empty() || Name == Texte_[Erste[Eintrag].Name])) {
+            return;
+        }
+        PruefeCode(Katalog, Zeile, Eintrag, Code, Name);
+    }
 
     std::size_t Anzahl() const { return Liste_.size(); }
     std::size_t Anzahl(THinweisArt Art) const { return ProArt_[static_cast<std::size_t>(Art)]; }
 
     // Puts the hints in the order they are shown: the file's own first,
-    // then by row; hints of one row in the order they were met.
+    // then by row; the hints of one row by kind, then as they were met.
     void Ordne();
     THinweisArt Art(std::size_t I) const { return Liste_[I].Art; }
     // The row a hint is about; 0 for the file as a whole.
@@ -85,11 +96,13 @@ private:
         std::uint32_t Bezug = 0;   // the lead or base row; the entry; the number of days or bytes
         std::uint32_t Zahl = 0;    // the number of periods
         TText Wert;                // the code, the name, the classes lost
-        TText Behalten;            // the name kept
+        std::uint32_t Folge = 0;   // the hints met before it
     };
-    // The code that made an entry, without its trailing blanks, and its row.
+    // The code that made an entry, without its trailing blanks, the name it
+    // came with, which the entry keeps, and its row.
     struct TErster {
         TText Code;
+        TText Name;
         std::uint32_t Zeile;
     };
     // A code or name already told for an entry.
@@ -100,18 +113,17 @@ private:
     };
 
     static THinweis Hinweis(THinweisArt Art, std::uint32_t Zeile);
-    void Neu(const THinweis& Hinweis);
+    void Neu(THinweis Hinweis);
+    void PruefeCode(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
+                    std::string_view Name);
     // Whether this is the first time for the code or name Text of the entry.
     bool ZumErstenMal(std::uint8_t Art, std::uint32_t Eintrag, std::string_view Text);
-    bool ZumErstenMal(std::uint32_t Zeile, std::uint32_t Basiszeile);
 
     std::vector<THinweis> Liste_;
     std::array<std::size_t, HinweisArten> ProArt_{};
     std::array<std::vector<TErster>, 3> Erste_;
     std::vector<TGesagt> Gesagt_;
     TStreuTabelle GesagtIndex_;
-    std::vector<std::uint64_t> Paare_;
-    TStreuTabelle PaarIndex_;
     bool Zeilenende_ = false;
     TTextLager Texte_;
 };

@@ -50,7 +50,7 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
             }
         }
         const std::uint32_t Eintrag = Raeume.Aufnehmen(TFuenfZeichen(Code).Text(), Name);
-        if (Hinweise != nullptr) Hinweise->Code(TKatalogArt::Raum, Zeile, Eintrag, Code, {}, {});
+        if (Hinweise != nullptr) Hinweise->Code(TKatalogArt::Raum, Zeile, Eintrag, Code, {});
     }
 }
 
@@ -181,13 +181,13 @@ private:
         if (MitLehrer) {
             const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Spalte(5));
             if (Hinweise_ != nullptr) {
-                Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Spalte(4), Spalte(5), Lehrer_[Eintrag].Name);
+                Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Spalte(4), Spalte(5));
             }
         }
         if (MitKlasse) {
             const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Spalte(9));
             if (Hinweise_ != nullptr) {
-                Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Spalte(8), Spalte(9), Klassen_[Eintrag].Name);
+                Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Spalte(8), Spalte(9));
             }
         }
         NimmRaeumeAuf(Raeume_, Spalte(15), Spalte(16), Hinweise_, Zeile_);

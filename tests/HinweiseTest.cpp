@@ -68,7 +68,7 @@ TEST(Hinweise, EachKindAtItsEdges) {
         {"room codes, in every row, accepted or not",
          Zeile({{0, "1"}, {4, "A"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "1"}, {15, "AULA1" + S + "AULA12" + S + "AULA12"}}) +
              Zeile({{0, "2"}, {15, "AULA123"}}),
-         {"1 Kürzel", "2 Kürzel", "2 Übergangen"}},
+         {"1 Kürzel", "2 Übergangen", "2 Kürzel"}},
         {"another name for the entry's own code, each name once; rooms have none",
          Zeile({{0, "1"}, {4, "MUE"}, {5, "M\x9Fller"}, {6, "Ma"}, {8, "7a"}, {9, ""}, {13, "1"}, {14, "1"},
                 {15, "R1"}, {16, "Raum"}}) +
@@ -76,9 +76,9 @@ TEST(Hinweise, EachKindAtItsEdges) {
              Zeile({{0, "1"}, {4, "MUE"}, {5, "Meier"}, {8, "7a"}, {9, "Klasse 7a"}}) +
              Zeile({{0, "1"}, {4, "MUE"}, {5, ""}, {8, "7a"}, {9, "Klasse 7a"}}) +
              Zeile({{0, "1"}, {4, "MUE"}, {5, "M\x9Fller"}, {8, "7a"}}),
-         {"2 Name", "2 Name", "2 Folgezeile"}},
+         {"2 Folgezeile", "2 Name", "2 Name"}},
         {"a cut code brings no name hint", Zeile({{0, "1"}, {4, "SCHMIDT"}, {5, "A"}}) +
-             Zeile({{0, "2"}, {4, "SCHMITZ"}, {5, "B"}}), {"1 Übergangen", "2 Kürzel", "2 Übergangen"}},
+             Zeile({{0, "2"}, {4, "SCHMITZ"}, {5, "B"}}), {"1 Übergangen", "2 Übergangen", "2 Kürzel"}},
         {"days and periods of different numbers",
          Kurs("1", "A", "7a", "", "1" + S + "2", "3") + Kurs("2", "A", "7a", "", "1", "") +
              Kurs("3", "A", "7a", "", "1" + S, "1" + S + "2") + Kurs("4", "A", "7a", "", "1" + S + "2", "3" + S + "4") +
@@ -111,14 +111,14 @@ TEST(Hinweise, TextsNameTheValuesAndRows) {
                                     Zeile({{0, "2"}, {4, "SCHMITZ"}, {6, "Ma"}, {8, "7b"}, {10, "G"}, {13, "1"}, {14, "1"}}) +
                                     Zeile({{0, "3"}, {4, "M"}, {5, "Gr\xA7"}}) + Zeile({{0, "4"}, {4, "M"}, {5, "Gro\xA7"}}),
                                 Lauf);
-    ASSERT_EQ(Liste, (std::vector<std::string>{"2 Kürzel", "2 Zusammengelegt", "3 Übergangen", "4 Name", "4 Übergangen"}));
+    ASSERT_EQ(Liste, (std::vector<std::string>{"2 Kürzel", "2 Zusammengelegt", "3 Übergangen", "4 Übergangen", "4 Name"}));
     const THinweise& H = *Lauf.Hinweise;
     EXPECT_EQ(H.Text(0), "Kürzel: Lehrer „SCHMITZ“ wird wie „SCHMIDT“ aus Zeile 1 zu „SCHMI“; beide sind ein Eintrag.");
     EXPECT_NE(H.Text(1).find("Zeile 1"), std::string::npos) << H.Text(1);
     EXPECT_NE(H.Text(1).find("„7b“"), std::string::npos) << H.Text(1);
     EXPECT_EQ(H.Text(2), "Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.");
-    EXPECT_NE(H.Text(3).find("„Groß“"), std::string::npos) << H.Text(3);
-    EXPECT_NE(H.Text(3).find("„Grß“ aus Zeile 3"), std::string::npos) << H.Text(3);
+    EXPECT_NE(H.Text(4).find("„Groß“"), std::string::npos) << H.Text(4);
+    EXPECT_NE(H.Text(4).find("„Grß“ aus Zeile 3"), std::string::npos) << H.Text(4);
 }
 
 // The hints as the rules read, step by step over whole strings: rows split
