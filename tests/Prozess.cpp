@@ -52,9 +52,15 @@ int StarteCliMit(const std::string& Ordner, const std::vector<std::string>& Argu
     Start.hStdOutput = Aus;
     Start.hStdError = Fehler;
     PROCESS_INFORMATION Prozess{};
-    if (!::CreateProcessW(Programm.c_str(), Zeile.data(), nullptr, nullptr, TRUE, 0, nullptr, Breit(Ordner).c_str(),
-                          &Start, &Prozess)) {
-        throw std::runtime_error("CreateProcessW failed");
+    // Under wine on a busy machine, a start is now and then refused for a
+    // moment by wine itself: a few more tries, and then the system's reason.
+    for (int Versuch = 1;; ++Versuch) {
+        if (::CreateProcessW(Programm.c_str(), Zeile.data(), nullptr, nullptr, TRUE, 0, nullptr, Breit(Ordner).c_str(),
+                             &Start, &Prozess)) {
+            break;
+        }
+        if (Versuch == 5) throw std::runtime_error("CreateProcessW failed: error " + std::to_string(::GetLastError()));
+        ::Sleep(200);
     }
     ::WaitForSingleObject(Prozess.hProcess, INFINITE);
     DWORD Status = 0;
