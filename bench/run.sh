@@ -39,10 +39,16 @@ $erzeuge schule 2000 "$arbeit/schule-2k.TXT"
 $erzeuge unsauber 1000000 "$arbeit/unsauber-1m.TXT"
 $erzeuge unsauber 100000 "$arbeit/unsauber-100k.TXT"
 
+# Every measured run starts with nothing left to write back.  The exports
+# just made (some hundred megabytes) and tr's output of the run before (tr
+# never syncs) would otherwise go to disk during the runs that follow, while
+# the converter syncs its own import file before it replaces the old one.
+sync
+
 # Median in seconds of a command, over N runs after one warm-up.
 median() {
   local runs=$1; shift
-  hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$arbeit/h.csv" "$@" >/dev/null 2>&1
+  hyperfine --style none --warmup 1 --runs "$runs" --prepare sync --export-csv "$arbeit/h.csv" "$@" >/dev/null 2>&1
   awk -F, 'NR==2 {print $4}' "$arbeit/h.csv"
 }
 
@@ -65,6 +71,7 @@ hinweise() {
 h_schule=$(hinweise "$arbeit/schule-1m.TXT")
 h_unsauber=$(hinweise "$arbeit/unsauber-1m.TXT")
 peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
+sync
 sleep 4
 t_pause=$( { /usr/bin/time -f %e "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" >/dev/null; } 2>&1 | tail -1)
 t_fenster=
