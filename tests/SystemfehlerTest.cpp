@@ -123,12 +123,7 @@ TEST(Systemfehler, FailingSyncCloseOrRenameKeepsTheChosenFile) {
                 Nummer = EIO;
                 Gescheitert = 0;
             },
-            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
-            [&](const std::string& Ziel) {
-                return (F.Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
-                                    : std::string("Stream-Write-Fehler.\n")) +
-                       Grund;
-            });
+            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false, F.Erstellen, Grund);
     }
 }
 
@@ -159,12 +154,8 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
                     Nummer = F.Nummer;
                     Gescheitert = 0;
                 },
-                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
-                [&](const std::string& Ziel) {
-                    return (S == Stoerung::OpenDatei ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
-                                                     : std::string("Stream-Write-Fehler.\n")) +
-                           F.Grund;
-                });
+                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false, S == Stoerung::OpenDatei,
+                F.Grund);
         }
     }
 }

@@ -169,12 +169,8 @@ TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
                 Nummer = ERROR_DISK_FULL;
                 Gescheitert = 0;
             },
-            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, F.NurUeberVorhandene,
-            [&](const std::string& Ziel) {
-                return (F.Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
-                                    : std::string("Stream-Write-Fehler.\n")) +
-                       "Der Datenträger ist voll.";
-            });
+            [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, F.NurUeberVorhandene, F.Erstellen,
+            "Der Datenträger ist voll.");
     }
 }
 
@@ -208,12 +204,8 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
                     Nummer = F.Nummer;
                     Gescheitert = 0;
                 },
-                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false,
-                [&](const std::string& Ziel) {
-                    return (S == Stoerung::Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n"
-                                                     : std::string("Stream-Write-Fehler.\n")) +
-                           F.Grund;
-                });
+                [] { Aktiv = Stoerung::Keine; }, [] { return Gescheitert; }, false, S == Stoerung::Erstellen,
+                F.Grund);
         }
     }
 }

@@ -141,8 +141,8 @@ TGehalten::~TGehalten() { ::CloseHandle(Griff_); }
 #endif
 
 void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
-                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene,
-                                  const std::function<std::string(const std::string&)>& Meldung) {
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene, bool Erstellen,
+                                  const std::string& Grund) {
     const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
     for (const bool Vorhanden : {true, false}) {
         if (NurUeberVorhandene && !Vorhanden) continue;
@@ -156,7 +156,10 @@ void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std
             Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
             ADD_FAILURE() << "no error";
         } catch (const ETardexFehler&) {
-            EXPECT_EQ(MeldungDesFehlers(), Meldung(Ordner / "Extern.MPL"));
+            const std::string Ziel = Ordner / "Extern.MPL";
+            EXPECT_EQ(MeldungDesFehlers(),
+                      (Erstellen ? "Datei " + Ziel + " kann nicht erstellt werden.\n" : "Stream-Write-Fehler.\n") +
+                          Grund);
         }
         Lauf.Freigeben();
         Entstoere();

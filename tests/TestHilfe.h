@@ -70,12 +70,13 @@ private:
 // Converts the example, once over an existing import file and once without
 // one (unless NurUeberVorhandene), with a system call made to fail by
 // Stoere and the failures counted by Gescheitert; Entstoere ends it.  Each
-// run must end in the error whose error-box text Meldung gives for the
-// import file's path, after exactly one failure, with the folder as it was
-// before: the old file unchanged, no file left behind.
+// run must end, after exactly one failure, in the create error for the
+// import file's path (Erstellen) or else in the write error, with Grund as
+// the message's second line, and with the folder as it was before: the old
+// file unchanged, no file left behind.
 void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std::function<void()>& Entstoere,
-                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene,
-                                  const std::function<std::string(const std::string&)>& Meldung);
+                                  const std::function<int()>& Gescheitert, bool NurUeberVorhandene, bool Erstellen,
+                                  const std::string& Grund);
 
 // The system's own text for its error number Nummer (errno, GetLastError),
 // as the second line of a message shows it: one line, with its full stop.

@@ -149,6 +149,17 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   # The colour of one pixel of the screen, as #RRGGBB.
   farbe() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o "#[0-9A-F]\{6\}" | head -n1; }
 
+  # After the open dialog $2 of the window $1: the hint box, titled as the
+  # window, is confirmed; prints the id of the save dialog that follows.
+  nach_hinweisen() {
+    local hinweis
+    hinweis=$(fenster "Tardex-Wandler" "$1" "$2") || return 1
+    echo "hint box $hinweis" >&2
+    xdotool key Return
+    fort "$hinweis" || return 1
+    fenster "!" "$1" "$2" "$hinweis"
+  }
+
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
@@ -157,12 +168,8 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     konvertiert)
       xdotool type --delay 10 "Kurse"
       xdotool key Return
-      # The hint box, titled as the window: the fifth row has no subject.
-      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
-      echo "hint box $hinweis"
-      xdotool key Return
-      fort "$hinweis"
-      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
+      # The fifth row has no subject: the hint box comes first.
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
       echo "save dialog $speichern"
       if [ -n "$BILD" ]; then
         xdotool windowmove "$speichern" 0 565
@@ -195,11 +202,7 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       xdotool type --delay 10 "Gross"
       xdotool key Return
       # Every fifth row has no subject: the hint box comes first.
-      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
-      echo "hint box $hinweis"
-      xdotool key Return
-      fort "$hinweis"
-      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
       echo "save dialog $speichern"
       xdotool type --delay 10 "Ergebnis"
       xdotool key Return
