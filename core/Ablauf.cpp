@@ -50,10 +50,10 @@ void TAblauf::Lauf() {
         Lauf_.Abbruch = true;
     }
     if (!Lauf_.Abbruch) Lauf_.Wandle();
-    if (!Lauf_.Abbruch && Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
-        Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
-    }
     if (!Lauf_.Abbruch) {
+        if (Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
+            Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
+        }
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
             Lauf_.Speichere(*Ausgabe);
         } else {

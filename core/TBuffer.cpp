@@ -1,6 +1,5 @@
 #include "core/TBuffer.h"
 
-
 #include "core/Fehler.h"
 
 namespace tardex {

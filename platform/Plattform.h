@@ -91,7 +91,11 @@ public:
 
 private:
     bool Scheitere(long Nummer);  // notes the system's reason; false
-    bool Scheitere(TFehlergrund::TArt Art);
+    bool Scheitere(TFehlergrund::TArt Art) {
+        Grund_ = TFehlergrund{};
+        Grund_.Art = Art;
+        return false;
+    }
 
     std::intptr_t Griff_ = -1;
     std::string Ziel_;              // the file that Ersetze replaces

@@ -134,12 +134,6 @@ bool TNeueDatei::Scheitere(long Nummer) {
     return false;
 }
 
-bool TNeueDatei::Scheitere(TFehlergrund::TArt Art) {
-    Grund_ = TFehlergrund{};
-    Grund_.Art = Art;
-    return false;
-}
-
 bool TNeueDatei::Erstelle(const std::string& Ziel) {
     Ziel_ = FolgeLinks(Ziel);
     struct stat Info {};

@@ -244,12 +244,6 @@ bool TNeueDatei::Scheitere(long Nummer) {
     return false;
 }
 
-bool TNeueDatei::Scheitere(TFehlergrund::TArt Art) {
-    Grund_ = TFehlergrund{};
-    Grund_.Art = Art;
-    return false;
-}
-
 bool TNeueDatei::Erstelle(const std::string& Ziel) {
     std::wstring System;
     if (!Systempfad(Ziel, System)) return Scheitere(TFehlergrund::TArt::Keiner);
@@ -380,9 +374,7 @@ bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
     return ::VirtualAlloc(static_cast<char*>(Block) + Bisher, N - Bisher, MEM_COMMIT, PAGE_READWRITE) != nullptr;
 }
 
-void GibAdressraum(void* Block, std::size_t) noexcept {
-    if (Block != nullptr) ::VirtualFree(Block, 0, MEM_RELEASE);
-}
+void GibAdressraum(void* Block, std::size_t N) noexcept { GibGrossSpeicher(Block, N); }
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.find_last_of("\\/");

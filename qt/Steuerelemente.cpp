@@ -42,20 +42,23 @@ TBeschriftung::TBeschriftung(QWidget* Eltern, const layout::TKomponente& Eintrag
         }
     }
     setText(QString::fromUtf8(Eintrag.Text != nullptr ? Eintrag.Text : ""));
-    const int Pixel = layout::Schrifthoehe(Eintrag, [this](int Pixel) { return Breite(Pixel); });
-    if (Pixel != font().pixelSize()) Breite(Pixel);
+    SetzeSchrifthoehe(layout::Schrifthoehe(Eintrag, [this](int Pixel) { return Breite(Pixel); }));
     Anpassen();
     Alt_ = geometry();
 }
 
+void TBeschriftung::SetzeSchrifthoehe(int Pixel) {
+    // A font the label already has is left alone, so that a label whose
+    // caption fits keeps the window's font.
+    if (Pixel == font().pixelSize()) return;
+    QFont F = font();
+    F.setPixelSize(Pixel);
+    setFont(F);
+}
+
 int TBeschriftung::Breite(int Pixel) {
-    // Measured as the label measures itself; a font it already has is left
-    // alone, so that a label whose caption fits keeps the window's font.
-    if (Pixel != font().pixelSize()) {
-        QFont F = font();
-        F.setPixelSize(Pixel);
-        setFont(F);
-    }
+    // Measured as the label measures itself.
+    SetzeSchrifthoehe(Pixel);
     return sizeHint().width();
 }
 

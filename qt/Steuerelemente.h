@@ -44,7 +44,9 @@ protected:
 
 private:
     void Anpassen();
-    // The label's width for its caption in its face at a character height.
+    void SetzeSchrifthoehe(int Pixel);
+    // The label's width for its caption in its face at a character height,
+    // which it then has.
     int Breite(int Pixel);
 
     const layout::TKomponente& Eintrag_;

@@ -1,6 +1,6 @@
 // The window's way to the user while a run holds it: the two file dialogs,
-// the hint box and the error box.  The window calls them through this class, so that a
-// test can give the answers instead of a person.
+// the hint box and the error box.  The window calls them through this
+// class, so that a test can give the answers instead of a person.
 #pragma once
 
 #include <QString>

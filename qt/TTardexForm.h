@@ -6,9 +6,9 @@
 //
 // The window owns its run (TTardexLauf), gives the flow its dialogs, error
 // box and events (TFensterDienste) and shows the run's progress on its
-// labels and bars (TFortschrittsAnzeige).  Between the dialogs no event loop runs: what changes
-// reaches the screen through the immediate repaints that the progress calls
-// ask for, and only when it changes what is shown.
+// labels and bars (TFortschrittsAnzeige).  Between the dialogs no event
+// loop runs: what changes reaches the screen through the immediate repaints
+// that the progress calls ask for, and only when it changes what is shown.
 #pragma once
 
 #include <QWidget>
