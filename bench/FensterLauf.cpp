@@ -10,7 +10,7 @@
 
 #include "platform/Plattform.h"
 #include "qt/TTardexForm.h"
-#include "vorgaben/TVorgaben.h"
+#include "qt/TVorgaben.h"
 
 int main(int argc, char** argv) {
     QApplication Anwendung(argc, argv);

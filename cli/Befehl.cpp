@@ -56,6 +56,11 @@ bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Aus
     const bool Terminal = plattform::FehlerausgabeIstTerminal();
     TStatuszeile Status;
     if (Terminal) Lauf.SetzeFortschritt(&Status);
+    // The run is given back its own display before the status line goes.
+    struct TOhneStatus {
+        TTardexLauf& Lauf;
+        ~TOhneStatus() { Lauf.SetzeFortschritt(nullptr); }
+    } OhneStatus{Lauf};
     try {
         Lauf.Importiere(plattform::VollerPfad(Eingabe));
         if (Terminal) Status.ImportFertig();

@@ -180,8 +180,8 @@ EOeffnenFehler::EOeffnenFehler(std::string Pfad)
 EErstellenFehler::EErstellenFehler(std::string Pfad, std::string Grund)
     : ETardexFehler("Datei %s kann nicht erstellt werden", std::move(Pfad), Art::Pfad, std::move(Grund)) {}
 
-EKonvertierungsFehler::EKonvertierungsFehler(std::string Wert)
-    : ETardexFehler("'%s' ist kein gültiger Integerwert", std::move(Wert), Art::Ansi) {}
+EKonvertierungsFehler::EKonvertierungsFehler(std::string Wert, std::string Ort)
+    : ETardexFehler("'%s' ist kein gültiger Integerwert", std::move(Wert), Art::Ansi, std::move(Ort)) {}
 
 ELeseFehler::ELeseFehler() : ETardexFehler("Stream-Read-Fehler", {}, Art::Keins) {}
 

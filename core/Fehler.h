@@ -23,7 +23,8 @@ public:
 
     // The raw bytes that fill %s (empty for messages without one).
     const std::string& Argument() const { return Argument_; }
-    // Why the system refused, one line of UTF-8 (see Grundtext); empty when
+    // The message's second line, UTF-8: why the system refused (see
+    // Grundtext), or where in the course export the fault is; empty when
     // it is not known.  what() is the message without it.
     const std::string& Grund() const { return Grund_; }
 
@@ -44,10 +45,11 @@ public:
     explicit EErstellenFehler(std::string Pfad, std::string Grund = {});
 };
 
-// "'%s' ist kein gültiger Integerwert"
+// "'%s' ist kein gültiger Integerwert", and where the value stands on a
+// second line ("Zeile 17, Spalte Tage")
 class EKonvertierungsFehler : public ETardexFehler {
 public:
-    explicit EKonvertierungsFehler(std::string Wert);
+    explicit EKonvertierungsFehler(std::string Wert, std::string Ort = {});
 };
 
 // "Stream-Read-Fehler"

@@ -6,7 +6,7 @@
 
 namespace tardex {
 
-std::int32_t TextZuGanzzahl(std::string_view Text) {
+bool IstGanzzahl(std::string_view Text, std::int32_t& Ergebnis) {
     std::size_t I = 0;
     while (I < Text.size() && Text[I] == ' ') ++I;
     bool Negativ = false;
@@ -22,10 +22,15 @@ std::int32_t TextZuGanzzahl(std::string_view Text) {
         Wert = Wert * 10 + (Text[I] - '0');
         if (Wert > Grenze) break;
     }
-    if (I == ErsteZiffer || I != Text.size() || Wert > (Negativ ? Grenze : Grenze - 1)) {
-        throw EKonvertierungsFehler(std::string(Text));
-    }
-    return static_cast<std::int32_t>(Negativ ? -Wert : Wert);
+    if (I == ErsteZiffer || I != Text.size() || Wert > (Negativ ? Grenze : Grenze - 1)) return false;
+    Ergebnis = static_cast<std::int32_t>(Negativ ? -Wert : Wert);
+    return true;
+}
+
+std::int32_t TextZuGanzzahl(std::string_view Text) {
+    std::int32_t Wert = 0;
+    if (!IstGanzzahl(Text, Wert)) throw EKonvertierungsFehler(std::string(Text));
+    return Wert;
 }
 
 }  // namespace tardex

@@ -6,10 +6,14 @@
 
 namespace tardex {
 
-// Leading blanks, an optional sign, one or more decimal digits and nothing
-// after them, within the signed 32-bit range.  Anything else (the empty
-// text, a trailing blank, a hexadecimal form) raises EKonvertierungsFehler
-// with the text as it was given.
+// Whether Text is an integer: leading blanks, an optional sign, one or more
+// decimal digits and nothing after them, within the signed 32-bit range.
+// Anything else (the empty text, a trailing blank, a hexadecimal form) is
+// none.  Wert gets the integer.
+bool IstGanzzahl(std::string_view Text, std::int32_t& Wert);
+
+// The integer of Text; where it is none, EKonvertierungsFehler with the
+// text as it was given.
 std::int32_t TextZuGanzzahl(std::string_view Text);
 
 }  // namespace tardex

@@ -26,6 +26,16 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile) {
     return Text;
 }
 
+// The names of the columns of Spalten, in the order of Reihe.
+template <std::size_t N>
+std::vector<std::string> SpaltenNamen(TSpalten Spalten, const TSpalte (&Reihe)[N]) {
+    std::vector<std::string> Namen;
+    for (const TSpalte Spalte : Reihe) {
+        if (Spalten.Hat(Spalte)) Namen.emplace_back(SpaltenName(Spalte));
+    }
+    return Namen;
+}
+
 // N and the noun in singular or plural.
 std::string Stueck(std::size_t N, const char* Einzahl, const char* Mehrzahl) {
     return std::to_string(N) + " " + (N == 1 ? Einzahl : Mehrzahl);
@@ -75,16 +85,16 @@ void THinweise::Zeilenende() {
     Neu(Hinweis(THinweisArt::Zeilenende, 0));
 }
 
-void THinweise::Uebergangen(std::uint32_t Zeile, bool OhneLehrer, bool OhneKlasse, bool OhneFach, bool OhneTage) {
+void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) {
     THinweis H = Hinweis(THinweisArt::Uebergangen, Zeile);
-    H.Welche = static_cast<std::uint8_t>(OhneLehrer | OhneKlasse << 1 | OhneFach << 2 | OhneTage << 3);
+    H.Spalten = Fehlt;
     Neu(H);
 }
 
-void THinweise::Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, unsigned Spalten) {
+void THinweise::Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders) {
     THinweis H = Hinweis(THinweisArt::Folgezeile, Zeile);
     H.Bezug = Leitzeile;
-    H.Welche = static_cast<std::uint8_t>(Spalten);
+    H.Spalten = Anders;
     Neu(H);
 }
 
@@ -181,19 +191,13 @@ std::string THinweise::Text(std::size_t I) const {
             return Text + "Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schl\u00FCssels der "
                           "n\u00E4chsten Zeile.";
         case THinweisArt::Uebergangen: {
-            std::vector<std::string> Fehlt;
-            const char* Namen[] = {"Lehrer", "Klasse", "Fach", "Tage"};
-            for (int B = 0; B < 4; ++B) {
-                if (H.Welche & (1 << B)) Fehlt.emplace_back(Namen[B]);
-            }
-            return Text + "Zeile ohne " + Aufzaehlung(Fehlt) + " wird nicht \u00FCbernommen.";
+            const TSpalte Reihe[] = {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage};
+            return Text + "Zeile ohne " + Aufzaehlung(SpaltenNamen(H.Spalten, Reihe)) + " wird nicht \u00FCbernommen.";
         }
         case THinweisArt::Folgezeile: {
-            std::vector<std::string> Anders;
-            const char* Namen[] = {"Lehrer", "Fach", "Tage", "Stunden", "R\u00E4ume"};
-            for (int B = 0; B < 5; ++B) {
-                if (H.Welche & (1 << B)) Anders.emplace_back(Namen[B]);
-            }
+            const TSpalte Reihe[] = {TSpalte::Lehrer, TSpalte::Fach, TSpalte::Tage, TSpalte::Stunden,
+                                     TSpalte::Raeume};
+            const std::vector<std::string> Anders = SpaltenNamen(H.Spalten, Reihe);
             return Text + "setzt den Kurs aus Zeile " + std::to_string(H.Bezug) +
                    " fort und gibt ihm nur ihre Klasse; ihre abweichenden Angaben zu " + Aufzaehlung(Anders) +
                    " gehen verloren.";

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Spalten.h"
 #include "core/TStreuTabelle.h"
 #include "core/TTextLager.h"
 
@@ -36,22 +37,18 @@ const char* Stichwort(THinweisArt Art);
 
 enum class TKatalogArt : std::uint8_t { Lehrer, Klasse, Raum };
 
-// The columns of a continuation row that can differ from its lead row.
-enum TFolgespalte : unsigned {
-    SpalteLehrer = 1,
-    SpalteFach = 2,
-    SpalteTage = 4,
-    SpalteStunden = 8,
-    SpalteRaeume = 16,
-};
 
 class THinweise {
 public:
     // What a pass met.  Rows are counted from 1, in the order of their CRs;
     // the bytes after the last CR are the row after the last.
     void Zeilenende();
-    void Uebergangen(std::uint32_t Zeile, bool OhneLehrer, bool OhneKlasse, bool OhneFach, bool OhneTage);
-    void Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, unsigned Spalten);
+    // A lead row that lacks the columns Fehlt (of teacher, class, subject
+    // and days).
+    void Uebergangen(std::uint32_t Zeile, TSpalten Fehlt);
+    // A continuation row whose columns Anders (of teacher, subject, days,
+    // periods and rooms) differ from its lead row's.
+    void Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders);
     void Zeitstunden(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden);
     void Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes);
     // Joining took the course of row Zeile, with the classes Klassen, into
@@ -91,11 +88,12 @@ public:
 private:
     struct THinweis {
         THinweisArt Art = THinweisArt::Zeilenende;
-        std::uint8_t Welche = 0;   // the columns lacking or differing; the catalogue
+        std::uint8_t Welche = 0;   // the catalogue
         std::uint32_t Zeile = 0;
         std::uint32_t Bezug = 0;   // the lead or base row; the entry; the number of days or bytes
         std::uint32_t Zahl = 0;    // the number of periods
         TText Wert;                // the code, the name, the classes lost
+        TSpalten Spalten;          // the columns lacking or differing
         std::uint32_t Folge = 0;   // the hints met before it
     };
     // The code that made an entry, without its trailing blanks, the name it

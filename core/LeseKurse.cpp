@@ -9,24 +9,30 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Fehler.h"
 #include "core/Ganzzahl.h"
+#include "core/Spalten.h"
 #include "core/Werte.h"
 
 namespace tardex {
 namespace {
 
 constexpr char Cr = '\r';
-// Columns 0 to 16 go into a course; the rest are ignored.
-constexpr std::size_t Spalten = 17;
 constexpr std::size_t KeinLeitkurs = static_cast<std::size_t>(-1);
 // The key a row is compared with at the start and after a rejected lead row.
 constexpr std::string_view KeinSchluessel = "-1";
 
 // Raises Maximum to the largest value of a value list; every value must be
-// an integer.
-void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste) {
+// an integer.  A value that is none is an error that says where it stands.
+void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
     for (TWertLeser Werte(Liste); !Werte.Leer();) {
-        Maximum = std::max(Maximum, TextZuGanzzahl(Werte.Naechster()));
+        const std::string_view Wert = Werte.Naechster();
+        std::int32_t Zahl = 0;
+        if (!IstGanzzahl(Wert, Zahl)) {
+            throw EKonvertierungsFehler(std::string(Wert),
+                                        "Zeile " + std::to_string(Zeile) + ", Spalte " + SpaltenName(Spalte));
+        }
+        Maximum = std::max(Maximum, Zahl);
     }
 }
 
@@ -149,16 +155,18 @@ private:
     std::string_view Text(TFeld Feld) const {
         return std::string_view(Fenster_.data() + Zeilenanfang_ + Feld.Von, Feld.Laenge);
     }
-    std::string_view Spalte(std::size_t Nummer) const { return Text(Feld_[Nummer]); }
+    std::string_view Spalte(TSpalte Welche) const { return Text(Feld_[SpaltenNummer(Welche)]); }
 
     // The current column has been closed.
     void SchliesseSpalte(TFeld Feld) {
-        if (Spalte_ == 0) {
+        if (Spalte_ == SpaltenNummer(TSpalte::Schluessel)) {
             BeginneZeile(Text(Feld));
-        } else if (Spalte_ < Spalten) {
+        } else if (Spalte_ < GeleseneSpalten) {
             Feld_[Spalte_] = Feld;
-            if (Spalte_ == 13) ErhoeheMaximum(MaxTag_, Text(Feld));
-            if (Spalte_ == 14) ErhoeheMaximum(MaxStunde_, Text(Feld));
+            if (Spalte_ == SpaltenNummer(TSpalte::Tage)) ErhoeheMaximum(MaxTag_, Text(Feld), Zeile_, TSpalte::Tage);
+            if (Spalte_ == SpaltenNummer(TSpalte::Stunden)) {
+                ErhoeheMaximum(MaxStunde_, Text(Feld), Zeile_, TSpalte::Stunden);
+            }
         }
     }
 
@@ -175,22 +183,21 @@ private:
     // The current row has been closed by its CR; the columns it did not
     // reach are empty.
     void BeendeZeile() {
-        for (std::size_t Leer = Spalte_ + 1; Leer < Spalten; ++Leer) Feld_[Leer] = {};
-        const TFuenfZeichen LehrerCode(Spalte(4)), KlassenCode(Spalte(8));
-        const bool MitLehrer = !Spalte(4).empty(), MitKlasse = !Spalte(8).empty();
+        for (std::size_t Leer = Spalte_ + 1; Leer < GeleseneSpalten; ++Leer) Feld_[Leer] = {};
+        const std::string_view Lehrer = Spalte(TSpalte::Lehrer), Klasse = Spalte(TSpalte::Klasse);
+        const TFuenfZeichen LehrerCode(Lehrer), KlassenCode(Klasse);
+        const bool MitLehrer = !Lehrer.empty(), MitKlasse = !Klasse.empty();
         if (MitLehrer) {
-            const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Spalte(5));
-            if (Hinweise_ != nullptr) {
-                Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Spalte(4), Spalte(5));
-            }
+            const std::string_view Name = Spalte(TSpalte::Lehrername);
+            const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Name);
+            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Lehrer, Name);
         }
         if (MitKlasse) {
-            const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Spalte(9));
-            if (Hinweise_ != nullptr) {
-                Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Spalte(8), Spalte(9));
-            }
+            const std::string_view Name = Spalte(TSpalte::Klassenname);
+            const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Name);
+            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Klasse, Name);
         }
-        NimmRaeumeAuf(Raeume_, Spalte(15), Spalte(16), Hinweise_, Zeile_);
+        NimmRaeumeAuf(Raeume_, Spalte(TSpalte::Raeume), Spalte(TSpalte::Raumnamen), Hinweise_, Zeile_);
 
         TTextLager& Texte = Kurse_.Texte;
         if (Folgezeile_) {
@@ -202,30 +209,32 @@ private:
             }
             return;
         }
-        if (!MitLehrer || !MitKlasse || Spalte(6).empty() || Spalte(13).empty()) {
+        TSpalten Fehlt;
+        for (const TSpalte Noetig : {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage}) {
+            if (Spalte(Noetig).empty()) Fehlt.Mit(Noetig);
+        }
+        if (!Fehlt.Leer()) {
             // A row with nothing, or only an LF, before its CR was meant as none.
             const std::size_t Laenge = Stelle_ - Zeilenanfang_;
             const bool Leer = Laenge == 0 || (Laenge == 1 && Fenster_[Zeilenanfang_] == '\n');
-            if (Hinweise_ != nullptr && !Leer) {
-                Hinweise_->Uebergangen(Zeile_, !MitLehrer, !MitKlasse, Spalte(6).empty(), Spalte(13).empty());
-            }
+            if (Hinweise_ != nullptr && !Leer) Hinweise_->Uebergangen(Zeile_, Fehlt);
             Merkschluessel_ = KeinSchluessel;
             Leitkurs_ = KeinLeitkurs;
             return;
         }
         if (Hinweise_ != nullptr) {
-            const std::size_t Tage = Werte(Spalte(13)), Stunden = Werte(Spalte(14));
+            const std::size_t Tage = Werte(Spalte(TSpalte::Tage)), Stunden = Werte(Spalte(TSpalte::Stunden));
             if (Tage != Stunden) Hinweise_->Zeitstunden(Zeile_, Tage, Stunden);
-            Leitlehrer_.assign(Spalte(4));
+            Leitlehrer_.assign(Lehrer);
         }
         TKurs& Kurs = Kurse_.emplace_back();
         Kurs.SetQuellzeile(Zeile_);
         Kurs.SetLehrer(Texte.Kopie(LehrerCode.Text()));
-        Kurs.SetFach(Texte.Kopie(Spalte(6)));
-        Kurs.SetGruppe(Texte.Kopie(Spalte(10)));
-        Kurs.SetTage(Texte.Kopie(Spalte(13)));
-        Kurs.SetStunden(Texte.Kopie(Spalte(14)));
-        Kurs.SetRaeume(Texte.Kopie(Spalte(15)));
+        Kurs.SetFach(Texte.Kopie(Spalte(TSpalte::Fach)));
+        Kurs.SetGruppe(Texte.Kopie(Spalte(TSpalte::Gruppe)));
+        Kurs.SetTage(Texte.Kopie(Spalte(TSpalte::Tage)));
+        Kurs.SetStunden(Texte.Kopie(Spalte(TSpalte::Stunden)));
+        Kurs.SetRaeume(Texte.Kopie(Spalte(TSpalte::Raeume)));
         // The class comes last, so that the classes of the rows that continue
         // the course grow where it lies.
         Kurs.SetKlasse(Texte.Kopie(KlassenCode.Text()));
@@ -235,16 +244,16 @@ private:
     // A continuation row's columns that are not empty and differ from its
     // lead row's, which the lead course holds as read, but for its teacher.
     void SageFolgezeile(const TKurs& Leit) {
-        unsigned Anders = 0;
-        const auto Vergleiche = [&](std::size_t Nummer, std::string_view Leitwert, unsigned Bit) {
-            if (!Spalte(Nummer).empty() && Spalte(Nummer) != Leitwert) Anders |= Bit;
+        TSpalten Anders;
+        const auto Vergleiche = [&](TSpalte Welche, std::string_view Leitwert) {
+            if (!Spalte(Welche).empty() && Spalte(Welche) != Leitwert) Anders.Mit(Welche);
         };
-        Vergleiche(4, Leitlehrer_, SpalteLehrer);
-        Vergleiche(6, Kurse_.Text(Leit.Fach), SpalteFach);
-        Vergleiche(13, Kurse_.Text(Leit.Tage), SpalteTage);
-        Vergleiche(14, Kurse_.Text(Leit.Stunden), SpalteStunden);
-        Vergleiche(15, Kurse_.Text(Leit.Raeume), SpalteRaeume);
-        if (Anders != 0) Hinweise_->Folgezeile(Zeile_, Leit.Quellzeile, Anders);
+        Vergleiche(TSpalte::Lehrer, Leitlehrer_);
+        Vergleiche(TSpalte::Fach, Kurse_.Text(Leit.Fach));
+        Vergleiche(TSpalte::Tage, Kurse_.Text(Leit.Tage));
+        Vergleiche(TSpalte::Stunden, Kurse_.Text(Leit.Stunden));
+        Vergleiche(TSpalte::Raeume, Kurse_.Text(Leit.Raeume));
+        if (!Anders.Leer()) Hinweise_->Folgezeile(Zeile_, Leit.Quellzeile, Anders);
     }
 
     TKursListe& Kurse_;
@@ -266,7 +275,7 @@ private:
     std::uint32_t Zeile_ = 1;      // the current row's number
     std::size_t Spalte_ = 0;       // fields of the current row closed so far
     std::size_t NaechsteAnzeige_ = 100;  // the next byte number before which the position is shown
-    std::array<TFeld, Spalten> Feld_{};
+    std::array<TFeld, GeleseneSpalten> Feld_{};
     bool Folgezeile_ = false;
     std::string Merkschluessel_;
     std::size_t Leitkurs_ = KeinLeitkurs;

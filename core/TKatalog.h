@@ -1,16 +1,16 @@
 // A catalogue of teachers, classes or rooms: entries in the order their codes
 // were first met, each code once.  The catalogue keeps copies of its codes
-// and names in a store of its own.
+// and names: a school has some hundred of them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/TElement.h"
 #include "core/TStreuTabelle.h"
-#include "core/TTextLager.h"
 
 namespace tardex {
 
@@ -19,7 +19,7 @@ public:
     std::size_t Anzahl() const { return Eintraege_.size(); }
     // The entry at Index, as views of the catalogue's store.
     TElement operator[](std::size_t Index) const {
-        return {Texte_[Eintraege_[Index].Kuerzel], Texte_[Eintraege_[Index].Name]};
+        return {Eintraege_[Index].Kuerzel, Eintraege_[Index].Name};
     }
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
@@ -29,13 +29,12 @@ public:
 
 private:
     struct TEintrag {
-        TText Kuerzel;
-        TText Name;
+        std::string Kuerzel;
+        std::string Name;
     };
 
     std::vector<TEintrag> Eintraege_;
     TStreuTabelle Index_;
-    TTextLager Texte_;
 };
 
 }  // namespace tardex

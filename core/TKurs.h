@@ -2,23 +2,23 @@
 //
 // A course holds what splitting, merging, line building and writing read of
 // it, and the row it came from; its texts lie in the course list's store.
-// The columns of the course export:
+// Where each column of the course export (TSpalte, core/Spalten.h) goes:
 //
-//   column                 field
-//   0 key                  not kept: the reader compares keys as it reads
-//   1, 2, 3, 7, 11, 12     not kept: nothing reads them
-//   4 teacher              Lehrer, as its five-character code
-//   5 teacher's name       not kept: it goes into the teacher catalogue
-//   6 subject              Fach
-//   8 class                Klasse: the five-character code, and one value
-//                          more for each row that continues the course
-//   9 class name           not kept: it goes into the class catalogue
-//   10 group               Gruppe
-//   13 days                Tage
-//   14 periods             Stunden
-//   15 rooms               Raeume, the codes as read
-//   16 room names          not kept: they go into the room catalogue
-//   17 and on              not kept
+//   column                  field
+//   Schluessel (0)          not kept: the reader compares keys as it reads
+//   1, 2, 3, 7, 11, 12      not kept: nothing reads them
+//   Lehrer (4)              Lehrer, as its five-character code
+//   Lehrername (5)          not kept: it goes into the teacher catalogue
+//   Fach (6)                Fach
+//   Klasse (8)              Klasse: the five-character code, and one value
+//                           more for each row that continues the course
+//   Klassenname (9)         not kept: it goes into the class catalogue
+//   Gruppe (10)             Gruppe
+//   Tage (13)               Tage
+//   Stunden (14)            Stunden
+//   Raeume (15)             Raeume, the codes as read
+//   Raumnamen (16)          not kept: they go into the room catalogue
+//   17 and on               not kept
 //
 // Splitting and merging change Lehrer, Fach, Tage, Stunden and Raeume;
 // line building fills Zeilen.

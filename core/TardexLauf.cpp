@@ -53,7 +53,6 @@ void TTardexLauf::Freigeben() {
 }
 
 void TTardexLauf::Konvertiere(const std::string& Eingabe, const std::string& Ausgabe) {
-    Abbruch = false;
     Importiere(Eingabe);
     Wandle();
     Speichere(Ausgabe);

@@ -23,7 +23,6 @@ class TTardexLauf {
 public:
     // Run state.  The stream and the lists are null until Importiere makes
     // them, and again after Freigeben.
-    bool Abbruch = false;
     std::unique_ptr<TBuffer> Datei;
     std::unique_ptr<TKursListe> Kurse;
     std::unique_ptr<TKatalog> LehrerListe;

@@ -142,6 +142,7 @@ std::string Fuenf(std::string Code) {
 
 struct Erwartung {
     std::optional<std::string> FalscherWert;  // the first value that is no integer
+    std::string Ort;                          // where it stands: "Zeile 3, Spalte Tage"
     std::int64_t MaxTag = 0, MaxStunde = 0;
     std::vector<std::string> Raeume, Lehrer, Klassen;  // R0, L0 and K0 lines, without tag
 };
@@ -155,8 +156,10 @@ Erwartung Erwarte(const std::string& Bytes) {
     Erwartung E;
     std::set<std::string> L, K, R;
     std::vector<std::string> Felder{""};
+    std::size_t Zeile = 1;
     for (const char Roh : Bytes) {
         const char C = static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Roh)));
+        if (C == '\r') ++Zeile;
         if (C != '\t' && C != '\r') {
             Felder.back() += C;
             continue;
@@ -168,6 +171,9 @@ Erwartung Erwarte(const std::string& Bytes) {
                 const auto Zahl = AlsGanzzahl(Wert);
                 if (!Zahl) {
                     E.FalscherWert = Wert;
+                    // The row is the one this CR or TAB is in.
+                    E.Ort = "Zeile " + std::to_string(C == '\r' ? Zeile - 1 : Zeile) + ", Spalte " +
+                            (Spalte == 13 ? "Tage" : "Stunden");
                     return E;
                 }
                 auto& Max = Spalte == 13 ? E.MaxTag : E.MaxStunde;
@@ -299,6 +305,7 @@ Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, con
             Pruefe(E.FalscherWert.has_value(), "conversion error for '" + F.Argument() + "', no bad value expected");
             Pruefe(F.Argument() == *E.FalscherWert,
                    "conversion error for '" + F.Argument() + "', expected '" + *E.FalscherWert + "'");
+            Pruefe(F.Grund() == E.Ort, "conversion error at '" + F.Grund() + "', expected '" + E.Ort + "'");
         } catch (const tardex::ETardexFehler& F) {
             Befund(std::string("unexpected error on healthy files: ") + F.what());
         }

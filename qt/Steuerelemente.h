@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "core/FortschrittsAnzeige.h"
-#include "core/Layout.h"
+#include "core/fenster/FortschrittsAnzeige.h"
+#include "core/fenster/Layout.h"
 
 namespace tardex {
 

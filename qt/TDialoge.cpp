@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 #include "qt/TDateiDialog.h"
 
 namespace tardex {

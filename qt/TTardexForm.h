@@ -17,8 +17,8 @@
 #include "qt/Steuerelemente.h"
 #include "qt/TDateiDialog.h"
 #include "qt/TDialoge.h"
-#include "core/Ablauf.h"
-#include "core/FortschrittsAnzeige.h"
+#include "core/fenster/Ablauf.h"
+#include "core/fenster/FortschrittsAnzeige.h"
 #include "core/TardexLauf.h"
 
 namespace tardex {

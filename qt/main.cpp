@@ -1,8 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "core/Layout.h"
-#include "platform/Plattform.h"
+#include "core/fenster/Layout.h"
 #include "qt/TTardexForm.h"
 #include "qt/Uebersetzung.h"
 #include "qt/tardex-wandler.xpm"

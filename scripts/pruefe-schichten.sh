@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Fails when core/ includes anything but the C++ standard library, core/
-# itself and the platform interface, or when platform/ includes anything of
-# ours but its own interface.  Run by the build; the argument is the source
-# folder.
+# itself and the platform interface; when the conversion (core/ without
+# core/fenster/) includes the windows' shared description in core/fenster/;
+# or when platform/ includes anything of ours but its own interface.  Run by
+# the build; the argument is the source folder.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-standard='algorithm|array|atomic|cassert|cctype|cerrno|charconv|chrono|climits|cmath|condition_variable|cstddef|cstdint|cstdio|cstdlib|cstring|exception|functional|initializer_list|iterator|limits|memory|mutex|new|optional|stdexcept|string|string_view|system_error|thread|tuple|type_traits|unordered_map|utility|vector'
+standard='algorithm|array|cassert|cctype|cerrno|charconv|chrono|climits|cmath|cstddef|cstdint|cstdio|cstdlib|cstring|exception|functional|initializer_list|iterator|limits|memory|new|optional|stdexcept|string|string_view|system_error|tuple|type_traits|unordered_map|utility|vector'
 
 fehler=0
 while IFS= read -r zeile; do
   datei=${zeile%%:*}
   was=$(sed -E 's/^[^#]*#[[:space:]]*include[[:space:]]*//' <<<"${zeile#*:}")
+  case "$datei:$was" in
+    core/fenster/*:\"core/*\") ;;
+    *:\"core/fenster/*\") echo "$datei: includes $was; the conversion knows nothing of the windows" >&2; fehler=1 ;;
+  esac
   case "$was" in
     \"core/*\"|\"platform/Plattform.h\") ;;
     \<*\>) grep -Eqx "<($standard)>" <<<"$was" || { echo "$datei: includes $was, which is no C++ standard header" >&2; fehler=1; } ;;
     *) echo "$datei: includes $was, outside core/ and the platform interface" >&2; fehler=1 ;;
   esac
-done < <(grep -H -E '^[[:space:]]*#[[:space:]]*include' core/*.h core/*.cpp)
+done < <(grep -H -E '^[[:space:]]*#[[:space:]]*include' core/*.h core/*.cpp core/fenster/*.h core/fenster/*.cpp)
 
 while IFS= read -r zeile; do
   datei=${zeile%%:*}

@@ -5,9 +5,9 @@
 #include <optional>
 #include <set>
 
-#include "core/Ablauf.h"
+#include "core/fenster/Ablauf.h"
 #include "core/Fehler.h"
-#include "core/KursZahlTakt.h"
+#include "core/fenster/KursZahlTakt.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -77,7 +77,6 @@ protected:
 
 TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
     LegeBeispiel();
-    P.Lauf.Abbruch = true;  // a flag left from before does not skip the run
     P.Fenster.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
     int OffenBeimSchliessen = -1;
     P.Fenster.Danach = [&](const std::string& Aufruf) {
@@ -102,7 +101,7 @@ TEST_F(Ablauf, CancelledOpenDialogClosesAtOnce) {
     // Not even a progress call: nothing was opened, nothing shown.
     EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "OpenDialog", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
-    EXPECT_TRUE(P.Lauf.Abbruch);
+    EXPECT_TRUE(P.Ablauf.Abbruch());
     EXPECT_TRUE(Ordner.Inhalt().empty());
 }
 
@@ -120,7 +119,7 @@ TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeC
                                         Hinweis, "SaveDialog", "Schliesse"}));
     EXPECT_EQ(Offen, (std::vector<int>{1, 0}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
-    EXPECT_TRUE(P.Lauf.Abbruch);
+    EXPECT_TRUE(P.Ablauf.Abbruch());
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
 }
 
@@ -151,7 +150,7 @@ TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
          "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.",
          {"Ereignisse", "OpenDialog", "ImportDatei fehlt.TXT"}, 0},
         {"day is no integer", Ordner / "schlecht.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
-         "'x' ist kein gültiger Integerwert.", {"Ereignisse", "OpenDialog", "ImportDatei schlecht.TXT"}, 1},
+         "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.", {"Ereignisse", "OpenDialog", "ImportDatei schlecht.TXT"}, 1},
         {"read error", Kurse, Ordner / "Extern.MPL", "ImportPosition", [] { throw ELeseFehler(); },
          "Stream-Read-Fehler.", Gelesen, 1},
         {"import file cannot be created", Kurse, Ordner / "fehlt/Extern.MPL", nullptr, nullptr,

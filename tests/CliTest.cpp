@@ -91,7 +91,7 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
     } Faelle[] = {
         {{"--pruefen", "Viele.TXT"}, 3, Alle, ""},
         {{"--pruefen", "Sauber.TXT"}, 0, "", ""},
-        {{"--pruefen", "Falsch.TXT"}, 1, "", "'x' ist kein gültiger Integerwert.\n"},
+        {{"--pruefen", "Falsch.TXT"}, 1, "", "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.\n"},
         {{"--pruefen", "Fehlt.TXT"}, 1, "", "Datei " + (Ordner / "Fehlt.TXT") + " kann nicht geöffnet werden.\n"},
     };
     for (const auto& F : Faelle) {
@@ -135,7 +135,7 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     test::ErstelleOrdner(Ordner / "Ordner");
     test::SchreibeDatei(Ordner / "Fest.MPL", "fest");
     test::SetzeNurLesen(Ordner / "Fest.MPL", true);
-    const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\n";
+    const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.\n";
     const auto Oeffnen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht geöffnet werden.\n"; };
     // A create or write error names the system's reason on a second line.
     const auto Erstellen = [&](const std::string& Name, const std::string& Grund) {

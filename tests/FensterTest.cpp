@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "tests/FensterHilfe.h"
-#include "vorgaben/TVorgaben.h"
+#include "qt/TVorgaben.h"
 #include "qt/TTardexForm.h"
 #include "qt/Uebersetzung.h"
 #include "tests/TestHilfe.h"
@@ -253,7 +253,7 @@ TEST_F(Fenster, ConversionErrorKeepsTheCourseExportOpenUntilTheWindowGoes) {
     Lege("schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
     Dialoge.Antworten = {Pfad("schlecht.TXT"), Pfad("Extern.MPL")};
     Starte();
-    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"'x' ist kein gültiger Integerwert."});
+    EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage."});
     EXPECT_EQ(Dialoge.Gefragt.size(), 1u);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->WandBar->Maximum(), 100);  // no conversion

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 #include "gtest/gtest.h"
 #include "win32/Steuerelemente.h"
 #include "win32/TTardexForm.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FortschrittsAnzeige.h"
+#include "core/fenster/FortschrittsAnzeige.h"
 #include "gtest/gtest.h"
 
 namespace tardex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 #include "gtest/gtest.h"
 
 namespace tardex::layout {

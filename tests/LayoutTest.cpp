@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QProgressBar>
 
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 #include "qt/TTardexForm.h"
 #include "gtest/gtest.h"
 

@@ -142,9 +142,14 @@ TEST_P(LeseKurse, MaximaComeFromEveryClosedDayAndPeriodColumn) {
 }
 
 TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
-    struct Fall { std::string Spalte13, Spalte14, Wert; };
-    const Fall Faelle[] = {{"3 ", "", "3 "}, {"1" + S + S + "2", "", ""}, {"x", "", "x"}, {S + "1", "", ""},
-                           {"1", "4" + S + "\x9F", "\xFC"}, {"2147483648", "", "2147483648"}};
+    // The message names the value; its second line, the row and the column.
+    struct Fall { std::string Spalte13, Spalte14, Wert, Ort; };
+    const Fall Faelle[] = {{"3 ", "", "3 ", "Zeile 2, Spalte Tage"},
+                           {"1" + S + S + "2", "", "", "Zeile 2, Spalte Tage"},
+                           {"x", "", "x", "Zeile 2, Spalte Tage"},
+                           {S + "1", "", "", "Zeile 2, Spalte Tage"},
+                           {"1", "4" + S + "\x9F", "\xFC", "Zeile 2, Spalte Stunden"},
+                           {"2147483648", "", "2147483648", "Zeile 2, Spalte Tage"}};
     for (const auto& F : Faelle) {
         SCOPED_TRACE(Lesbar(F.Spalte13 + "/" + F.Spalte14));
         TTardexLauf Neu;
@@ -152,8 +157,8 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
         const std::string Kursexport = Zeile({{0, "1"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "2"}}) +
                                        Zeile({{0, "2"}, {4, "U"}, {6, "F"}, {8, "K"}, {13, F.Spalte13}, {14, F.Spalte14}});
         test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
-        EXPECT_THROW_MSG(Neu.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler,
-                         "'" + AnsiAlsText(F.Wert) + "' ist kein gültiger Integerwert");
+        EXPECT_THROW_MSG_GRUND(Neu.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler,
+                               "'" + AnsiAlsText(F.Wert) + "' ist kein gültiger Integerwert", F.Ort);
         // The first course is kept, not split: splitting never ran.
         EXPECT_EQ(Kurse(Neu), std::vector<std::string>{"T    /K    /F//1|2//@1"});
         EXPECT_EQ(Neu.MaxTag, 2);
@@ -163,7 +168,8 @@ TEST_P(LeseKurse, BadDayOrPeriodStopsTheReaderAndKeepsWhatWasRead) {
     }
     // The error also comes from a last row that no CR ends.
     test::SchreibeDatei(Ordner / "Kurse.TXT", "1\t\t\t\t\t\t\t\t\t\t\t\t\tx\t");
-    EXPECT_THROW(Lauf.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler);
+    EXPECT_THROW_MSG_GRUND(Lauf.Importiere(Ordner / "Kurse.TXT"), EKonvertierungsFehler,
+                           "'x' ist kein gültiger Integerwert", "Zeile 1, Spalte Tage");
 }
 
 TEST_P(LeseKurse, EmptyInputShowsProgressOnceAndMakesNothing) {

@@ -136,3 +136,15 @@ protected:
             EXPECT_EQ(std::string(Fehler_.what()), std::string(Text));          \
         }                                                                       \
     } while (false)
+
+// The same for an error of the run with its second line.
+#define EXPECT_THROW_MSG_GRUND(Ausdruck, Typ, Text, GrundText)                  \
+    do {                                                                        \
+        try {                                                                   \
+            Ausdruck;                                                           \
+            ADD_FAILURE() << "no " #Typ " thrown by " #Ausdruck;               \
+        } catch (const Typ& Fehler_) {                                          \
+            EXPECT_EQ(std::string(Fehler_.what()), std::string(Text));          \
+            EXPECT_EQ(Fehler_.Grund(), std::string(GrundText));                 \
+        }                                                                       \
+    } while (false)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux program and the Windows program turn the same course exports into
 # the same bytes: the example, and generated exports of both profiles, small
-# and large enough for a run's second thread.
+# and large enough for the course list and the store to grow many times.
 #
 #   vergleiche-mit-linux.sh LINUX-CLI ERZEUGER WINDOWS-CLI.exe BEISPIELE EMULATOR...
 set -euo pipefail

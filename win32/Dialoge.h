@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 
 namespace tardex {
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "core/FortschrittsAnzeige.h"
-#include "core/Layout.h"
+#include "core/fenster/FortschrittsAnzeige.h"
+#include "core/fenster/Layout.h"
 
 namespace tardex {
 

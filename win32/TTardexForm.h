@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/Ablauf.h"
-#include "core/FortschrittsAnzeige.h"
-#include "core/Layout.h"
+#include "core/fenster/Ablauf.h"
+#include "core/fenster/FortschrittsAnzeige.h"
+#include "core/fenster/Layout.h"
 #include "core/TardexLauf.h"
 #include "win32/Steuerelemente.h"
 

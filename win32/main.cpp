@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include "platform/Plattform.h"
 #include "win32/TTardexForm.h"
 
 int WINAPI WinMain(HINSTANCE Programm, HINSTANCE, LPSTR, int Anzeige) {

@@ -1,4 +1,4 @@
-#include "core/Ablauf.h"
+#include "core/fenster/Ablauf.h"
 
 #include "core/Fehler.h"
 #include "core/Hinweise.h"
@@ -43,21 +43,20 @@ void TAblauf::FormActivate() {
 void TAblauf::Lauf() {
     Fenster_.VerarbeiteEreignisse();
     Lauf_.SetzeFortschritt(&Anzeige_);
-    Lauf_.Abbruch = false;
     if (const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog()) {
         Lauf_.Importiere(*Eingabe);
     } else {
-        Lauf_.Abbruch = true;
+        Abbruch_ = true;
     }
-    if (!Lauf_.Abbruch) Lauf_.Wandle();
-    if (!Lauf_.Abbruch) {
+    if (!Abbruch_) Lauf_.Wandle();
+    if (!Abbruch_) {
         if (Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
             Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
         }
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
             Lauf_.Speichere(*Ausgabe);
         } else {
-            Lauf_.Abbruch = true;
+            Abbruch_ = true;
         }
     }
     Lauf_.Freigeben();

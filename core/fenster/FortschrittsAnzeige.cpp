@@ -1,4 +1,4 @@
-#include "core/FortschrittsAnzeige.h"
+#include "core/fenster/FortschrittsAnzeige.h"
 
 #include <algorithm>
 #include <limits>

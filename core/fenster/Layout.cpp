@@ -1,4 +1,4 @@
-#include "core/Layout.h"
+#include "core/fenster/Layout.h"
 
 #include <algorithm>
 

@@ -75,6 +75,8 @@ public:
     void FormActivate();
 
     TZustand Zustand() const { return Zustand_; }
+    // Whether the user cancelled one of the file dialogs.
+    bool Abbruch() const { return Abbruch_; }
 
 private:
     void Lauf();
@@ -84,6 +86,7 @@ private:
     TFensterDienste& Fenster_;
     TFortschritt& Anzeige_;
     TZustand Zustand_ = TZustand::Bereit;
+    bool Abbruch_ = false;
 };
 
 }  // namespace tardex

@@ -1,4 +1,4 @@
-#include "vorgaben/TVorgaben.h"
+#include "qt/TVorgaben.h"
 
 #include <QFileDialog>
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "core/KursZahlTakt.h"
+#include "core/fenster/KursZahlTakt.h"
 #include "core/TFortschritt.h"
 
 namespace tardex {
