@@ -10,6 +10,7 @@
 #include "platform/Plattform.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace tardex::plattform {
 
@@ -68,17 +69,18 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
     return true;
 }
 
+// The pieces are kept in the browser's memory, the only thing that can
+// refuse them: the JavaScript side reports that as 0, and the run ends as
+// when the module's own memory runs out.
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
-    // The browser refuses memory for the piece by throwing, which the
-    // JavaScript side reports as 0.
-    if (tardex_ausgabe_schreibe(static_cast<int>(Griff_), Quelle, N) == 0) return Scheitere(TFehlergrund::TArt::Keiner);
+    if (tardex_ausgabe_schreibe(static_cast<int>(Griff_), Quelle, N) == 0) throw std::bad_alloc();
     Geschrieben_ += static_cast<std::int64_t>(N);
     return true;
 }
 
+// The pieces become one Blob, the import file the page offers.
 bool TNeueDatei::Sichere() {
-    // The pieces become one Blob, the import file the page offers.
-    if (tardex_ausgabe_sichere(static_cast<int>(Griff_)) == 0) return Scheitere(TFehlergrund::TArt::Keiner);
+    if (tardex_ausgabe_sichere(static_cast<int>(Griff_)) == 0) throw std::bad_alloc();
     Griff_ = -1;
     return true;
 }

@@ -3,17 +3,18 @@
 // protocol, Firefox over WebDriver BiDi (puppeteer-core, with the
 // browsers Debian installs).
 //
-//   node seite.mjs chromium|firefox SEITE.html CLI ERZEUGER BEISPIELE ARBEITSORDNER
+//   node seite.mjs chromium|firefox SEITE.html KNAPP.html CLI ERZEUGER BEISPIELE ARBEITSORDNER
 //
-// CLI is the native command-line converter, whose import files and hints
-// the page's must equal byte for byte; ERZEUGER makes course exports.  The
+// KNAPP.html is the page with a module of at most 32 MiB.  CLI is the
+// native command-line converter, whose import files and hints the page's
+// must equal byte for byte; ERZEUGER makes course exports.  The
 // screenshots of the page's states are left beside the page.
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [Browser, Seite, Cli, Erzeuger, Beispiele, Arbeit] = process.argv.slice(2).map((A, I) => I === 0 ? A : path.resolve(A));
+const [Browser, Seite, Knapp, Cli, Erzeuger, Beispiele, Arbeit] = process.argv.slice(2).map((A, I) => I === 0 ? A : path.resolve(A));
 const Bilder = path.dirname(Seite);
 fs.rmSync(Arbeit, { recursive: true, force: true });
 const Downloads = path.join(Arbeit, 'downloads');
@@ -102,7 +103,7 @@ async function Laufe() {
   const Falsch = path.join(Arbeit, 'Falsch.TXT');
   const Beispiel = fs.readFileSync(path.join(Beispiele, 'Kurse.TXT'));
   fs.writeFileSync(Falsch, Buffer.from(Beispiel.toString('latin1').replace('\t2\t5\t', '\t2\tx\t'), 'latin1'));
-  await Scheitere(Tab, Falsch);
+  await Scheitere(Tab, Falsch, Nativ(Falsch).Meldung);
   await Bild(Tab, 'fehler');
 
   // Generated exports, converted one after the other in the same page; the
@@ -126,6 +127,16 @@ async function Laufe() {
   Pruefe(Fremd.length === 0, `requests left the page: ${Fremd.join(', ')}`);
 
   await Bedienbar(Tab);
+
+  // An export past the module's ceiling, in the page of a small one: the
+  // message of memory run out, and the page takes the next export.
+  await Tab.setViewport({ width: 800, height: 1000 });
+  await Tab.goto('file://' + Knapp);
+  const Gross = path.join(Arbeit, 'Schule-300000.TXT');
+  execFileSync(Erzeuger, ['schule', '300000', Gross]);
+  await Scheitere(Tab, Gross, 'Zu wenig Arbeitsspeicher.\n');
+  await Bild(Tab, 'speicher');
+  await Wandle(Tab, path.join(Beispiele, 'Kurse.TXT'), 'Beispiel nach zu wenig Speicher');
 }
 
 async function Warte(Bedingung, Was, Frist = 120000) {
@@ -175,7 +186,9 @@ async function Wandle(Tab, Export, Name, TimerMessen = false) {
   }
   await Waehle(Tab, Export);
   if (TimerMessen) {
-    await Warte(async () => (await Zustand(Tab)) !== 'fertig', `${Name}: the run to start`, 10000);
+    await Warte(() => Tab.evaluate(() => document.body.dataset.zustand !== 'laeuft' ||
+                                        document.getElementById('imp-max').textContent !== '0'),
+                `${Name}: the first progress`, 10000);
     await Bild(Tab, 'laeuft');
   }
   await Warte(async () => ['fertig', 'fehler'].includes(await Zustand(Tab)), `${Name}: the end of the run`);
@@ -218,14 +231,15 @@ async function Wandle(Tab, Export, Name, TimerMessen = false) {
          `${Name}: the hints differ from --pruefen's (${Hinweise.length} shown)`);
 }
 
-async function Scheitere(Tab, Export) {
-  const Erwartet = Nativ(Export);
+// A run that must fail with the message Meldung (its lines, each ended by a
+// line feed), and offer nothing.
+async function Scheitere(Tab, Export, Meldung) {
   await Waehle(Tab, Export);
   await Warte(async () => ['fertig', 'fehler'].includes(await Zustand(Tab)), 'the failed run to end');
-  Pruefe((await Zustand(Tab)) === 'fehler', 'a bad integer did not end in an error');
-  const Gezeigt = await Tab.evaluate(() =>
-    ['fehler-meldung', 'fehler-grund'].map((Id) => document.getElementById(Id).textContent).join('\n') + '\n');
-  Pruefe(Gezeigt === Erwartet.Meldung, `the message differs: ${JSON.stringify(Gezeigt)} against ${JSON.stringify(Erwartet.Meldung)}`);
+  Pruefe((await Zustand(Tab)) === 'fehler', `${path.basename(Export)} did not end in an error`);
+  const Gezeigt = await Tab.evaluate(() => ['fehler-meldung', 'fehler-grund']
+    .map((Id) => document.getElementById(Id).textContent).filter((Z) => Z).map((Z) => Z + '\n').join(''));
+  Pruefe(Gezeigt === Meldung, `the message differs: ${JSON.stringify(Gezeigt)} against ${JSON.stringify(Meldung)}`);
   const Angeboten = await Tab.evaluate(() =>
     !document.getElementById('ergebnis').hidden || document.getElementById('herunterladen').hasAttribute('href'));
   Pruefe(!Angeboten, 'a failed run offers a download');
