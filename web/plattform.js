@@ -44,20 +44,15 @@ mergeInto(LibraryManager.library, {
     Module.tardexLeser = null;
   },
 
-  // The pieces are gathered into Blobs of some megabytes as they come, so
-  // that the browser may keep them outside the worker's memory.
+  // Each piece becomes a Blob at once: the Blob copies the bytes out of the
+  // module's memory, and the browser may keep them outside the worker.
   tardex_ausgabe_erstelle: function (Name) {
-    Module.tardexAusgabe = { Teile: [], Bloecke: [] };
+    Module.tardexAusgabe = [];
     return 1;
   },
   tardex_ausgabe_schreibe: function (Griff, Quelle, N) {
     try {
-      var A = Module.tardexAusgabe;
-      A.Teile.push(HEAPU8.slice(Quelle, Quelle + N));
-      if (A.Teile.length >= 64) {
-        A.Bloecke.push(new Blob(A.Teile));
-        A.Teile = [];
-      }
+      Module.tardexAusgabe.push(new Blob([HEAPU8.subarray(Quelle, Quelle + N)]));
       return 1;
     } catch (e) {
       return 0;
@@ -65,9 +60,7 @@ mergeInto(LibraryManager.library, {
   },
   tardex_ausgabe_sichere: function (Griff) {
     try {
-      var A = Module.tardexAusgabe;
-      A.Bloecke.push(new Blob(A.Teile));
-      Module.tardexErgebnis = new Blob(A.Bloecke, { type: 'application/octet-stream' });
+      Module.tardexErgebnis = new Blob(Module.tardexAusgabe, { type: 'application/octet-stream' });
       Module.tardexAusgabe = null;
       return 1;
     } catch (e) {
