@@ -6,7 +6,9 @@
 #   - growth: 100,000 against 1,000,000 rows of that profile, and 30,000
 #     against 300,000 rows of an adversarial one (few groups, every row its
 #     own day, period and codes);
-#   - peak memory on the 1,000,000-row export;
+#   - peak memory on the 1,000,000-row export, the address space the run
+#     had taken at its peak (VmPeak), and whether the run converts under a
+#     limit of 1 GiB of address space (prlimit --as);
 #   - one run after a pause of four seconds, against the runs back to back:
 #     what a run costs when the system has taken its pages back;
 #   - the window's whole run against the converter on the same file, where
@@ -79,6 +81,27 @@ hinweise() {
 h_schule=$(hinweise "$arbeit/schule-1m.TXT")
 h_unsauber=$(hinweise "$arbeit/unsauber-1m.TXT")
 peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
+# The address space a run had at its peak: VmPeak of its /proc status, read
+# until it ends (it only grows).
+vmpeak_kb=$(
+  "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus-vm.MPL" 2>/dev/null & pid=$!
+  spitze=0
+  while status=$(cat /proc/$pid/status 2>/dev/null); do
+    wert=$(awk '/^VmPeak:/ {print $2}' <<<"$status")
+    # An ended process, not yet waited for, has no memory left to show.
+    [ -n "$wert" ] || break
+    spitze=$wert
+    sleep 0.01
+  done
+  wait $pid || true
+  echo "$spitze"
+)
+if prlimit --as=$((1024 * 1024 * 1024)) "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus-1g.MPL" >/dev/null 2>&1 &&
+   cmp -s "$arbeit/aus.MPL" "$arbeit/aus-1g.MPL"; then
+  unter_1g=converts
+else
+  unter_1g=fails
+fi
 sync
 sleep 4
 t_pause=$( { /usr/bin/time -f %e "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" >/dev/null; } 2>&1 | tail -1)
@@ -96,8 +119,8 @@ w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
 
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
-    -v u100k="$t_u100k" -v w_ms="$w_ms" -v w_luecke="$w_luecke" -v w_kb="$w_kb" -v w_bytes="$w_bytes" \
-    -v w_gzip="$w_gzip" 'BEGIN {
+    -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
+    -v w_kb="$w_kb" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
   printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
@@ -107,7 +130,9 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g3
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 30,000 rows", g30k, "", "", ""
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, adversarial, 300,000 rows", g300k, "", "", ""
   printf "%-44s %10s %9s %11.2fx  %s\n", "growth, adversarial profile, 10x rows", "", "", g300k / g30k, "<= 12x"
-  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "peak memory, 1,000,000 rows", peak / 1024, "", peak * 1024 / (mb * 1e6), "<= 3x input"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "peak memory, 1,000,000 rows", peak / 1024, "", peak * 1024 / (mb * 1e6), "<= 2.3x input"
+  printf "%-44s %7.0f MB %9s %8.2fx peak  %s\n", "address space at the peak (VmPeak)", vmpeak / 1024, "", vmpeak / peak, "<= 4x peak memory"
+  printf "%-44s %10s %9s %12s  %s\n", "1,000,000 rows under 1 GiB of address space", unter1g, "", "", "converts"
   if (fenster != "")
     printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "window, offscreen, 1,000,000 rows", fenster, mb / fenster, fenster / cli, "<= 1.2x cli"
   else

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "core/Werte.h"
 
@@ -12,11 +13,37 @@ namespace {
 constexpr std::string_view FuenfLeer = "     ";
 
 std::string_view OderLeer(std::string_view Wert) { return Wert.empty() ? FuenfLeer : Wert; }
+std::uint64_t BreiteOderLeer(TText Wert) { return Wert.Leer() ? FuenfLeer.size() : Wert.Laenge; }
+
+// The values of a value list of the store as texts of the store, taken off
+// its front as TWertLeser takes them.  Writing a line appends to the store,
+// which may move it: a value is looked at only once its line has its room.
+class TTextWerte {
+public:
+    TTextWerte(const TTextLager& Lager, TText Liste) : Lager_(Lager), Rest_(Liste) {}
+
+    bool Leer() const { return Rest_.Leer(); }
+
+    TText Naechster() {
+        if (Rest_.Leer()) return TText();
+        const std::size_t Trenner = StelleDesTrenners(Lager_[Rest_]);
+        if (Trenner == Rest_.Laenge) return std::exchange(Rest_, TText());
+        const TText Wert = Rest_.Vorne(static_cast<std::uint32_t>(Trenner));
+        Rest_ = Rest_.Ohne(static_cast<std::uint32_t>(Trenner));
+        return Wert;
+    }
+
+private:
+    const TTextLager& Lager_;
+    TText Rest_;
+};
 
 // Writes the lines of a course where they are kept: each line straight
 // into the store, behind the lines before it.  Room is asked for a line at
 // a time, as much as the line can take at most, and what it did not take
-// goes back.
+// goes back.  Asking for room may move the store (the store's rule, see
+// TTextLager): views of it are taken after Beginne, and held only until
+// Beende.
 class TZeilenSchreiber {
 public:
     TZeilenSchreiber(TTextLager& Lager, TText& Zeilen) : Lager_(Lager), Zeilen_(Zeilen) {}
@@ -46,44 +73,41 @@ private:
 }  // namespace
 
 void ErzeugeZeilen(TKurs& Kurs, TTextLager& Lager) {
-    // The fields are read where they lie: the store does not move them
-    // while the lines are added.
     TZeilenSchreiber Zeilen(Lager, Kurs.Zeilen);
 
     // A line per class or teacher: class, teacher, subject, each of at least
     // five characters, after "U1" and three blanks.
-    TWertLeser Klassen(Lager[Kurs.Klasse]), Lehrer(Lager[Kurs.Lehrer]), Faecher(Lager[Kurs.Fach]);
+    TTextWerte Klassen(Lager, Kurs.Klasse), Lehrer(Lager, Kurs.Lehrer), Faecher(Lager, Kurs.Fach);
     while (!Klassen.Leer() || !Lehrer.Leer()) {
-        const std::string_view Klasse = OderLeer(Klassen.Naechster()), Wer = OderLeer(Lehrer.Naechster()),
-                               Fach = OderLeer(Faecher.Naechster());
-        Zeilen.Beginne(std::uint64_t{5} + Klasse.size() + Wer.size() + Fach.size() + 2);
+        const TText Klasse = Klassen.Naechster(), Wer = Lehrer.Naechster(), Fach = Faecher.Naechster();
+        Zeilen.Beginne(5 + BreiteOderLeer(Klasse) + BreiteOderLeer(Wer) + BreiteOderLeer(Fach) + 2);
         Zeilen.Schreibe("U1   ");
-        Zeilen.Schreibe(Klasse);
-        Zeilen.Schreibe(Wer);
-        Zeilen.Schreibe(Fach);
+        Zeilen.Schreibe(OderLeer(Lager[Klasse]));
+        Zeilen.Schreibe(OderLeer(Lager[Wer]));
+        Zeilen.Schreibe(OderLeer(Lager[Fach]));
         Zeilen.Beende();
     }
 
     // A line per three time slots: day, period of at least two characters,
     // room as a five-character code.
-    TWertLeser Tage(Lager[Kurs.Tage]), Stunden(Lager[Kurs.Stunden]), Raeume(Lager[Kurs.Raeume]);
+    TTextWerte Tage(Lager, Kurs.Tage), Stunden(Lager, Kurs.Stunden), Raeume(Lager, Kurs.Raeume);
     while (!Tage.Leer()) {
-        std::string_view Tag[3], Stunde[3], Raum[3];
+        TText Tag[3], Stunde[3], Raum[3];
         std::size_t Slots = 0;
         std::uint64_t Laenge = 2 + 2;
         for (; Slots < 3 && !Tage.Leer(); ++Slots) {
             Tag[Slots] = Tage.Naechster();
             Stunde[Slots] = Stunden.Naechster();
             Raum[Slots] = Raeume.Naechster();
-            Laenge += std::uint64_t{Tag[Slots].size()} + 1 + Stunde[Slots].size() + 5;
+            Laenge += std::uint64_t{Tag[Slots].Laenge} + 1 + Stunde[Slots].Laenge + 5;
         }
         Zeilen.Beginne(Laenge);
         Zeilen.Schreibe("PL");
         for (std::size_t S = 0; S < Slots; ++S) {
-            Zeilen.Schreibe(Tag[S]);
-            if (Stunde[S].size() < 2) Zeilen.Schreibe("0");
-            Zeilen.Schreibe(Stunde[S]);
-            Zeilen.Schreibe(TFuenfZeichen(Raum[S]).Text());
+            Zeilen.Schreibe(Lager[Tag[S]]);
+            if (Stunde[S].Laenge < 2) Zeilen.Schreibe("0");
+            Zeilen.Schreibe(Lager[Stunde[S]]);
+            Zeilen.Schreibe(TFuenfZeichen(Lager[Raum[S]]).Text());
         }
         Zeilen.Beende();
     }

@@ -29,10 +29,11 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "core/TGrossSpeicher.h"
 #include "core/TTextLager.h"
+#include "core/TWachsenderBlock.h"
 
 namespace tardex {
 
@@ -61,18 +62,16 @@ struct TKurs {
     void SetRaeume(TText Wert) { Raeume = Wert; }
     void SetQuellzeile(std::uint32_t Wert) { Quellzeile = Wert; }
 };
+// The course list moves its courses as bytes when it grows.
+static_assert(std::is_trivially_copyable<TKurs>::value, "a course must survive being moved as bytes");
 
 // The course list, in the order of the course blocks in the import file,
 // and the store that holds the texts of its courses.  Its courses lie in one
-// block that grows where it lies (TWachsenderBlock): a course never moves,
-// and neither reading nor splitting copies the list to make room.
+// block that grows by moving (TWachsenderBlock): a reference to a course
+// holds only until the next emplace_back or reserve, unless reserve has
+// made room for what comes.
 class TKursListe {
 public:
-    // Kurse: the most courses the list may hold.  Every course of a run
-    // holds texts in the store, which is bounded to 4 GiB, so a run cannot
-    // make more than this many.
-    explicit TKursListe(std::size_t Kurse = std::size_t{1} << 29) : Block_(Kurse * sizeof(TKurs)) {}
-
     TTextLager Texte;
 
     std::size_t size() const { return Anzahl_; }
@@ -86,15 +85,17 @@ public:
     TKurs& at(std::size_t I);
     TKurs& back() { return Kurse()[Anzahl_ - 1]; }
 
-    // A new course at the end, with every text empty.  Courses already in
-    // the list stay where they are.
+    // A new course at the end, with every text empty.  The list may move.
     TKurs& emplace_back() {
-        Block_.Sichere((Anzahl_ + 1) * sizeof(TKurs));
+        reserve(Anzahl_ + 1);
         return *new (Kurse() + Anzahl_++) TKurs();
     }
-    // Makes room for N courses at once, so that adding them cannot fail
-    // for want of memory half-way.
-    void reserve(std::size_t N) { Block_.Sichere(N * sizeof(TKurs)); }
+    // Makes room for N courses at once: adding them then neither moves the
+    // list nor fails for want of memory half-way.
+    void reserve(std::size_t N) {
+        if (N > static_cast<std::size_t>(-1) / sizeof(TKurs)) throw std::bad_alloc();
+        Block_.Sichere(N * sizeof(TKurs));
+    }
     // Keeps the first N courses.
     void Kuerze(std::size_t N) {
         if (N < Anzahl_) Anzahl_ = N;

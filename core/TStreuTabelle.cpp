@@ -3,7 +3,7 @@
 namespace tardex {
 
 void TStreuTabelle::Wachse() {
-    std::vector<TPlatz, TGrossAllokator<TPlatz>> Neu(Plaetze_.empty() ? 64 : 2 * Plaetze_.size(), TPlatz{0, Keiner});
+    std::vector<TPlatz> Neu(Plaetze_.empty() ? 64 : 2 * Plaetze_.size(), TPlatz{0, Keiner});
     const std::size_t Maske = Neu.size() - 1;
     for (const TPlatz& Platz : Plaetze_) {
         if (Platz.Index == Keiner) continue;

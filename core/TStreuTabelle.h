@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/TGrossSpeicher.h"
 
 namespace tardex {
 
@@ -62,7 +61,7 @@ private:
     // Puts every index into a table twice the size (64 places at first).
     void Wachse();
 
-    std::vector<TPlatz, TGrossAllokator<TPlatz>> Plaetze_;
+    std::vector<TPlatz> Plaetze_;
     std::size_t Belegt_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "core/TTextLager.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -37,8 +38,13 @@ TText TTextLager::Kopie(std::string_view Text) {
 
 TText TTextLager::Verlaengere(TText Text, std::string_view Mehr) {
     if (Mehr.empty()) return Text;
-    // Mehr may be a text of this store: it stays where it is.
-    std::memcpy(Platz(Text, Mehr.size()), Mehr.data(), Mehr.size());
+    // Mehr may be a view of this store, which Platz may move: then it is
+    // taken again, by its place, after Platz.
+    const std::uintptr_t Stelle =
+        reinterpret_cast<std::uintptr_t>(Mehr.data()) - reinterpret_cast<std::uintptr_t>(Block_.Anfang());
+    const bool ImLager = Stelle < Belegt_;
+    char* const Ziel = Platz(Text, Mehr.size());
+    std::memcpy(Ziel, ImLager ? Block_.Anfang() + Stelle : Mehr.data(), Mehr.size());
     Nimm(Text, Mehr.size());
     return Text;
 }

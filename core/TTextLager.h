@@ -2,17 +2,22 @@
 // the passes use, the texts the passes make (codes, joined value lists) and
 // the lines of the import file.
 //
-// A store is one block of address space that grows where it lies, so a
-// text never moves and stays until the store is released.  A text is named
-// by where it starts in its store and how long it is, in 32 bits each: half
-// of what a pointer and a length take, and a course holds eight texts.
+// A text is named by where it starts in its store and how long it is, in
+// 32 bits each: half of what a pointer and a length take, and a course holds
+// eight texts.  A text keeps its name until the store is released.
+//
+// The store's rule: it is one block that grows by moving (TWachsenderBlock).
+// A view of its bytes (operator[], and the room Platz returns) holds only
+// until the next append (Kopie, Verlaengere, Platz), which may move them.
+// Whoever appends while reading the store keeps TTexts across the append
+// and takes the views again after it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "core/TGrossSpeicher.h"
+#include "core/TWachsenderBlock.h"
 
 namespace tardex {
 
@@ -32,34 +37,30 @@ public:
     // The most a store can hold: its texts are named in 32 bits.
     static constexpr std::size_t Hoechstens = UINT32_MAX;
 
-    // Reservierung: the address space to ask the system for, which bounds
-    // the store (to Hoechstens at most); where the system refuses it, the
-    // store asks for half as much, and so on.
-    explicit TTextLager(std::size_t Reservierung = Hoechstens) : Block_(Reservierung) {}
-
     std::string_view operator[](TText Text) const { return std::string_view(Block_.Anfang() + Text.Anfang, Text.Laenge); }
 
     TText Kopie(std::string_view Text);
     // Text followed by Mehr.  When Text is the last text of the store, it
     // grows where it lies: a text that is appended to again and again (the
-    // classes of a course over many rows) is not copied each time.
+    // classes of a course over many rows) is not copied each time.  Mehr
+    // may be a view of this store.
     TText Verlaengere(TText Text, std::string_view Mehr);
 
     // Writing a text of at most N bytes in place: Platz makes Text the last
     // text of the store, copying it to the end unless it is, and returns
     // where up to N bytes after it go; Nimm then adds the first N of them
-    // to Text.
+    // to Text.  Between the two, nothing else may be appended.
     char* Platz(TText& Text, std::size_t N);
     void Nimm(TText& Text, std::size_t N);
 
     // Bytes in the store.
     std::size_t Belegt() const { return Belegt_; }
-    // The address space the store has reserved.
+    // The bytes the store may hold before it grows again.
     std::size_t Raum() const { return Block_.Raum(); }
 
 private:
-    // Room for N bytes more; std::bad_alloc when the store is full or the
-    // system refuses the memory.
+    // Room for N bytes more; std::bad_alloc when the store is full (its
+    // texts are named in 32 bits) or the system refuses the memory.
     void Sichere(std::size_t N);
 
     TWachsenderBlock Block_;

@@ -19,7 +19,9 @@ bool GleicherTreffpunkt(const TKursListe& Kurse, const TKurs& A, const TKurs& B)
 }
 
 // The field of the base and of each course that joins it, in the order of
-// Glieder, joined by the value separator.
+// Glieder, joined by the value separator.  Platz may move the store (the
+// store's rule, see TTextLager): the fields are looked at after it.  The
+// courses themselves stay where they are: merging adds none.
 TText Verbunden(TKursListe& Kurse, const TKurs& Basis, const std::vector<const TKurs*>& Glieder, TText TKurs::*Feld) {
     std::size_t Laenge = (Basis.*Feld).Laenge;
     for (const TKurs* Glied : Glieder) Laenge += 1 + (Glied->*Feld).Laenge;
@@ -50,8 +52,8 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
     // and period.  That first course is the base, which takes them all, from
     // the end of the list towards it: each joining course is put at the head
     // of its base's chain, so the chain runs from the last one back.
-    std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Kopf(Anzahl, Keiner);
-    std::vector<std::uint32_t, TGrossAllokator<std::uint32_t>> Naechster(Anzahl, Keiner);
+    std::vector<std::uint32_t> Kopf(Anzahl, Keiner);
+    std::vector<std::uint32_t> Naechster(Anzahl, Keiner);
     std::vector<char> Geht(Anzahl, false);
     TStreuTabelle Basen;
     // Parallel courses mostly stand together in the list, and so do the

@@ -101,27 +101,20 @@ private:
     std::string Ziel_;              // the file that Ersetze replaces
     std::string Temporaer_;         // the temporary file, until it is moved
     bool Direkt_ = false;           // a device or pipe, written as it is
-    std::int64_t Geschrieben_ = 0;
-    std::int64_t Angestossen_ = 0;  // written out to here has been handed to the disk
     TFehlergrund Grund_;
 };
 
-// N bytes for a large block, straight from the system and in huge pages
-// where it offers them; nullptr when refused.  The pages are taken only
-// when first touched.
-void* HoleGrossSpeicher(std::size_t N);
-void GibGrossSpeicher(void* Block, std::size_t N) noexcept;
-
-// Address space for a block that grows up to N bytes where it lies: none of
-// it usable, and none of it charged to the system's memory, until
-// BelegeAdressraum makes it so; nullptr when refused.  N and every size
-// below are multiples of AdressraumSchritt.
-constexpr std::size_t AdressraumSchritt = 2 * 1024 * 1024;
-void* ReserviereAdressraum(std::size_t N);
-// Makes the bytes from Bisher to N of the block usable; false when the
-// system refuses the memory.
-bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N);
-void GibAdressraum(void* Block, std::size_t N) noexcept;
+// Large blocks of memory: the course list and the store of texts, some
+// hundred megabytes for a large export.  They come straight from the system,
+// in huge pages where it offers them, and their pages are taken only when
+// first touched.  Sizes are rounded up to whole huge pages (BlockSchritt).
+constexpr std::size_t BlockSchritt = 2 * 1024 * 1024;
+// N bytes; nullptr when the system refuses them.
+void* HoleBlock(std::size_t N);
+// The block of Alt bytes grown to Neu, with its first Alt bytes; it may
+// move.  nullptr when the system refuses, the old block then as it was.
+void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu);
+void GibBlock(void* Block, std::size_t N) noexcept;
 
 // The file name of a path without its folder, as the window shows it: on
 // POSIX the text after the last "/"; on Windows after the last "\" or "/",

@@ -74,7 +74,6 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
 // when the module's own memory runs out.
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     if (tardex_ausgabe_schreibe(static_cast<int>(Griff_), Quelle, N) == 0) throw std::bad_alloc();
-    Geschrieben_ += static_cast<std::int64_t>(N);
     return true;
 }
 
@@ -89,6 +88,9 @@ bool TNeueDatei::Sichere() {
 // the Blob is complete, which is all this side can see to.
 bool TNeueDatei::Ersetze() { return true; }
 
+// Blocks come from the C library's heap, which grows the module's memory as
+// it needs: WebAssembly has no address space to reserve, and emscripten's
+// anonymous mmap fills the whole length at once and never gives back a part.
 void* HoleBlock(std::size_t N) { return std::malloc(N); }
 
 void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu) {
@@ -100,17 +102,6 @@ void GibBlock(void* Block, std::size_t N) noexcept {
     (void)N;
     std::free(Block);
 }
-
-// The large blocks as the core asks for them until its blocks grow by
-// moving: without address space to reserve, a reservation is the block.
-void* HoleGrossSpeicher(std::size_t N) { return HoleBlock(N); }
-void GibGrossSpeicher(void* Block, std::size_t N) noexcept { GibBlock(Block, N); }
-void* ReserviereAdressraum(std::size_t N) { return HoleBlock(N); }
-bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
-    (void)Block, (void)Bisher, (void)N;
-    return true;
-}
-void GibAdressraum(void* Block, std::size_t N) noexcept { GibBlock(Block, N); }
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.rfind('/');

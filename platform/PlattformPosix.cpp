@@ -174,19 +174,7 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
         if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= static_cast<std::size_t>(Geschrieben);
-        Geschrieben_ += Geschrieben;
     }
-#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
-    // The file is synced before it is moved.  Starting the disk's work on
-    // what is written so far, some megabytes at a time, lets it run while
-    // the rest is written, and the sync at the end waits for less.  Only a
-    // start: a failure here changes nothing, the sync reports it.
-    constexpr std::int64_t Schritt = 8 * 1024 * 1024;
-    if (!Direkt_ && Geschrieben_ - Angestossen_ >= Schritt) {
-        (void)::sync_file_range(Fd(Griff_), Angestossen_, Geschrieben_ - Angestossen_, SYNC_FILE_RANGE_WRITE);
-        Angestossen_ = Geschrieben_;
-    }
-#endif
     return true;
 }
 
@@ -214,44 +202,72 @@ bool TNeueDatei::Ersetze() {
 }
 
 namespace {
-constexpr std::size_t HugePage = 2 * 1024 * 1024;
-std::size_t AufSeiten(std::size_t N) { return (N + HugePage - 1) / HugePage * HugePage; }
+std::size_t AufSeiten(std::size_t N) { return (N + BlockSchritt - 1) / BlockSchritt * BlockSchritt; }
 
-// A mapping of N bytes (whole huge pages) that starts on a huge page, and
-// in huge pages where the system offers them; nullptr when refused.
+// A mapping of N bytes (whole huge pages, N > 0) that starts on a huge
+// page; nullptr when refused.  A huge page is one entry in the page tables
+// where small pages take 512, and its first touch one fault where they take
+// 512: these virtual machines charge dearly for both.
 void* Abbilden(std::size_t N, int Schutz) {
-    const std::size_t Groesse = AufSeiten(N);
-    if (Groesse < N || Groesse + HugePage < Groesse) return nullptr;
+    if (N == 0 || N + BlockSchritt < N) return nullptr;
     // One huge page more than needed, so that the block can start on one.
-    void* Roh = ::mmap(nullptr, Groesse + HugePage, Schutz, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* Roh = ::mmap(nullptr, N + BlockSchritt, Schutz, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Roh == MAP_FAILED) return nullptr;
     auto* Anfang = static_cast<char*>(Roh);
-    const std::size_t Vorlauf = (HugePage - reinterpret_cast<std::uintptr_t>(Anfang) % HugePage) % HugePage;
+    const std::size_t Vorlauf = (BlockSchritt - reinterpret_cast<std::uintptr_t>(Anfang) % BlockSchritt) % BlockSchritt;
     if (Vorlauf > 0) ::munmap(Anfang, Vorlauf);
-    if (HugePage - Vorlauf > 0) ::munmap(Anfang + Vorlauf + Groesse, HugePage - Vorlauf);
-    Anfang += Vorlauf;
+    if (BlockSchritt - Vorlauf > 0) ::munmap(Anfang + Vorlauf + N, BlockSchritt - Vorlauf);
+    return Anfang + Vorlauf;
+}
+
+void InGrossenSeiten(void* Block, std::size_t N) {
 #ifdef MADV_HUGEPAGE
-    (void)::madvise(Anfang, Groesse, MADV_HUGEPAGE);
+    (void)::madvise(Block, N, MADV_HUGEPAGE);
+#else
+    (void)Block;
+    (void)N;
 #endif
-    return Anfang;
 }
 }  // namespace
 
-void* HoleGrossSpeicher(std::size_t N) { return Abbilden(N, PROT_READ | PROT_WRITE); }
+void* HoleBlock(std::size_t N) {
+    const std::size_t Groesse = AufSeiten(N);
+    if (Groesse < N) return nullptr;
+    void* const Block = Abbilden(Groesse, PROT_READ | PROT_WRITE);
+    if (Block != nullptr) InGrossenSeiten(Block, Groesse);
+    return Block;
+}
 
-void GibGrossSpeicher(void* Block, std::size_t N) noexcept {
+void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu) {
+    const std::size_t Bisher = AufSeiten(Alt), Groesse = AufSeiten(Neu);
+    if (Groesse < Neu) return nullptr;
+    if (Groesse <= Bisher) return Block;
+#ifdef MREMAP_FIXED
+    // The kernel moves the pages, it does not copy them: where the block
+    // lies, and into a new place on a huge page that the block's address
+    // space is first set aside in, so that its huge pages stay whole.
+    if (::mremap(Block, Bisher, Groesse, 0) != MAP_FAILED) return Block;
+    void* const Ziel = Abbilden(Groesse, PROT_NONE);
+    if (Ziel == nullptr) return nullptr;
+    void* const Neuer = ::mremap(Block, Bisher, Groesse, MREMAP_MAYMOVE | MREMAP_FIXED, Ziel);
+    if (Neuer == MAP_FAILED) {
+        ::munmap(Ziel, Groesse);
+        return nullptr;
+    }
+    InGrossenSeiten(Neuer, Groesse);
+    return Neuer;
+#else
+    void* const Neuer = HoleBlock(Groesse);
+    if (Neuer == nullptr) return nullptr;
+    std::memcpy(Neuer, Block, Bisher);
+    GibBlock(Block, Bisher);
+    return Neuer;
+#endif
+}
+
+void GibBlock(void* Block, std::size_t N) noexcept {
     if (Block != nullptr) ::munmap(Block, AufSeiten(N));
 }
-
-// Address space without access is charged to nothing, also where the system
-// counts every writable page it promises; access is given as the block grows.
-void* ReserviereAdressraum(std::size_t N) { return Abbilden(N, PROT_NONE); }
-
-bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
-    return ::mprotect(static_cast<char*>(Block) + Bisher, N - Bisher, PROT_READ | PROT_WRITE) == 0;
-}
-
-void GibAdressraum(void* Block, std::size_t N) noexcept { GibGrossSpeicher(Block, N); }
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.rfind('/');

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <random>
 #include <string>
@@ -311,7 +312,6 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
         if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= Geschrieben;
-        Geschrieben_ += Geschrieben;
     }
     return true;
 }
@@ -356,25 +356,25 @@ bool TNeueDatei::Ersetze() {
     return true;
 }
 
-void* HoleGrossSpeicher(std::size_t N) {
+void* HoleBlock(std::size_t N) {
     // Reserved and committed at once; Windows gives a page its memory when
     // it is first touched.
-    return ::VirtualAlloc(nullptr, N, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    return N == 0 ? nullptr : ::VirtualAlloc(nullptr, N, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 
-void GibGrossSpeicher(void* Block, std::size_t) noexcept {
+void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu) {
+    // A block of its own, and the old one copied into it: Windows grows no
+    // allocation beyond the region it was reserved as.
+    void* const Groesser = HoleBlock(Neu);
+    if (Groesser == nullptr) return nullptr;
+    std::memcpy(Groesser, Block, Alt < Neu ? Alt : Neu);
+    GibBlock(Block, Alt);
+    return Groesser;
+}
+
+void GibBlock(void* Block, std::size_t) noexcept {
     if (Block != nullptr) ::VirtualFree(Block, 0, MEM_RELEASE);
 }
-
-// Reserved address space is charged to nothing; each piece is committed,
-// and so charged to the page file, only as the block grows into it.
-void* ReserviereAdressraum(std::size_t N) { return ::VirtualAlloc(nullptr, N, MEM_RESERVE, PAGE_NOACCESS); }
-
-bool BelegeAdressraum(void* Block, std::size_t Bisher, std::size_t N) {
-    return ::VirtualAlloc(static_cast<char*>(Block) + Bisher, N - Bisher, MEM_COMMIT, PAGE_READWRITE) != nullptr;
-}
-
-void GibAdressraum(void* Block, std::size_t N) noexcept { GibGrossSpeicher(Block, N); }
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.find_last_of("\\/");

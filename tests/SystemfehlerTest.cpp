@@ -1,10 +1,12 @@
 // System calls that fail where no full disk can make them fail: creating,
 // writing, syncing, closing or renaming the temporary import file, reading
-// the course export.  This program defines open, write, fsync, close,
-// rename and read itself, ahead of the C library's, and makes one chosen
-// call fail with a chosen error (EIO unless a test says otherwise); every
-// other call goes to the system unchanged.
+// the course export, mapping memory for a large block.  This program
+// defines open, write, fsync, close, rename, read and mmap itself, ahead of
+// the C library's, and makes one chosen call fail with a chosen error (EIO
+// unless a test says otherwise); every other call goes to the system
+// unchanged.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,7 +22,7 @@
 
 namespace {
 
-enum class Stoerung { Keine, OpenDatei, WriteDatei, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner, LeseKurse };
+enum class Stoerung { Keine, OpenDatei, WriteDatei, FsyncDatei, CloseDatei, RenameDatei, FsyncOrdner, LeseKurse, Speicher };
 Stoerung Aktiv = Stoerung::Keine;
 int Nummer = EIO;     // the error of the call made to fail
 int Gescheitert = 0;  // calls made to fail
@@ -95,6 +97,17 @@ extern "C" ssize_t read(int Fd, void* Ziel, size_t N) {
         --LesenErlaubt;
     }
     return ::syscall(SYS_read, Fd, Ziel, N);
+}
+
+// Anonymous memory for the run's large blocks; the C library's own heap maps
+// its memory past this definition.
+extern "C" void* mmap(void* Wo, size_t N, int Schutz, int Art, int Fd, off_t Versatz) {
+    if (Aktiv == Stoerung::Speicher && (Art & MAP_ANONYMOUS) != 0) {
+        ++Gescheitert;
+        errno = ENOMEM;
+        return MAP_FAILED;
+    }
+    return reinterpret_cast<void*>(::syscall(SYS_mmap, Wo, N, Schutz, Art, Fd, Versatz));
 }
 
 namespace tardex {
@@ -204,6 +217,33 @@ TEST(Systemfehler, AFailingReadOfTheCourseExportComesAfterTheRowsBeforeIt) {
     // The read bar stood before byte 100 of the 192 read.
     EXPECT_EQ(Aufzeichnung.Nur("ImportPosition").size(), 2u);
 }
+
+#ifndef TARDEX_BLOECKE_WANDERN
+// The system refuses the run's first large block: the run ends with the
+// message of too little memory, at once, and an old import file stays.
+// (Built to move its blocks on every growth, a run takes them from the heap.)
+TEST(Systemfehler, ARefusedBlockIsTooLittleMemoryAndKeepsTheOldImportFile) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    std::string Meldung;
+    {
+        TTardexLauf Lauf;
+        Aktiv = Stoerung::Speicher;
+        Gescheitert = 0;
+        try {
+            Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+        } catch (...) {
+            Meldung = MeldungDesFehlers();
+        }
+        Aktiv = Stoerung::Keine;
+    }
+    EXPECT_EQ(Meldung, "Zu wenig Arbeitsspeicher.");
+    EXPECT_EQ(Gescheitert, 1);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+#endif
 
 }  // namespace
 }  // namespace tardex

@@ -23,31 +23,41 @@ TEST(TKursListe, LinesReadBackAsAdded) {
     EXPECT_EQ(Liste.Text(Kurs.Zeilen), std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
 }
 
-// Courses never move while the list grows past many steps of its block;
-// a list full to its reservation refuses the next course and keeps the rest.
-TEST(TKursListe, CoursesStayPutAndAFullListRefuses) {
+// Courses keep their values while the list grows past many steps of its
+// block and moves; after reserve, adding that many moves nothing; a list
+// asked for more than memory can hold refuses and keeps what it has.
+TEST(TKursListe, CoursesKeepTheirValuesAsTheListGrowsAndReserveHoldsItsPlace) {
     TKursListe Liste;
-    TKurs& Erster = Liste.emplace_back();
-    Erster.SetQuellzeile(1);
-    for (std::uint32_t I = 2; I <= 200000; ++I) Liste.emplace_back().SetQuellzeile(I);
-    EXPECT_EQ(&Liste[0], &Erster);
-    EXPECT_EQ(Liste.size(), 200000u);
-    EXPECT_EQ(Liste.back().Quellzeile, 200000u);
+    for (std::uint32_t I = 1; I <= 200000; ++I) {
+        TKurs& Kurs = Liste.emplace_back();
+        Kurs.SetQuellzeile(I);
+        Kurs.SetFach({I, I % 7});
+    }
+    ASSERT_EQ(Liste.size(), 200000u);
+    for (std::uint32_t I = 1; I <= 200000; ++I) {
+        ASSERT_EQ(Liste[I - 1].Quellzeile, I);
+        ASSERT_EQ(Liste[I - 1].Fach.Anfang, I);
+        ASSERT_EQ(Liste[I - 1].Fach.Laenge, I % 7);
+    }
     EXPECT_TRUE(Liste.at(99999).Lehrer.Leer());
+    EXPECT_THROW(Liste.at(200000), std::out_of_range);
 
-    const std::size_t Platz = plattform::AdressraumSchritt / sizeof(TKurs);
-    TKursListe Klein(Platz);
-    for (std::size_t I = 0; I < Platz; ++I) Klein.emplace_back();
-    EXPECT_THROW(Klein.emplace_back(), std::bad_alloc);
-    EXPECT_EQ(Klein.size(), Platz);
-    EXPECT_THROW(Klein.at(Platz), std::out_of_range);
+    Liste.reserve(300000);
+    const TKurs* const Erster = &Liste[0];
+    while (Liste.size() < 300000) Liste.emplace_back();
+    EXPECT_EQ(&Liste[0], Erster);
+
+    EXPECT_THROW(Liste.reserve(static_cast<std::size_t>(-1) / 8), std::bad_alloc);
+    EXPECT_EQ(Liste.size(), 300000u);
+    EXPECT_EQ(Liste.back().Quellzeile, 0u);
+    EXPECT_EQ(Liste[199999].Quellzeile, 200000u);
 }
 
-// Texts never move; a text grows where it lies only while it is the last
-// one, and is otherwise copied to the end first.  Past the first steps of
-// memory the store takes, and whatever the order, each text reads back as
+// A text keeps its place in the store; it grows where it lies only while it
+// is the last one, and is otherwise copied to the end first.  Past many
+// growths of the store, and whatever the order, each text reads back as
 // its model.
-TEST(TTextLager, TextsStayPutAndGrowInPlaceOnlyAtTheEnd) {
+TEST(TTextLager, TextsKeepTheirPlaceAndGrowInPlaceOnlyAtTheEnd) {
     TTextLager Lager;
     std::vector<std::pair<TText, std::string>> Texte;
     TText Wachsend = Lager.Kopie("7a   ");
@@ -70,36 +80,33 @@ TEST(TTextLager, TextsStayPutAndGrowInPlaceOnlyAtTheEnd) {
             Modell += "!";
         }
     }
-    EXPECT_GT(Lager.Belegt(), 2 * plattform::AdressraumSchritt);
+    EXPECT_GT(Lager.Belegt(), 2 * plattform::BlockSchritt);
     // Written in place: room for more than is taken, and a text of the store
-    // itself appended to another.
+    // itself appended to another, while the store grows for it.
     TText Zeilen;
     std::memcpy(Lager.Platz(Zeilen, 100), "U0\r\n", 4);
     Lager.Nimm(Zeilen, 4);
+    while (Lager.Raum() - Lager.Belegt() >= Lager[Texte.front().first].size()) Lager.Kopie("Platz");
     Zeilen = Lager.Verlaengere(Zeilen, Lager[Texte.front().first]);
     Texte.emplace_back(Zeilen, "U0\r\n" + Texte.front().second);
     for (const auto& [Text, Inhalt] : Texte) EXPECT_EQ(Lager[Text], Inhalt);
     EXPECT_EQ(Lager[Wachsend], Modell);
 }
 
-// The store holds at most its reservation; where the system refuses the
-// address space asked for, it takes less and goes on.
-TEST(TTextLager, FullStoreRefusesAndARefusedReservationShrinks) {
-    TTextLager Klein(plattform::AdressraumSchritt);
-    const std::string Stueck(1000, 's');
-    std::size_t Kopien = 0;
-    try {
-        for (;; ++Kopien) Klein.Kopie(Stueck);
-    } catch (const std::bad_alloc&) {
-    }
-    EXPECT_EQ(Kopien, plattform::AdressraumSchritt / Stueck.size());
-    EXPECT_EQ(Klein.Raum(), plattform::AdressraumSchritt);
-
-    // More address space than any system gives.
-    TTextLager Riesig(std::size_t{1} << 62);
-    const TText Text = Riesig.Kopie("geht");
-    EXPECT_EQ(Riesig[Text], "geht");
-    EXPECT_LT(Riesig.Raum(), std::size_t{1} << 62);
+// A text the store cannot name in 32 bits is refused before anything is
+// taken from the system, and the store stays as it was.
+TEST(TTextLager, MoreThanTheStoreCanNameIsRefused) {
+    TTextLager Lager;
+    const TText Text = Lager.Kopie("geht");
+    const std::size_t Raum = Lager.Raum();
+    TText Zu;
+    EXPECT_THROW(Lager.Platz(Zu, TTextLager::Hoechstens + std::size_t{1}), std::bad_alloc);
+    TText Weiter = Text;
+    EXPECT_THROW(Lager.Platz(Weiter, TTextLager::Hoechstens), std::bad_alloc);
+    EXPECT_EQ(Lager.Belegt(), 4u);
+    EXPECT_EQ(Lager.Raum(), Raum);
+    EXPECT_EQ(Lager[Text], "geht");
+    EXPECT_EQ(Weiter.Laenge, 4u);
 }
 
 // The hash table finds each index by its key, also when every key has the
