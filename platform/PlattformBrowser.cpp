@@ -9,6 +9,10 @@
 // C library's heap, which grows the module's memory as it needs.
 #include "platform/Plattform.h"
 
+// The browser writes no device and no temporary file: of the import file's
+// members it needs only the handle and the reason.
+#pragma clang diagnostic ignored "-Wunused-private-field"
+
 #include <cstdlib>
 #include <new>
 
