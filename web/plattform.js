@@ -13,15 +13,17 @@ mergeInto(LibraryManager.library, {
   tardex_eingabe_groesse: function (Griff) {
     return Module.tardexLeser.Datei.size;
   },
-  // Hands out the File a piece of some megabytes at a time: one call to the
-  // reader per piece, whatever the run's buffer asks for.
+  // Hands out the File a piece of 16 MiB at a time, whatever the run's
+  // buffer asks for: each call to the reader costs tens of milliseconds in
+  // Chromium, and 87 MB in pieces of 4 MiB took 1.0 s, in pieces of 16 MiB
+  // 0.66 s.
   tardex_eingabe_lies: function (Griff, Ziel, N) {
     var L = Module.tardexLeser;
     if (L.Position >= L.Datei.size) return 0;
     var Im = L.Stueck ? L.Position - L.StueckAnfang : -1;
     if (Im < 0 || Im >= L.Stueck.length) {
       try {
-        var Bytes = new FileReaderSync().readAsArrayBuffer(L.Datei.slice(L.Position, L.Position + 4194304));
+        var Bytes = new FileReaderSync().readAsArrayBuffer(L.Datei.slice(L.Position, L.Position + 16777216));
         L.Stueck = new Uint8Array(Bytes);
       } catch (e) {
         // The file changed or went away since it was chosen.
@@ -44,15 +46,28 @@ mergeInto(LibraryManager.library, {
     Module.tardexLeser = null;
   },
 
-  // Each piece becomes a Blob at once: the Blob copies the bytes out of the
-  // module's memory, and the browser may keep them outside the worker.
+  // The pieces are gathered in a buffer of 16 MiB, which becomes a Blob
+  // when it is full: the Blob copies the bytes, and the browser may keep
+  // them outside the worker.  Every Blob made costs a good deal of time:
+  // 48 MB took 0.75 s and more as 750 Blobs of 64 KiB, 0.4 s as one.
   tardex_ausgabe_erstelle: function (Name) {
-    Module.tardexAusgabe = [];
+    Module.tardexAusgabe = { Bloecke: [], Puffer: new Uint8Array(16777216), Fuellung: 0 };
     return 1;
   },
   tardex_ausgabe_schreibe: function (Griff, Quelle, N) {
     try {
-      Module.tardexAusgabe.push(new Blob([HEAPU8.subarray(Quelle, Quelle + N)]));
+      var A = Module.tardexAusgabe;
+      while (N > 0) {
+        var Teil = Math.min(N, A.Puffer.length - A.Fuellung);
+        A.Puffer.set(HEAPU8.subarray(Quelle, Quelle + Teil), A.Fuellung);
+        A.Fuellung += Teil;
+        Quelle += Teil;
+        N -= Teil;
+        if (A.Fuellung === A.Puffer.length) {
+          A.Bloecke.push(new Blob([A.Puffer]));
+          A.Fuellung = 0;
+        }
+      }
       return 1;
     } catch (e) {
       return 0;
@@ -60,7 +75,9 @@ mergeInto(LibraryManager.library, {
   },
   tardex_ausgabe_sichere: function (Griff) {
     try {
-      Module.tardexErgebnis = new Blob(Module.tardexAusgabe, { type: 'application/octet-stream' });
+      var A = Module.tardexAusgabe;
+      A.Bloecke.push(new Blob([A.Puffer.subarray(0, A.Fuellung)]));
+      Module.tardexErgebnis = new Blob(A.Bloecke, { type: 'application/octet-stream' });
       Module.tardexAusgabe = null;
       return 1;
     } catch (e) {
