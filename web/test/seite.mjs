@@ -106,6 +106,22 @@ async function Laufe() {
   await Scheitere(Tab, Falsch, Nativ(Falsch).Meldung);
   await Bild(Tab, 'fehler');
 
+  // A worker that dies: the page says so in plain words, and the next run
+  // gets a sound worker again.
+  await Tab.evaluate(() => {
+    window.tardexWorker = window.Worker;
+    window.Worker = class extends window.tardexWorker {
+      constructor() {
+        super(URL.createObjectURL(new Blob(['throw new Error("kaputt")'], { type: 'text/javascript' })));
+      }
+    };
+  });
+  await Scheitere(Tab, path.join(Beispiele, 'Kurse.TXT'),
+    'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.\n' +
+    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.\n');
+  await Bild(Tab, 'absturz');
+  await Tab.evaluate(() => { window.Worker = window.tardexWorker; });
+
   // Generated exports, converted one after the other in the same page; the
   // longest gap of a 50 ms timer during the larger one.
   for (const Zeilen of [2000, 100000]) {
@@ -261,6 +277,15 @@ async function Bedienbar(Tab) {
     Pruefe(Ueberstand <= 0, `${Breite} pixels wide, the page is ${Ueberstand} pixels wider`);
     await Bild(Tab, Name);
   }
+  // The user's dark scheme; Firefox's driver cannot switch the scheme, so
+  // Chromium alone checks it.
+  if (Browser === 'firefox') return;
+  const Hell = await Tab.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+  await Tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  const Dunkel = await Tab.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+  Pruefe(Hell !== Dunkel, `the page's background stays ${Hell} in the dark scheme`);
+  await Bild(Tab, 'dunkel');
+  await Tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
 }
 
 async function Bild(Tab, Zustand) {
