@@ -192,7 +192,8 @@ function ZeigeHinweise(H) {
     const Doppelpunkt = Rest.indexOf(': ');
     return { Zeile: Zeile, Art: Rest.slice(0, Doppelpunkt), Text: Rest.slice(Doppelpunkt + 2) };
   });
-  Element('hinweise-titel').textContent = H.Anzahl === 1 ? '1 Hinweis' : Zahl(H.Anzahl) + ' Hinweise';
+  Element('hinweise-titel').textContent =
+    'Die Umwandlung hat ' + (H.Anzahl === 1 ? 'einen Hinweis.' : Zahl(H.Anzahl) + ' Hinweise.');
   const JeArt = new Map();
   for (const Z of HinweisZeilen) JeArt.set(Z.Art, (JeArt.get(Z.Art) || 0) + 1);
   const Arten = Element('hinweise-arten');
@@ -204,7 +205,10 @@ function ZeigeHinweise(H) {
   Element('hinweise-liste').replaceChildren();
   HinweiseGezeigt = 0;
   MehrHinweise();
-  HinweisAdresse = URL.createObjectURL(new Blob([H.Text], { type: 'text/plain;charset=utf-8' }));
+  // The saved hints as the desktop saves them: UTF-8 with a BOM, lines
+  // ended by CR LF, which Notepad, Excel's text import and a Mac editor read.
+  HinweisAdresse = URL.createObjectURL(new Blob(['\uFEFF' + H.Text.replace(/\n/g, '\r\n')],
+                                                { type: 'text/plain;charset=utf-8' }));
   Zeige('hinweise', true);
 }
 

@@ -122,12 +122,14 @@ async function Laufe() {
   await Bild(Tab, 'absturz');
   await Tab.evaluate(() => { window.Worker = window.tardexWorker; });
 
-  // Generated exports, converted one after the other in the same page; the
-  // longest gap of a 50 ms timer during the larger one.
-  for (const Zeilen of [2000, 100000]) {
-    const Export = path.join(Arbeit, `Schule-${Zeilen}.TXT`);
-    execFileSync(Erzeuger, ['schule', String(Zeilen), Export]);
-    await Wandle(Tab, Export, `${Zeilen} Zeilen`, Zeilen === 100000);
+  // Generated exports, converted one after the other in the same page: a
+  // school's, and one with the faults offices make, whose hints run past
+  // a page of the list; the longest gap of a 50 ms timer during the
+  // largest.
+  for (const [Profil, Zeilen] of [['schule', 2000], ['unsauber', 2000], ['schule', 100000]]) {
+    const Export = path.join(Arbeit, `${Profil}-${Zeilen}.TXT`);
+    execFileSync(Erzeuger, [Profil, String(Zeilen), Export]);
+    await Wandle(Tab, Export, `${Profil}, ${Zeilen} Zeilen`, Zeilen === 100000);
   }
 
   // The page's policy refuses a connection it would try.
@@ -243,8 +245,20 @@ async function Wandle(Tab, Export, Name, TimerMessen = false) {
   });
   const Basis = path.basename(Export);
   const Gelistet = Hinweise.map(([Zeile, Art, Text]) => `${Basis}${Zeile ? ':' + Zeile : ''}: ${Art}: ${Text}\n`).join('');
-  Pruefe(Gelistet === Erwartet.Hinweise.split(Export).join(Basis),
-         `${Name}: the hints differ from --pruefen's (${Hinweise.length} shown)`);
+  const Pruefen = Erwartet.Hinweise.split(Export).join(Basis);
+  Pruefe(Gelistet === Pruefen, `${Name}: the hints differ from --pruefen's (${Hinweise.length} shown)`);
+  if (Hinweise.length === 0) return;
+
+  // The saved hints: --pruefen's lines with the file's name alone, UTF-8
+  // with a BOM, lines ended by CR LF, as the desktop saves them.
+  fs.readdirSync(Downloads).forEach((D) => fs.rmSync(path.join(Downloads, D)));
+  await Tab.click('#hinweise-speichern');
+  const Gespeichert = path.join(Downloads, 'Hinweise.txt');
+  const Desktop = Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(Pruefen.replace(/\n/g, '\r\n'), 'utf8')]);
+  await Warte(() => fs.existsSync(Gespeichert) && fs.statSync(Gespeichert).size === Desktop.length,
+              `${Name}: the hints' download`, 30000);
+  Pruefe(fs.existsSync(Gespeichert) && fs.readFileSync(Gespeichert).equals(Desktop),
+         `${Name}: the saved hints differ from the desktop's`);
 }
 
 // A run that must fail with the message Meldung (its lines, each ended by a
