@@ -11,6 +11,7 @@
 // screenshots of the page's states are left beside the page.
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -145,6 +146,22 @@ async function Laufe() {
   Pruefe(Fremd.length === 0, `requests left the page: ${Fremd.join(', ')}`);
 
   await Bedienbar(Tab);
+
+  // The same page from a static web server on this machine.
+  const Server = http.createServer((Anfrage, Antwort) => {
+    if (Anfrage.url !== '/tardex-wandler.html') {
+      Antwort.writeHead(404).end();
+      return;
+    }
+    Antwort.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(fs.readFileSync(Seite));
+  });
+  await new Promise((Bereit) => Server.listen(0, '127.0.0.1', Bereit));
+  try {
+    await Tab.goto(`http://127.0.0.1:${Server.address().port}/tardex-wandler.html`);
+    await Wandle(Tab, path.join(Beispiele, 'Kurse.TXT'), 'Beispiel vom Webserver');
+  } finally {
+    Server.close();
+  }
 
   // An export past the module's ceiling, in the page of a small one: the
   // message of memory run out, and the page takes the next export.
