@@ -16,16 +16,24 @@
 #   - a typical export of 2,000 rows, whole process;
 #   - the school's export with the faults offices make (profile "unsauber"):
 #     a conversion that tells a few hundred thousand hints, against tr and
-#     for ten times the rows, and the hints of each kind.
+#     for ten times the rows, and the hints of each kind;
+#   - the page for the browser (build-web/tardex-wandler.html) in headless
+#     Chromium on the 1,000,000-row export: from the file chosen to the
+#     download ready against the converter, the renderer's peak memory
+#     against the export's size, the longest gap of a 50 ms timer of the
+#     page during the run, and the page's size.
 # Times are medians of ten runs (thirty for the small export; hyperfine):
 # the machine is shared, and single runs vary by a third.  Not part of the
 # tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh bench
+scripts/setup.sh bench web
 scripts/build.sh >/dev/null
 cmake --build build --target erzeuge-kursexport >/dev/null
 cmake --build build --target tardex-wandler-bench >/dev/null 2>&1 || true
+
+cmake --preset web >/dev/null
+cmake --build build-web --target tardex-arbeiter_seite >/dev/null
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/tardex-bench.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
@@ -103,9 +111,16 @@ if [ -x "$fenster" ]; then
   cmp -s "$arbeit/aus.MPL" "$arbeit/fenster.MPL" || { echo "the window wrote another file than the converter" >&2; exit 1; }
 fi
 
+# The page: median of three runs, each in a fresh browser.
+read -r w_ms w_luecke w_kb < <(node web/test/messe.mjs build-web/tardex-wandler.html "$arbeit/schule-1m.TXT" \
+  "$arbeit/aus.MPL" 3 "$arbeit/seite")
+w_bytes=$(stat -c %s build-web/tardex-wandler.html)
+w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
+
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
-    -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" 'BEGIN {
+    -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
+    -v w_kb="$w_kb" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
   printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
@@ -125,6 +140,10 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g3
   printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "< 50 ms"
   printf "%-44s %8.3f s %9s %10.2fx tr  %s\n", "converter, 1,000,000 rows with faults, hints", u1m, "", u1m / tr, "<= 3x tr"
   printf "%-44s %10s %9s %11.2fx  %s\n", "growth, with faults and hints, 10x rows", "", "", u1m / u100k, "<= 13x"
+  printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows", w_ms / 1000, mb / (w_ms / 1000), w_ms / 1000 / cli, "<= 4x cli"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory, 1,000,000 rows", w_kb / 1024, "", w_kb * 1024 / (mb * 1e6), "<= 4x input"
+  printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms"
+  printf "%-44s %7.0f KB %9s %12s  %s\n", "page, size (" sprintf("%.0f", w_gzip / 1024) " KB gzipped)", w_bytes / 1024, "", "", "<= 400 KB"
 }'
 echo "hints, school export of 1,000,000 rows:       $h_schule"
 echo "hints, the same with faults:                  $h_unsauber"

@@ -21,24 +21,43 @@ pakete=(
 # What a part needs besides, when named: "bench" the benchmark, "windows" the
 # Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's
 # own fonts for the window), "pakete"
-# the check of the packages.
+# the check of the packages, "web" the page for the browser (emscripten
+# builds it, node runs the core's tests and drives Chromium and Firefox
+# through puppeteer-core from npm, which goes into web/node_modules).
 for teil in "$@"; do
   case "$teil" in
     bench) pakete+=(hyperfine time) ;;
     windows) pakete+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine) ;;
     pakete) pakete+=(lintian) ;;
-    *) echo "setup.sh: unknown part $teil (bench, windows, pakete)" >&2; exit 2 ;;
+    web) pakete+=(emscripten nodejs chromium firefox-esr) ;;
+    *) echo "setup.sh: unknown part $teil (bench, windows, pakete, web)" >&2; exit 2 ;;
   esac
 done
 
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(sudo)
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
 done
-[ ${#fehlend[@]} -eq 0 ] && exit 0
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installing: ${fehlend[*]}"
+  "${als_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
+fi
 
-echo "Installing: ${fehlend[*]}"
-als_root=()
-[ "$(id -u)" -eq 0 ] || als_root=(sudo)
-"${als_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
+# The page's tests drive the browsers with puppeteer-core, at the version
+# web/package-lock.json names.  Debian's nodejs comes without npm, which is
+# a package of its own there.
+for teil in "$@"; do
+  [ "$teil" = web ] || continue
+  if ! command -v npm >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends npm
+  fi
+  web=$(cd "$(dirname "$0")/../web" && pwd)
+  # The lock it was installed from is kept beside the modules.
+  if ! cmp -s "$web/package-lock.json" "$web/node_modules/.tardex-lock.json" 2>/dev/null; then
+    npm ci --prefix "$web" --no-audit --no-fund
+    cp "$web/package-lock.json" "$web/node_modules/.tardex-lock.json"
+  fi
+done

@@ -100,7 +100,11 @@ TEST(TTextLager, MoreThanTheStoreCanNameIsRefused) {
     const TText Text = Lager.Kopie("geht");
     const std::size_t Raum = Lager.Raum();
     TText Zu;
-    EXPECT_THROW(Lager.Platz(Zu, TTextLager::Hoechstens + std::size_t{1}), std::bad_alloc);
+    // Where size_t has 32 bits (WebAssembly), no size passes what the store
+    // can name.
+    if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t)) {
+        EXPECT_THROW(Lager.Platz(Zu, TTextLager::Hoechstens + std::size_t{1}), std::bad_alloc);
+    }
     TText Weiter = Text;
     EXPECT_THROW(Lager.Platz(Weiter, TTextLager::Hoechstens), std::bad_alloc);
     EXPECT_EQ(Lager.Belegt(), 4u);

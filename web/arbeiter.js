@@ -1,0 +1,27 @@
+// The page's Web Worker, after emscripten's code of the module
+// (TardexModul) and the module's bytes (TARDEX_WASM, base64): one run of the
+// File the page sends, whose progress, hints, error and import file go back
+// as messages.  The page ends the worker after the run, since a module's
+// memory never shrinks.
+self.onmessage = function (Nachricht) {
+  var Datei = Nachricht.data.Datei;
+  try {
+    var Text = atob(TARDEX_WASM);
+    var Bytes = new Uint8Array(Text.length);
+    for (var I = 0; I < Text.length; ++I) Bytes[I] = Text.charCodeAt(I);
+    // Compiled at once (-sWASM_ASYNC_COMPILATION=0): the module is ready
+    // when the call returns.
+    var Modul = TardexModul({ wasmBinary: Bytes, tardexEingabe: Datei });
+    if (Modul.ccall('tardex_wandle', 'number', ['string'], [Datei.name]) === 0) {
+      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis });
+    }
+  } catch (e) {
+    Abgestuerzt(e);
+  }
+};
+
+// The module stopped where no error of the run could say why (a trap, a
+// memory the browser would not grow): the page tells it in plain words.
+function Abgestuerzt(Fehler) {
+  postMessage({ Art: 'absturz', Grund: String(Fehler && Fehler.message ? Fehler.message : Fehler) });
+}

@@ -1,0 +1,272 @@
+// The page: choosing the export, the run in a Web Worker made from
+// TARDEX_ARBEITER (the worker's text, put before this script when the page
+// is built), its progress, the import file as a download, the hints and the
+// errors.
+'use strict';
+
+const Element = (Id) => document.getElementById(Id);
+const Zahl = (Wert) => Math.round(Wert).toLocaleString('de-DE');
+
+// A worker from a file:// address is refused by some browsers; one from a
+// Blob of its text is not.
+let ArbeiterAdresse = null;
+let Arbeiter = null;
+let Datei = null;
+let Stand = null;
+let ZeichnenAngefordert = false;
+let Hinweise = null;
+let ErgebnisAdresse = null;
+let HinweisAdresse = null;
+
+function Zustand(Name) {
+  document.body.dataset.zustand = Name;
+}
+
+function Zeige(Id, Sichtbar) {
+  Element(Id).hidden = !Sichtbar;
+}
+
+function Status(Text) {
+  Element('status').textContent = Text;
+}
+
+// Draws all three rows from one snapshot.
+function Zeichne() {
+  ZeichnenAngefordert = false;
+  if (!Stand) return;
+  const S = Stand;
+  // A bar with nothing to count (an export under a kilobyte, one without
+  // courses) is full once its step is done.
+  const Balken = (Id, Wert, Maximum, Fertig) => {
+    const B = Element(Id);
+    B.max = Math.max(Maximum, 1);
+    B.value = Maximum > 0 ? Math.min(Wert, Maximum) : Fertig ? 1 : 0;
+  };
+  Balken('imp-bar', S.ImpKilobytes, S.ImpMaximum, S.Phase >= 1);
+  Element('imp-pos').textContent = Zahl(S.ImpKilobytes);
+  Element('imp-max').textContent = Zahl(S.ImpMaximum);
+  Balken('wand-bar', S.Gewandelt, S.KursMaximum, S.Phase >= 2);
+  Element('wand-pos').textContent = Zahl(S.Gewandelt);
+  Element('wand-max').textContent = Zahl(S.Phase >= 1 ? S.KursMaximum : S.Kurse);
+  Balken('exp-bar', S.Geschrieben, S.KursMaximum, S.Phase >= 3);
+  Element('exp-pos').textContent = Zahl(S.Geschrieben);
+  Element('exp-max').textContent = Zahl(S.Phase >= 1 ? S.KursMaximum : S.Kurse);
+  if (S.Phase >= 2) Element('exp-feld').textContent = 'Extern..mpl';
+}
+
+function NeuerStand(S) {
+  Stand = S;
+  if (!ZeichnenAngefordert) {
+    ZeichnenAngefordert = true;
+    requestAnimationFrame(Zeichne);
+  }
+}
+
+function Leeren() {
+  Stand = { Phase: 0, ImpKilobytes: 0, ImpMaximum: 0, Kurse: 0, KursMaximum: 0, Gewandelt: 0, Geschrieben: 0 };
+  Zeichne();
+  Element('imp-feld').textContent = '';
+  Element('exp-feld').textContent = '';
+  Hinweise = null;
+  for (const Adresse of [ErgebnisAdresse, HinweisAdresse]) if (Adresse) URL.revokeObjectURL(Adresse);
+  ErgebnisAdresse = HinweisAdresse = null;
+  Element('herunterladen').removeAttribute('href');
+  Zeige('fehler', false);
+  Zeige('ergebnis', false);
+  Zeige('hinweise', false);
+}
+
+function Starte(Gewaehlt) {
+  if (Arbeiter || !Gewaehlt) return;
+  Leeren();
+  Datei = Gewaehlt;
+  Element('imp-feld').textContent = Datei.name;
+  Element('waehlen').disabled = true;
+  Status('Der Kursexport wird umgewandelt …');
+  Zustand('laeuft');
+  if (!ArbeiterAdresse) {
+    ArbeiterAdresse = URL.createObjectURL(new Blob([TARDEX_ARBEITER], { type: 'text/javascript' }));
+  }
+  try {
+    Arbeiter = new Worker(ArbeiterAdresse);
+  } catch (e) {
+    Abgestuerzt(e);
+    return;
+  }
+  Arbeiter.onmessage = (Ereignis) => Nachricht(Ereignis.data);
+  Arbeiter.onerror = (Ereignis) => {
+    Ereignis.preventDefault();
+    Abgestuerzt(Ereignis.message);
+  };
+  Arbeiter.onmessageerror = () => Abgestuerzt('a message could not be read');
+  Arbeiter.postMessage({ Datei: Datei });
+}
+
+// The run is over: the worker goes, with all its memory, and the page
+// takes the next export.
+function Beende(Name) {
+  if (Arbeiter) Arbeiter.terminate();
+  Arbeiter = null;
+  Element('waehlen').disabled = false;
+  Element('datei').value = '';
+  Zustand(Name);
+}
+
+function Nachricht(N) {
+  switch (N.Art) {
+    case 'stand':
+      NeuerStand(N);
+      break;
+    case 'hinweise':
+      Hinweise = N;
+      break;
+    case 'fertig':
+      Fertig(N.Datei);
+      break;
+    case 'fehler':
+      Fehler(N.Meldung);
+      break;
+    default:
+      Abgestuerzt(N.Grund);
+  }
+}
+
+function Fertig(Ergebnis) {
+  Beende('fertig');
+  Zeichne();
+  ErgebnisAdresse = URL.createObjectURL(Ergebnis);
+  const Link = Element('herunterladen');
+  Link.href = ErgebnisAdresse;
+  Element('groesse').textContent = '(' + Zahl(Math.ceil(Ergebnis.size / 1024)) + ' KB)';
+  Zeige('ergebnis', true);
+  Status('Fertig: ' + Zahl(Stand.KursMaximum) + ' Kurse umgewandelt.');
+  if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
+  Link.focus();
+}
+
+// The run's message: its first line, and the second where there is one.
+function Fehler(Meldung) {
+  Beende('fehler');
+  Zeichne();
+  const Zeilen = Meldung.split('\n');
+  Element('fehler-meldung').textContent = Zeilen[0];
+  Element('fehler-grund').textContent = Zeilen.slice(1).join('\n');
+  Zeige('fehler', true);
+  Status('Die Umwandlung ist fehlgeschlagen.');
+  Element('waehlen').focus();
+}
+
+// The worker stopped without the run's own message: a plain word for the
+// user, the browser's reason on the console.
+function Abgestuerzt(Grund) {
+  if (!Arbeiter) return;
+  console.error('Tardex-Wandler: the worker stopped: ' + Grund);
+  Beende('fehler');
+  Element('fehler-meldung').textContent =
+    'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.';
+  Element('fehler-grund').textContent =
+    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.';
+  Zeige('fehler', true);
+  Status('Die Umwandlung ist fehlgeschlagen.');
+  Element('waehlen').focus();
+}
+
+// The hints as the command line's --pruefen lists them, one a line:
+// "Name:Zeile: Art: Text", or "Name: Art: Text" for the file as a whole.
+const HinweiseJeSeite = 500;
+let HinweisZeilen = [];
+let HinweiseGezeigt = 0;
+
+function ZeigeHinweise(H) {
+  const Vorsatz = Datei.name;
+  HinweisZeilen = H.Text.split('\n').filter((Z) => Z.length > 0).map((Z) => {
+    let Rest = Z.slice(Vorsatz.length);
+    let Zeile = '';
+    const Z1 = /^:(\d+): /.exec(Rest);
+    if (Z1) {
+      Zeile = Z1[1];
+      Rest = Rest.slice(Z1[0].length);
+    } else {
+      Rest = Rest.replace(/^: /, '');
+    }
+    const Doppelpunkt = Rest.indexOf(': ');
+    return { Zeile: Zeile, Art: Rest.slice(0, Doppelpunkt), Text: Rest.slice(Doppelpunkt + 2) };
+  });
+  Element('hinweise-titel').textContent =
+    'Die Umwandlung hat ' + (H.Anzahl === 1 ? 'einen Hinweis.' : Zahl(H.Anzahl) + ' Hinweise.');
+  const JeArt = new Map();
+  for (const Z of HinweisZeilen) JeArt.set(Z.Art, (JeArt.get(Z.Art) || 0) + 1);
+  const Arten = Element('hinweise-arten');
+  Arten.replaceChildren(...[...JeArt].map(([Art, Anzahl]) => {
+    const Eintrag = document.createElement('li');
+    Eintrag.textContent = Art + ': ' + Zahl(Anzahl);
+    return Eintrag;
+  }));
+  Element('hinweise-liste').replaceChildren();
+  HinweiseGezeigt = 0;
+  MehrHinweise();
+  // The saved hints as the desktop saves them: UTF-8 with a BOM, lines
+  // ended by CR LF, which Notepad, Excel's text import and a Mac editor read.
+  HinweisAdresse = URL.createObjectURL(new Blob(['\uFEFF' + H.Text.replace(/\n/g, '\r\n')],
+                                                { type: 'text/plain;charset=utf-8' }));
+  Zeige('hinweise', true);
+}
+
+function MehrHinweise() {
+  const Liste = Element('hinweise-liste');
+  const Bis = Math.min(HinweisZeilen.length, HinweiseGezeigt + HinweiseJeSeite);
+  const Teil = document.createDocumentFragment();
+  for (let I = HinweiseGezeigt; I < Bis; ++I) {
+    const Reihe = document.createElement('tr');
+    for (const Wert of [HinweisZeilen[I].Zeile, HinweisZeilen[I].Art, HinweisZeilen[I].Text]) {
+      const Zelle = document.createElement('td');
+      Zelle.textContent = Wert;
+      Reihe.appendChild(Zelle);
+    }
+    Teil.appendChild(Reihe);
+  }
+  Liste.appendChild(Teil);
+  HinweiseGezeigt = Bis;
+  const Mehr = Element('hinweise-mehr');
+  const Rest = HinweisZeilen.length - HinweiseGezeigt;
+  Mehr.hidden = Rest === 0;
+  Mehr.textContent = 'Weitere ' + Zahl(Math.min(Rest, HinweiseJeSeite)) + ' von ' + Zahl(Rest) + ' Hinweisen zeigen';
+}
+
+function SpeichereHinweise() {
+  if (!HinweisAdresse) return;
+  const Link = document.createElement('a');
+  Link.href = HinweisAdresse;
+  Link.download = 'Hinweise.txt';
+  document.body.appendChild(Link);
+  Link.click();
+  Link.remove();
+}
+
+Element('waehlen').addEventListener('click', () => Element('datei').click());
+Element('datei').addEventListener('change', (E) => Starte(E.target.files[0]));
+Element('hinweise-mehr').addEventListener('click', MehrHinweise);
+Element('hinweise-speichern').addEventListener('click', SpeichereHinweise);
+
+// A file dropped anywhere on the page.
+let Ziehen = 0;
+document.addEventListener('dragenter', (E) => {
+  if (!E.dataTransfer || !E.dataTransfer.types.includes('Files')) return;
+  E.preventDefault();
+  if (!Arbeiter && ++Ziehen === 1) document.body.classList.add('ziehen');
+});
+document.addEventListener('dragleave', () => {
+  if (Ziehen > 0 && --Ziehen === 0) document.body.classList.remove('ziehen');
+});
+document.addEventListener('dragover', (E) => {
+  E.preventDefault();
+  if (E.dataTransfer) E.dataTransfer.dropEffect = Arbeiter ? 'none' : 'copy';
+});
+document.addEventListener('drop', (E) => {
+  E.preventDefault();
+  Ziehen = 0;
+  document.body.classList.remove('ziehen');
+  if (E.dataTransfer && E.dataTransfer.files.length > 0) Starte(E.dataTransfer.files[0]);
+});
+
+Zustand('bereit');
