@@ -142,6 +142,7 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
         return "Datei " + P + S + Name + " kann nicht erstellt werden.\n" + Grund + "\n";
     };
     const std::string Ordnergrund = "Das ist ein Ordner, keine Datei.";
+    const std::string Fehlt = "Der Ordner wurde nicht gefunden.";
     struct Fall {
         std::vector<std::string> Argumente;
         std::string Meldung;
@@ -151,16 +152,15 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
         {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")},
         {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner")},
         {{"Gut.TXT", "fehlt/Extern.MPL"},
-         Erstellen(std::string("fehlt") + S + "Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))},
+         Erstellen(std::string("fehlt") + S + "Extern.MPL", Fehlt)},
         {{"Gut.TXT", "Ordner"}, Erstellen("Ordner", Ordnergrund)},
         {{"Kurse.TXT", "Extern.MPL"}, Falsch},
         {{"Kurse.TXT", "Kurse.TXT"}, Falsch},  // its own import file: left as it is
     };
 #ifdef _WIN32
     Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
-                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ERROR_PATH_NOT_FOUND))});
-    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"},
-                      Erstellen("fehlt\\Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))});
+                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", Fehlt)});
+    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"}, Erstellen("fehlt\\Extern.MPL", Fehlt)});
     Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")});
     Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Die Datei ist schreibgeschützt.")});
     // Files that another program holds and shares with nobody; the holds
@@ -174,8 +174,7 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     std::optional<test::TGehalten> Eingabe(std::in_place, Ordner / "Gesperrt.TXT", GENERIC_READ, 0);
     std::optional<test::TGehalten> Ausgabe(std::in_place, Ordner / "Gesperrt.MPL", GENERIC_READ | GENERIC_WRITE, 0);
 #else
-    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
-                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ENOTDIR))});
+    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"}, Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", Fehlt)});
     // A device that is always full: written in place, and the write fails.
     if (::access("/dev/full", W_OK) == 0) {
         Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\nDer Datenträger ist voll.\n"});
@@ -331,6 +330,9 @@ TEST(Cli, VersionResourceCarriesTheVersion) {
     EXPECT_TRUE(Text(L"ProductVersion") == test::Breit(TARDEX_VERSION));
     EXPECT_TRUE(Text(L"ProductName") == L"Tardex-Wandler");
     EXPECT_TRUE(Text(L"OriginalFilename") == L"tardex-wandler-cli.exe");
+    EXPECT_TRUE(Text(L"CompanyName") == L"Tardex-Wandler");
+    // The umlaut as a character of its own, not as the bytes of UTF-8.
+    EXPECT_TRUE(Text(L"FileDescription") == L"Tardex-Wandler, Umwandler f\u00FCr die Befehlszeile");
 }
 
 #else

@@ -249,17 +249,19 @@ TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     EXPECT_FALSE(Form->isVisible());
 }
 
-TEST_F(Fenster, ConversionErrorKeepsTheCourseExportOpenUntilTheWindowGoes) {
+// The course export is let go before the error box shows, not when the
+// window goes: another program may take it at once.
+TEST_F(Fenster, ConversionErrorReleasesTheCourseExportBeforeTheErrorBox) {
     Lege("schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
     Dialoge.Antworten = {Pfad("schlecht.TXT"), Pfad("Extern.MPL")};
+    int OffenBeimFehler = -1;
+    Dialoge.BeimFehler = [&] { OffenBeimFehler = OffeneDeskriptoren(Ordner / "schlecht.TXT"); };
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage."});
     EXPECT_EQ(Dialoge.Gefragt.size(), 1u);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->WandBar->Maximum(), 100);  // no conversion
-    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 1);
-    Form.reset();
-    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 0);
+    EXPECT_EQ(OffenBeimFehler, 0);
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"schlecht.TXT"});
 }
 
@@ -269,7 +271,7 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen,
               std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden.\n" +
-                                   QString::fromStdString(test::Systemtext(ENOENT))});
+                                   "Der Ordner wurde nicht gefunden."});
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
@@ -292,7 +294,7 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
          "Datei " + Pfad("ordner") + " kann nicht geöffnet werden."},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
          "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.\n" +
-             QString::fromStdString(test::Systemtext(ENOTDIR))},
+             "Der Ordner wurde nicht gefunden."},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
          "Datei " + Pfad("ordner") + " kann nicht erstellt werden.\nDas ist ein Ordner, keine Datei."},
     };
@@ -345,8 +347,18 @@ TEST_F(Fenster, FullDiskLeavesTheWindowIdleAndTheOldFileAlone) {
     test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
 
     Dialoge.Antworten = {Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL")};
+    // While the error box is open, the partial file is gone already, and
+    // the full disk has its room back.
+    std::vector<std::string> InhaltBeimFehler;
+    int OffenBeimFehler = -1;
+    Dialoge.BeimFehler = [&] {
+        InhaltBeimFehler = Platte.Inhalt();
+        OffenBeimFehler = OffeneDeskriptoren(Ordner / "Gross.TXT");
+    };
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"Stream-Write-Fehler.\nDer Datenträger ist voll."});
+    EXPECT_EQ(InhaltBeimFehler, std::vector<std::string>{"Extern.MPL"});
+    EXPECT_EQ(OffenBeimFehler, 0);
     SchliesseMitEscape();
     EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
     EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
