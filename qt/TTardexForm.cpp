@@ -22,11 +22,15 @@ T* Teil(QWidget& Fenster, const char* Name) {
 }
 
 // One of the two file dialogs, with the settings of the layout.  A Qt save
-// dialog asks before it replaces a file, an open dialog never does.
+// dialog asks before it replaces a file, an open dialog never does.  Each
+// filter is its description, as shown, and its pattern; Qt's pattern for
+// every file is "*" (its "*.*" would want a dot in the name).
 TDateiDialog* Dateidialog(QWidget* Fenster, const layout::TDateiDialog& Einstellung) {
+    QStringList Filter{QString::fromUtf8(Einstellung.Beschreibung) + " (" + QString::fromUtf8(Einstellung.Muster) + ")"};
+    if (Einstellung.MitAllenDateien) Filter << QString::fromUtf8(layout::AlleDateien) + " (*)";
     auto* Dialog = new TDateiDialog(Fenster, QString::fromUtf8(Einstellung.Name),
-                                    Einstellung.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
-                                    QString::fromUtf8(Einstellung.Beschreibung), QString::fromUtf8(Einstellung.Endung));
+                                    Einstellung.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, Filter,
+                                    QString::fromUtf8(Einstellung.Endung));
     if (*Einstellung.Dateiname != '\0') Dialog->SetzeVorschlag(QString::fromUtf8(Einstellung.Dateiname));
     return Dialog;
 }

@@ -2,6 +2,7 @@
 // cancelled dialogs, errors, and how the progress of a run reaches the
 // labels and bars, drawn at once while the run holds the event loop.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -59,6 +60,15 @@ public:
 private:
     TTardexForm& Form_;
 };
+
+// The filters a file dialog lists, as the person sees them.
+QStringList Filterliste(QFileDialog& Dialog) {
+    QStringList Liste;
+    if (auto* Auswahl = Dialog.findChild<QComboBox*>("fileTypeCombo")) {
+        for (int I = 0; I < Auswahl->count(); ++I) Liste << Auswahl->itemText(I);
+    }
+    return Liste;
+}
 
 std::vector<QString> Texte(std::initializer_list<int> Zahlen) {
     std::vector<QString> T;
@@ -165,14 +175,16 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     ASSERT_EQ(Dialoge.Gefragt.size(), 2u);
     const auto& Auf = Dialoge.Gefragt[0];
     EXPECT_EQ(Auf.Dialog, Form->OpenDialog);
-    EXPECT_EQ(Auf.Filter, QStringList{"Textdateien (*.TXT)"});
+    // The filters as the dialog lists them, the layout's first.
+    EXPECT_EQ(Filterliste(Form->OpenDialog->Fenster()), (QStringList{"Textdateien (*.TXT)", "Alle Dateien (*.*)"}));
+    EXPECT_EQ(Auf.Filter, (QStringList{"Textdateien (*.TXT) (*.TXT)", "Alle Dateien (*.*) (*)"}));
     EXPECT_EQ(Auf.Endung, "TXT");
     EXPECT_EQ(Auf.Ordner, QDir::currentPath());
     EXPECT_EQ(Form->OpenDialog->Fenster().acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(Form->OpenDialog->Fenster().fileMode(), QFileDialog::AnyFile);
     const auto& Zu = Dialoge.Gefragt[1];
     EXPECT_EQ(Zu.Dialog, Form->SaveDialog);
-    EXPECT_EQ(Zu.Filter, QStringList{"Tardex-Import-Dateien (*.MPL)"});
+    EXPECT_EQ(Filterliste(Form->SaveDialog->Fenster()), QStringList{"Tardex-Import-Dateien (*.MPL)"});
     EXPECT_EQ(Zu.Endung, "MPL");
     EXPECT_EQ(Zu.Vorschlag, QStringList{QDir::current().filePath("Extern..mpl")});
     EXPECT_EQ(Zu.Ordner, QDir::currentPath());
@@ -532,6 +544,29 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+}
+
+// An export without extension, as one copied from a Macintosh: the person
+// lists every file and picks it by its name; the dialog does not add the
+// extension to a file that exists as it is.
+TEST_F(Fenster, RealDialogOpensAnExportWithoutExtension) {
+    Lege("Kurse", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) {
+             static_cast<QFileDialog*>(W)->selectNameFilter("Alle Dateien (*.*) (*)");
+             Tippe(W, "Kurse");
+         }},
+        {IstBox, [&](QWidget* W) { BestaetigeBox(W); }},
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
+         [&](QWidget* W) { Tippe(W, "Extern"); }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(Form->ImpFeld->text(), "Kurse");
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 
 TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
