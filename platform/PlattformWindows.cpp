@@ -277,19 +277,29 @@ public:
     TGesperrt& operator=(const TGesperrt&) = delete;
 };
 
-// A place for the file; -1 when there is none (the file is then removed
-// only as usual).
-int Merke(HANDLE Griff, const std::wstring& Pfad) {
+// Creates the temporary file Pfad and takes a place for it, in one step
+// as far as the control handler can tell; Eintrag is -1 when there is no
+// place (the file is then removed only as usual).
+HANDLE ErstelleGemerkt(const std::wstring& Pfad, int& Eintrag) {
     const TGesperrt Gesperrt;
+    // No other program may open it while it is written; it may be deleted
+    // through its handle (EntferneTemporaereDateien).  Hidden until it takes
+    // its place, and written overlapped, so that a write the disk or the
+    // network holds up can be waited for in pieces.
+    const HANDLE Neu = ::CreateFileW(Pfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OVERLAPPED, nullptr);
+    Eintrag = -1;
+    if (Neu == INVALID_HANDLE_VALUE) return Neu;
     for (int I = 0; I < int(std::size(Temporaere.Eintraege)); ++I) {
         auto& E = Temporaere.Eintraege[I];
         if (E.Belegt) continue;
         E.Belegt = true;
-        E.Griff = Griff;
+        E.Griff = Neu;
         E.Pfad = Pfad;
-        return I;
+        Eintrag = I;
+        break;
     }
-    return -1;
+    return Neu;
 }
 
 // Closes the file's handle; its place keeps its path.
@@ -458,18 +468,12 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
     const std::wstring Ordner = OrdnerVon(System);
     for (int Versuch = 0; Versuch < 100; ++Versuch) {
         const std::wstring Name = Ordner + L"\\" + ZufallsName();
-        // Created anew, never an existing file, and hidden until it takes
-        // its place; no other program may open it while it is written.  It
-        // may be deleted through its handle (EntferneTemporaereDateien), and
-        // is written overlapped, so that a write the disk or the network
-        // holds up can be waited for in pieces.
-        const HANDLE Neu = ::CreateFileW(Name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                         FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OVERLAPPED, nullptr);
+        // Created anew, never an existing file.
+        const HANDLE Neu = ErstelleGemerkt(Name, Eintrag_);
         if (Neu != INVALID_HANDLE_VALUE) {
             Griff_ = Wert(Neu);
             Ziel_ = Schmal(System);
             Temporaer_ = Schmal(Name);
-            Eintrag_ = Merke(Neu, Name);
             return true;
         }
         const DWORD Fehler = ::GetLastError();
