@@ -65,8 +65,8 @@ public:
 };
 
 // The second line of a read, create or write error for the reason the
-// platform gave: the common cases in German, any other in the system's own words,
-// made one line; empty when the system gave none.
+// platform gave: the common cases in German, any other in the system's own
+// words, made one line; empty when the system gave none.
 std::string Grundtext(const plattform::TFehlergrund& Grund);
 
 // Renders bytes for a message in UTF-8.  Control characters (and, for
