@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Stoerung { Keine, Pruefen, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen, Lesen };
+enum class Stoerung { Keine, Pruefen, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen, Lesen, Haengen };
 Stoerung Aktiv = Stoerung::Keine;
 DWORD Nummer = ERROR_DISK_FULL;  // the error of the call made to fail
 int Fehlschlaege = -1;           // how often it fails before it passes; -1: every time
@@ -31,6 +31,8 @@ int Gescheitert = 0;             // calls made to fail
 int GesperrtesLoeschen = 0;      // removals of the temporary file still to refuse, as in use
 int Pausen = 0;                  // waits asked for while a call is made to fail
 DWORD Gewartet = 0;              // their milliseconds in all
+int Gehalten = 0;                // reads and writes held up as pending (Stoerung::Haengen)
+HANDLE Haengend = nullptr;       // the event of the one held up now, set when the test lets it go
 
 template <class Funktion>
 Funktion Echt(const char* Name) {
@@ -82,16 +84,37 @@ HANDLE WINAPI Erstellen(LPCWSTR Pfad, DWORD Zugriff, DWORD Teilen, LPSECURITY_AT
     return Weiter(Pfad, Zugriff, Teilen, Sicherheit, Art, Merkmale, Vorlage);
 }
 
+// A read or write done (waited for, if the system started it in the
+// background), but told as pending, its event not yet set: as the network
+// or a cloud folder holds one up, until the test lets it go.  The result is
+// in the OVERLAPPED already.
+BOOL HalteAuf(HANDLE Datei, BOOL Ergebnis, LPOVERLAPPED Ueberlappt) {
+    if (Ueberlappt == nullptr || Ueberlappt->hEvent == nullptr) return Ergebnis;
+    if (!Ergebnis) {
+        DWORD Bewegt = 0;
+        if (::GetLastError() != ERROR_IO_PENDING || !::GetOverlappedResult(Datei, Ueberlappt, &Bewegt, TRUE)) {
+            return FALSE;
+        }
+    }
+    ++Gehalten;
+    ::ResetEvent(Ueberlappt->hEvent);
+    Haengend = Ueberlappt->hEvent;
+    ::SetLastError(ERROR_IO_PENDING);
+    return FALSE;
+}
+
 BOOL WINAPI Schreiben(HANDLE Datei, LPCVOID Daten, DWORD N, LPDWORD Geschrieben, LPOVERLAPPED Ueberlappt) {
     if (IstTemporaer(Datei) && Trifft(Stoerung::Schreiben)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::WriteFile)>("WriteFile");
-    return Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
+    const BOOL Ergebnis = Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
+    return Aktiv == Stoerung::Haengen && IstTemporaer(Datei) ? HalteAuf(Datei, Ergebnis, Ueberlappt) : Ergebnis;
 }
 
 BOOL WINAPI Lesen(HANDLE Datei, LPVOID Ziel, DWORD N, LPDWORD Gelesen, LPOVERLAPPED Ueberlappt) {
     if (IstKursexport(Datei) && Trifft(Stoerung::Lesen)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::ReadFile)>("ReadFile");
-    return Weiter(Datei, Ziel, N, Gelesen, Ueberlappt);
+    const BOOL Ergebnis = Weiter(Datei, Ziel, N, Gelesen, Ueberlappt);
+    return Aktiv == Stoerung::Haengen && IstKursexport(Datei) ? HalteAuf(Datei, Ergebnis, Ueberlappt) : Ergebnis;
 }
 
 BOOL WINAPI Sichern(HANDLE Datei) {
@@ -346,6 +369,41 @@ TEST(Systemfehler, AMoveRefusedWithAccessDeniedSaysWhy) {
         EXPECT_EQ(LiesDatei(Ziel), "alt");
         EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     }
+}
+
+// A read or write that the system holds up (a network share, a cloud
+// folder) is waited for in pieces: the run gives signs of life meanwhile,
+// and goes on with the result once the call is done.  Here each is let go
+// at the first sign of life.
+TEST(Systemfehler, AReadOrWriteHeldUpIsWaitedForWithSignsOfLife) {
+    class TLoslassen : public test::TAufzeichnung {
+    public:
+        int Losgelassen = 0;
+        void Lebenszeichen() override {
+            TAufzeichnung::Lebenszeichen();
+            if (Haengend == nullptr) return;
+            ::SetEvent(Haengend);
+            Haengend = nullptr;
+            ++Losgelassen;
+        }
+    };
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    TLoslassen Anzeige;
+    Aktiv = Stoerung::Haengen;
+    Gehalten = 0;
+    {
+        TTardexLauf Lauf;
+        Lauf.SetzeFortschritt(&Anzeige);
+        Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    }
+    Aktiv = Stoerung::Keine;
+    // At least the export's one read and the import file's one write.
+    EXPECT_GE(Gehalten, 2);
+    EXPECT_EQ(Anzeige.Losgelassen, Gehalten);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
 }
 
 // A read of the course export that fails says why on a second line: a file
