@@ -72,6 +72,8 @@ bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Aus
         }
         Lauf.Freigeben();
     } catch (...) {
+        // No file stays held, nor half written, while the message is told.
+        Lauf.GibDateiFrei();
         Status.Abschliessen();
         plattform::SchreibeFehlerausgabe(MeldungDesFehlers() + "\n");
         return false;

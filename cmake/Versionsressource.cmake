@@ -1,7 +1,7 @@
 # tardex_versionsressource(Ziel Beschreibung)
 # Gives a Windows program the version resource that Explorer shows in its
-# properties: the project's version, the product name and Beschreibung
-# (ASCII only).
+# properties: the project's version, the product and company name and
+# Beschreibung (UTF-8).
 set(TARDEX_VERSIONSRESSOURCE_VORLAGE ${CMAKE_CURRENT_LIST_DIR}/Versionsressource.rc.in)
 enable_language(RC)
 

@@ -84,6 +84,7 @@ std::string Grundtext(const plattform::TFehlergrund& Grund) {
         case A::DateiSchreibgeschuetzt: return "Die Datei ist schreibgeschützt";
         case A::DatentraegerSchreibgeschuetzt: return "Der Datenträger ist schreibgeschützt";
         case A::NichtErreichbar: return "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar";
+        case A::OrdnerFehlt: return "Der Ordner wurde nicht gefunden";
         case A::Ordner: return "Das ist ein Ordner, keine Datei";
         case A::Anderer: break;
     }
@@ -183,7 +184,8 @@ EErstellenFehler::EErstellenFehler(std::string Pfad, std::string Grund)
 EKonvertierungsFehler::EKonvertierungsFehler(std::string Wert, std::string Ort)
     : ETardexFehler("'%s' ist kein gültiger Integerwert", std::move(Wert), Art::Ansi, std::move(Ort)) {}
 
-ELeseFehler::ELeseFehler() : ETardexFehler("Stream-Read-Fehler", {}, Art::Keins) {}
+ELeseFehler::ELeseFehler(std::string Grund)
+    : ETardexFehler("Stream-Read-Fehler", {}, Art::Keins, std::move(Grund)) {}
 
 ESchreibFehler::ESchreibFehler(std::string Grund)
     : ETardexFehler("Stream-Write-Fehler", {}, Art::Keins, std::move(Grund)) {}

@@ -52,10 +52,10 @@ public:
     explicit EKonvertierungsFehler(std::string Wert, std::string Ort = {});
 };
 
-// "Stream-Read-Fehler"
+// "Stream-Read-Fehler", with the system's reason where it gave one
 class ELeseFehler : public ETardexFehler {
 public:
-    ELeseFehler();
+    explicit ELeseFehler(std::string Grund = {});
 };
 
 // "Stream-Write-Fehler"
@@ -64,9 +64,9 @@ public:
     explicit ESchreibFehler(std::string Grund = {});
 };
 
-// The second line of a create or write error for the reason the platform
-// gave: the common cases in German, any other in the system's own words,
-// made one line; empty when the system gave none.
+// The second line of a read, create or write error for the reason the
+// platform gave: the common cases in German, any other in the system's own
+// words, made one line; empty when the system gave none.
 std::string Grundtext(const plattform::TFehlergrund& Grund);
 
 // Renders bytes for a message in UTF-8.  Control characters (and, for

@@ -91,6 +91,7 @@ public:
             Ende_ += Neu;
             Gelesen += Neu;
             Zerlege();
+            Fortschritt_.Puls();
         }
         // Bytes after the last CR make no row.
         ZeigeBis(N);

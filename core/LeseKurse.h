@@ -23,8 +23,9 @@ namespace tardex {
 // EKonvertierungsFehler and stops the pass where it stands.
 //
 // Progress: the read position (whole kilobytes) at the start and before
-// every hundredth byte, a repaint at the start, and the number of courses
-// in the list whenever a row's first field is closed.
+// every hundredth byte, a repaint at the start, the number of courses in
+// the list whenever a row's first field is closed, and a pulse for every
+// piece read.
 //
 // What the rows lose by these rules goes to Hinweise, unless it is null.
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,

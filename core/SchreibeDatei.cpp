@@ -41,6 +41,7 @@ void SchreibeDatei(TBuffer& Datei, const TKursListe& Kurse, const TKatalog& Lehr
     const std::size_t Anzahl = Kurse.size();
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt.ExpPosition(I);
+        Fortschritt.Puls();
         const std::string_view Block = Kurse.Text(Kurse[I].Zeilen);
         Datei.Schreibe(Block.data(), Block.size());
     }

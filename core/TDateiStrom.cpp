@@ -7,12 +7,12 @@
 
 namespace tardex {
 
-TDateiStrom::TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse)
+TDateiStrom::TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse, plattform::TWarten Warten)
     : Puffer_(Puffergroesse > 0 ? Puffergroesse : 1), Name_(Name), Modus_(M) {
     if (Modus_ == Modus::Lesen) {
-        if (!Eingabe_.Oeffne(Name_)) throw EOeffnenFehler(Name_);
+        if (!Eingabe_.Oeffne(Name_, std::move(Warten))) throw EOeffnenFehler(Name_);
     } else {
-        if (!Ausgabe_.Erstelle(Name_)) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
+        if (!Ausgabe_.Erstelle(Name_, std::move(Warten))) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
     }
 }
 
@@ -40,7 +40,7 @@ bool TDateiStrom::Nachfuellen() {
     PufferStart_ += static_cast<std::int64_t>(PufferFuellung_);
     PufferPos_ = PufferFuellung_ = 0;
     const std::int64_t Gelesen = Eingabe_.Lies(Puffer_.data(), Puffer_.size());
-    if (Gelesen < 0) throw ELeseFehler();
+    if (Gelesen < 0) throw ELeseFehler(Grundtext(Eingabe_.Grund()));
     PufferFuellung_ = static_cast<std::size_t>(Gelesen);
     return Gelesen > 0;
 }
@@ -55,7 +55,8 @@ std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
             PufferStart_ += static_cast<std::int64_t>(PufferFuellung_);
             PufferPos_ = PufferFuellung_ = 0;
             const std::int64_t Gelesen = Eingabe_.Lies(Ziel, N);
-            if (Gelesen <= 0) throw ELeseFehler();
+            if (Gelesen < 0) throw ELeseFehler(Grundtext(Eingabe_.Grund()));
+            if (Gelesen == 0) throw ELeseFehler();
             PufferStart_ += Gelesen;
             return static_cast<std::size_t>(Gelesen);
         }

@@ -23,9 +23,12 @@ public:
     static constexpr std::size_t StandardPuffer = 64 * 1024;
 
     // Raises EOeffnenFehler (reading) or EErstellenFehler (creating), with
-    // Name in the message.  The create and write errors carry the system's
-    // reason.
-    TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse = StandardPuffer);
+    // Name in the message.  The read, create and write errors carry the
+    // system's reason.  Warten is called at least once a second while a
+    // call of the system waits (plattform::TWarten); it must outlive the
+    // stream.
+    TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse = StandardPuffer,
+                plattform::TWarten Warten = {});
     ~TDateiStrom();
     TDateiStrom(const TDateiStrom&) = delete;
     TDateiStrom& operator=(const TDateiStrom&) = delete;
@@ -41,7 +44,8 @@ public:
     void AnfangSetzen();
 
     // Reads at least one and at most N bytes (N > 0), and returns how many;
-    // raises ELeseFehler at the end of the file.
+    // raises ELeseFehler at the end of the file, or with the system's
+    // reason when the read fails.
     std::size_t LiesHoechstens(void* Ziel, std::size_t N);
     // Writes N bytes; raises ESchreibFehler when the system refuses them.
     void Schreibe(const void* Quelle, std::size_t N);

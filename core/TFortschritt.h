@@ -4,14 +4,45 @@
 //
 // The passes call it exactly where the window would change: the read bar
 // before every hundredth byte, the course counts at the start of every row,
-// the conversion and export bars before every tenth course.
+// the conversion and export bars before every tenth course.  Besides, every
+// pass gives a sign of life by the clock, not by its progress (Puls).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace tardex {
+
+// When the run gives a sign of life: when Abstand has passed since the last
+// one.  The clock is read with every 64th pulse only: a pulse comes with
+// every piece of the export read, every course split, merged, converted or
+// written, far more often than a clock is worth reading.
+template <class TUhr>
+class TLebenszeichenTaktMit {
+public:
+    // A quarter of a second: the system takes a window for hung after five
+    // seconds without a look at its messages, and the run looks at least
+    // once a second, with room for the slowest pulse.
+    static constexpr std::chrono::milliseconds StandardAbstand{250};
+    typename TUhr::duration Abstand = StandardAbstand;
+
+    // Whether this pulse gives a sign of life.
+    bool Puls() {
+        if ((++Pulse_ & 63u) != 0) return false;
+        const auto Jetzt = TUhr::now();
+        if (Jetzt - Zuletzt_ < Abstand) return false;
+        Zuletzt_ = Jetzt;
+        return true;
+    }
+
+private:
+    unsigned Pulse_ = 0;
+    typename TUhr::time_point Zuletzt_{};
+};
+
+using TLebenszeichenTakt = TLebenszeichenTaktMit<std::chrono::steady_clock>;
 
 class TFortschritt {
 public:
@@ -36,6 +67,20 @@ public:
     virtual void ExpPosition(std::size_t Kurse) { (void)Kurse; }
     // Repaint the whole window at once.
     virtual void FensterZeichnen() {}
+
+    // The run is at work: called at least once a second in every phase of
+    // a run (by Puls), and while a call of the system waits for the disk,
+    // the network or before it tries again.  A window looks at its messages
+    // here, so that the system does not take it for hung; it handles no
+    // input.
+    virtual void Lebenszeichen() {}
+
+    // For every piece of work a pass does: gives a sign of life by the
+    // clock.
+    void Puls() {
+        if (Takt.Puls()) Lebenszeichen();
+    }
+    TLebenszeichenTakt Takt;
 };
 
 }  // namespace tardex

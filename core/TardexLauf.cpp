@@ -11,7 +11,7 @@ namespace tardex {
 
 void TTardexLauf::Importiere(const std::string& Pfad) {
     Fortschritt_->ImportDatei(plattform::DateiNameOhneOrdner(Pfad));
-    Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Lesen, Puffergroesse);
+    Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Lesen, Puffergroesse, Warten());
     Fortschritt_->ImportGroesse(Datei->Groesse() / 1024);
     Kurse = std::make_unique<TKursListe>();
     LehrerListe = std::make_unique<TKatalog>();
@@ -20,8 +20,8 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     Hinweise = SammleHinweise ? std::make_unique<THinweise>() : nullptr;
     LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
               Hinweise.get());
-    TeileKurse(*Kurse);
-    VerbindeKurse(*Kurse, Hinweise.get());
+    TeileKurse(*Kurse, Fortschritt_);
+    VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
     if (Hinweise != nullptr) Hinweise->Ordne();
 }
 
@@ -30,6 +30,7 @@ void TTardexLauf::Wandle() {
     Fortschritt_->KursMaximum(Anzahl);
     for (std::size_t I = 0; I < Anzahl; ++I) {
         if (I % 10 == 0) Fortschritt_->WandPosition(I);
+        Fortschritt_->Puls();
         ErzeugeZeilen((*Kurse)[I], Kurse->Texte);
     }
 }
@@ -39,9 +40,15 @@ void TTardexLauf::Speichere(const std::string& Pfad) {
     // The course export is closed first, so that it may be chosen as its own
     // import file.
     Datei.reset();
-    Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Erstellen, Puffergroesse);
+    Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Erstellen, Puffergroesse, Warten());
     SchreibeDatei(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
     Datei->Uebernehmen();
+}
+
+plattform::TWarten TTardexLauf::Warten() {
+    // The display of the moment: the run may be given another one while
+    // the stream is open.
+    return [this] { Fortschritt_->Lebenszeichen(); };
 }
 
 void TTardexLauf::Freigeben() {

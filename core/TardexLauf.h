@@ -21,6 +21,13 @@ namespace tardex {
 
 class TTardexLauf {
 public:
+    TTardexLauf() = default;
+    // The stream goes first: removing a temporary file may still give signs
+    // of life.
+    ~TTardexLauf() { GibDateiFrei(); }
+    TTardexLauf(const TTardexLauf&) = delete;
+    TTardexLauf& operator=(const TTardexLauf&) = delete;
+
     // Run state.  The stream and the lists are null until Importiere makes
     // them, and again after Freigeben.
     std::unique_ptr<TBuffer> Datei;
@@ -44,7 +51,8 @@ public:
 
     // Opens the course export at Pfad and reads it into courses and
     // catalogues; the courses are split and merged.  Without an error, the
-    // hints are then in order.
+    // hints are then in order.  Every pass and every wait of the system
+    // gives signs of life (TFortschritt::Lebenszeichen).
     void Importiere(const std::string& Pfad);
     // Builds every course's lines.
     void Wandle();
@@ -53,11 +61,19 @@ public:
     void Speichere(const std::string& Pfad);
     // Releases the stream, the courses and the catalogues.
     void Freigeben();
+    // Releases the stream alone: closes the course export or the import
+    // file and removes an unfinished import file's temporary file.  After a
+    // failure, so that no file stays held while the error is shown; the
+    // courses and catalogues stay.
+    void GibDateiFrei() { Datei.reset(); }
 
     // A whole run without dialogs: import, convert, save, release.
     void Konvertiere(const std::string& Eingabe, const std::string& Ausgabe);
 
 private:
+    // What the streams call while the system waits.
+    plattform::TWarten Warten();
+
     TFortschritt KeineAnzeige_;
     TFortschritt* Fortschritt_ = &KeineAnzeige_;
 };

@@ -39,7 +39,9 @@ private:
 
 }  // namespace
 
-void TeileKurse(TKursListe& Kurse) {
+void TeileKurse(TKursListe& Kurse, TFortschritt* Fortschritt) {
+    TFortschritt OhneAnzeige;
+    TFortschritt& Anzeige = Fortschritt != nullptr ? *Fortschritt : OhneAnzeige;
     const std::size_t Anzahl = Kurse.size();
     // Room for every course the pass adds, one per separator in Tage, so
     // that the list is never moved while a course of it is split.
@@ -54,6 +56,7 @@ void TeileKurse(TKursListe& Kurse) {
         TKurs& Kurs = Kurse[I];
         TAbnahme Tage(Kurse.Texte, Kurs.Tage), Stunden(Kurse.Texte, Kurs.Stunden), Raeume(Kurse.Texte, Kurs.Raeume);
         for (;;) {
+            Anzeige.Puls();
             const TText Tag = Tage.Erster();
             if (Tage.Erschoepft()) break;
             // Made in its place: the room is there, and Kurs stays where it is.

@@ -43,7 +43,9 @@ TText Verbunden(TKursListe& Kurse, const TKurs& Basis, const std::vector<const T
 
 }  // namespace
 
-void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
+void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise, TFortschritt* Fortschritt) {
+    TFortschritt OhneAnzeige;
+    TFortschritt& Anzeige = Fortschritt != nullptr ? *Fortschritt : OhneAnzeige;
     const std::size_t Anzahl = Kurse.size();
     if (Anzahl < 2) return;
     if (Anzahl >= Keiner) throw std::length_error("too many courses");
@@ -62,6 +64,7 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
     // then holds only the bases and grows with them.
     std::uint32_t VorigeBasis = Keiner;
     for (std::uint32_t I = 0; I < Anzahl; ++I) {
+        Anzeige.Puls();
         const TKurs& Kurs = Kurse[I];
         if (Kurs.Gruppe.Leer()) {
             VorigeBasis = Keiner;
@@ -94,6 +97,7 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
     // left them.
     std::vector<const TKurs*> Glieder;
     for (std::size_t B = 0; B < Anzahl; ++B) {
+        Anzeige.Puls();
         if (Kopf[B] == Keiner) continue;
         Glieder.clear();
         for (std::uint32_t I = Kopf[B]; I != Keiner; I = Naechster[I]) Glieder.push_back(&Kurse[I]);
@@ -113,6 +117,7 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise) {
     // The courses that joined a base leave the list; the rest keep their order.
     std::size_t Bleibt = 0;
     for (std::size_t I = 0; I < Anzahl; ++I) {
+        Anzeige.Puls();
         if (Geht[I]) continue;
         if (Bleibt != I) Kurse[Bleibt] = Kurse[I];
         ++Bleibt;

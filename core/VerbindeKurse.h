@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Hinweise.h"
+#include "core/TFortschritt.h"
 #include "core/TKurs.h"
 
 namespace tardex {
@@ -11,7 +12,8 @@ namespace tardex {
 // Tage and Stunden list its own values and then those of the others, from
 // the end of the list towards it, joined by the value separator; its Klasse
 // stays its own.  The others leave the list.  A course whose classes are
-// lost so goes to Hinweise, unless it is null.
-void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise = nullptr);
+// lost so goes to Hinweise, unless it is null.  Fortschritt, unless null,
+// gets a pulse for every course in each of the pass's three rounds.
+void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise = nullptr, TFortschritt* Fortschritt = nullptr);
 
 }  // namespace tardex

@@ -1,5 +1,6 @@
 // What the converter needs of the operating system, and nothing more: files
-// to read, the import file saved in one step, large blocks of memory, and
+// to read, the import file saved in one step, its temporary file removed
+// when the program is ended from outside, large blocks of memory, and
 // whether standard error is a terminal.
 //
 // Exactly one implementation is built: PlattformPosix.cpp or
@@ -11,35 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tardex::plattform {
 
-// An existing file, open for reading.
-class TLeseDatei {
-public:
-    TLeseDatei() = default;
-    ~TLeseDatei();
-    TLeseDatei(const TLeseDatei&) = delete;
-    TLeseDatei& operator=(const TLeseDatei&) = delete;
-
-    // Opens a regular file; false when it does not exist, is no regular
-    // file or cannot be read.
-    bool Oeffne(const std::string& Pfad);
-    // Its length in bytes, or -1.
-    std::int64_t Groesse() const;
-    // At most N bytes into Ziel: how many were read, 0 at the end of the
-    // file, -1 on an error.
-    std::int64_t Lies(void* Ziel, std::size_t N);
-    // The next read starts at the first byte again; false on an error.
-    bool ZumAnfang();
-
-private:
-    std::intptr_t Griff_ = -1;
-};
-
-// Why the import file could not be created or written, in the terms of the
+// Why a file could not be read, created or written, in the terms of the
 // messages: the common cases by name, any other by the system's own text.
 struct TFehlergrund {
     enum class TArt {
@@ -51,6 +30,7 @@ struct TFehlergrund {
         DateiSchreibgeschuetzt,         // the file's read-only attribute (Windows)
         DatentraegerSchreibgeschuetzt,
         NichtErreichbar,                // the drive, the device or the network connection is gone
+        OrdnerFehlt,                    // the path leads through a folder that is not there
         Ordner,                         // the name is a folder's
         Anderer,                        // Text says what
     };
@@ -59,10 +39,50 @@ struct TFehlergrund {
     std::string Text;  // the system's own text for Nummer, UTF-8, in the user's language
 };
 
+// What a file call does while it waits for the disk or the network, or
+// before it tries again: it calls its Warten at least once a second.  A
+// window looks at its messages there, so that the system does not take it
+// for hung.  Only Windows waits so; on POSIX a call blocks in the system,
+// and Warten is not called.
+using TWarten = std::function<void()>;
+
+// An existing file, open for reading.
+class TLeseDatei {
+public:
+    TLeseDatei() = default;
+    ~TLeseDatei();
+    TLeseDatei(const TLeseDatei&) = delete;
+    TLeseDatei& operator=(const TLeseDatei&) = delete;
+
+    // Opens a regular file; false when it does not exist, is no regular
+    // file or cannot be read.  Warten must outlive the object.
+    bool Oeffne(const std::string& Pfad, TWarten Warten = {});
+    // Its length in bytes, or -1.
+    std::int64_t Groesse() const;
+    // At most N bytes into Ziel: how many were read, 0 at the end of the
+    // file, -1 on an error.
+    std::int64_t Lies(void* Ziel, std::size_t N);
+    // The next read starts at the first byte again; false on an error.
+    bool ZumAnfang();
+
+    // Why the last read that returned -1 failed.
+    const TFehlergrund& Grund() const { return Grund_; }
+
+private:
+    std::int64_t Scheitere(long Nummer);  // notes the system's reason; -1
+
+    std::intptr_t Griff_ = -1;
+    std::int64_t Stelle_ = 0;  // where the next read starts (Windows reads at an offset)
+    TWarten Warten_;
+    TFehlergrund Grund_;
+};
+
+
 // The import file while it is written.  It is written as a new temporary
 // file beside the chosen name and replaces that name only in Ersetze, in
 // one step: until then a file of that name keeps its content, and a
-// TNeueDatei destroyed before that removes its temporary file.
+// TNeueDatei destroyed before that, or a program ended from outside (see
+// RaeumeBeimBeendenAuf), removes its temporary file.
 class TNeueDatei {
 public:
     TNeueDatei() = default;
@@ -74,13 +94,13 @@ public:
     // or Ziel cannot be replaced (a folder, a file without write access, on
     // Windows a file that another program holds open).
     // A symbolic link is followed: the file it names is replaced, or
-    // created if it does not exist yet.
-    bool Erstelle(const std::string& Ziel);
+    // created if it does not exist yet.  Warten must outlive the object.
+    bool Erstelle(const std::string& Ziel, TWarten Warten = {});
     // Writes all N bytes; false when the system takes fewer.
     bool Schreibe(const void* Quelle, std::size_t N);
     // Puts everything written on the disk and closes the file; on Windows
-    // the file takes the attributes of the file it is to replace.  False on
-    // any failure.
+    // the file takes the attributes of the file it is to replace, hidden
+    // among them, and is marked for backup (archive).  False on any failure.
     bool Sichere();
     // After Sichere: moves the file over the chosen name in one step.
     // False when the name refuses it, the chosen name then as it was.
@@ -101,8 +121,26 @@ private:
     std::string Ziel_;              // the file that Ersetze replaces
     std::string Temporaer_;         // the temporary file, until it is moved
     bool Direkt_ = false;           // a device or pipe, written as it is
+    std::int64_t Geschrieben_ = 0;  // bytes written so far
+    std::int64_t Angestossen_ = 0;  // on Windows: flushed to the disk up to here
+    int Eintrag_ = -1;              // its place among the files to remove when the program is ended
+    TWarten Warten_;
     TFehlergrund Grund_;
 };
+
+// Makes a program that is ended from outside remove the temporary file of
+// every TNeueDatei still being written, and then end as it would have: on
+// POSIX on SIGINT, SIGTERM and SIGHUP (async-signal-safe), on Windows on
+// Ctrl+C, Ctrl+Break and the closing of its console window, the log-off
+// and the shutdown as far as they reach a console program.  Called once,
+// at the program's start.
+void RaeumeBeimBeendenAuf();
+
+// Removes the temporary file of every TNeueDatei still being written, at
+// once; after it, nothing may be written any more and the program must end.
+// For a window whose session ends.  On POSIX async-signal-safe; on Windows
+// callable from any thread.
+void EntferneTemporaereDateien() noexcept;
 
 // Large blocks of memory: the course list and the store of texts, some
 // hundred megabytes for a large export.  They come straight from the system,

@@ -1,8 +1,10 @@
 // The system interface on Linux and other POSIX systems.
 #include "platform/Plattform.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <random>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +75,8 @@ TFehlergrund::TArt ArtVon(int Nummer) {
         case ETXTBSY: return A::Belegt;
         case EROFS: return A::DatentraegerSchreibgeschuetzt;
         case EISDIR: return A::Ordner;
+        case ENOENT:   // only a folder on the way can be missing: the file is created
+        case ENOTDIR: return A::OrdnerFehlt;
         case ENODEV:
         case ENXIO:
 #ifdef ENOMEDIUM
@@ -89,13 +94,98 @@ TFehlergrund::TArt ArtVon(int Nummer) {
     }
 }
 
+// The temporary files being written, for a program ended by a signal: the
+// handler removes those whose place is taken.  A place is changed only
+// while the signals that end the program are blocked, so the handler never
+// sees one half made.
+constexpr int Plaetze = 4;
+struct TPlatz {
+    volatile std::sig_atomic_t Belegt = 0;
+    char Pfad[PATH_MAX] = {};
+};
+TPlatz Temporaere[Plaetze];
+constexpr int BeendendeSignale[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Blocks the signals that end the program for as long as it lives.
+class TSignalSperre {
+public:
+    TSignalSperre() {
+        sigset_t Sperre;
+        ::sigemptyset(&Sperre);
+        for (const int Signal : BeendendeSignale) ::sigaddset(&Sperre, Signal);
+        ::sigprocmask(SIG_BLOCK, &Sperre, &Vorher_);
+    }
+    ~TSignalSperre() { ::sigprocmask(SIG_SETMASK, &Vorher_, nullptr); }
+    TSignalSperre(const TSignalSperre&) = delete;
+    TSignalSperre& operator=(const TSignalSperre&) = delete;
+
+private:
+    sigset_t Vorher_;
+};
+
+// Takes a free place for Pfad; -1 when there is none (the file is then not
+// removed by a signal, only as usual).
+int Merke(const std::string& Pfad) {
+    if (Pfad.size() >= PATH_MAX) return -1;
+    for (int I = 0; I < Plaetze; ++I) {
+        if (Temporaere[I].Belegt) continue;
+        std::memcpy(Temporaere[I].Pfad, Pfad.c_str(), Pfad.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        Temporaere[I].Belegt = 1;
+        return I;
+    }
+    return -1;
+}
+
+void Vergiss(int& Eintrag) {
+    if (Eintrag >= 0) Temporaere[Eintrag].Belegt = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    Eintrag = -1;
+}
+
+void BeimBeenden(int Signal) {
+    EntferneTemporaereDateien();
+    // Ended as the signal ends a program without a handler, so that the
+    // shell sees it; the signal is blocked until the handler returns.
+    ::signal(Signal, SIG_DFL);
+    ::raise(Signal);
+}
+
 }  // namespace
+
+void EntferneTemporaereDateien() noexcept {
+    for (TPlatz& Platz : Temporaere) {
+        if (!Platz.Belegt) continue;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        ::unlink(Platz.Pfad);
+        Platz.Belegt = 0;
+    }
+}
+
+void RaeumeBeimBeendenAuf() {
+    for (const int Signal : BeendendeSignale) {
+        struct sigaction Bisher {};
+        // A signal that the program was started to ignore (nohup, a
+        // background job) stays ignored.
+        if (::sigaction(Signal, nullptr, &Bisher) != 0 || Bisher.sa_handler == SIG_IGN) continue;
+        struct sigaction Neu {};
+        Neu.sa_handler = BeimBeenden;
+        ::sigemptyset(&Neu.sa_mask);
+        for (const int Andere : BeendendeSignale) ::sigaddset(&Neu.sa_mask, Andere);
+        ::sigaction(Signal, &Neu, nullptr);
+    }
+}
 
 TLeseDatei::~TLeseDatei() {
     if (Griff_ >= 0) ::close(Fd(Griff_));
 }
 
-bool TLeseDatei::Oeffne(const std::string& Pfad) {
+std::int64_t TLeseDatei::Scheitere(long Nummer) {
+    Grund_ = TFehlergrund{ArtVon(static_cast<int>(Nummer)), Nummer, Systemtext(static_cast<int>(Nummer))};
+    return -1;
+}
+
+bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten) {
     // Non-blocking, so that a named pipe picked by mistake cannot hang the open.
     const int Neu = ::open(Pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat Info {};
@@ -118,7 +208,7 @@ std::int64_t TLeseDatei::Lies(void* Ziel, std::size_t N) {
     for (;;) {
         const ssize_t Gelesen = ::read(Fd(Griff_), Ziel, N);
         if (Gelesen < 0 && errno == EINTR) continue;
-        return Gelesen;
+        return Gelesen < 0 ? Scheitere(errno) : Gelesen;
     }
 }
 
@@ -126,7 +216,11 @@ bool TLeseDatei::ZumAnfang() { return ::lseek(Fd(Griff_), 0, SEEK_SET) == 0; }
 
 TNeueDatei::~TNeueDatei() {
     if (Griff_ >= 0) ::close(Fd(Griff_));
-    if (!Temporaer_.empty()) ::unlink(Temporaer_.c_str());
+    if (!Temporaer_.empty()) {
+        const TSignalSperre Sperre;
+        ::unlink(Temporaer_.c_str());
+        Vergiss(Eintrag_);
+    }
 }
 
 bool TNeueDatei::Scheitere(long Nummer) {
@@ -134,7 +228,7 @@ bool TNeueDatei::Scheitere(long Nummer) {
     return false;
 }
 
-bool TNeueDatei::Erstelle(const std::string& Ziel) {
+bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten) {
     Ziel_ = FolgeLinks(Ziel);
     struct stat Info {};
     const bool Vorhanden = ::stat(Ziel_.c_str(), &Info) == 0;
@@ -151,11 +245,14 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
     const std::string Verzeichnis = Ordner(Ziel_);
     for (int Versuch = 0; Versuch < 100; ++Versuch) {
         const std::string Name = Verzeichnis + "/" + ZufallsName();
+        // Made and noted in one step, as far as a signal can tell.
+        const TSignalSperre Sperre;
         // Mode 0666 under the umask, as a newly created file would get.
         const int Neu = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (Neu >= 0) {
             Griff_ = Neu;
             Temporaer_ = Name;
+            Eintrag_ = Merke(Name);
             // An existing file keeps its mode.
             if (Vorhanden) (void)::fchmod(Neu, Info.st_mode & 07777);
             return true;
@@ -190,7 +287,11 @@ bool TNeueDatei::Sichere() {
 
 bool TNeueDatei::Ersetze() {
     if (Direkt_) return true;
-    if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return Scheitere(errno);
+    {
+        const TSignalSperre Sperre;
+        if (::rename(Temporaer_.c_str(), Ziel_.c_str()) != 0) return Scheitere(errno);
+        Vergiss(Eintrag_);
+    }
     Temporaer_.clear();
     // The rename itself reaches the disk with the folder.
     const int Ordnerfd = ::open(Ordner(Ziel_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

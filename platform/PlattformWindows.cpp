@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,21 +128,54 @@ std::wstring EndgueltigerPfad(HANDLE Datei) {
 // What ReadFile and WriteFile take in one call.
 constexpr std::size_t GroessterAufruf = 1u << 30;
 
+// How long a wait for the disk or the network goes on before Warten is
+// called again.
+constexpr DWORD Wartezeit = 250;
+
 // A virus scanner, the search indexer or a cloud-sync client opens a file
-// that was just written, for some milliseconds.  A call that such a hold
-// refuses (a sharing violation, or access denied to a file in use) is tried
-// again after short waits, about a second in all; then it fails as it did.
-// The last error stays that of the last try.
+// that was just written, for a moment, and a scan of a large file can take
+// a second or more.  A call that such a hold refuses (a sharing or lock
+// violation, or access denied to a file in use) is tried again after short
+// waits, about three seconds in all, Warten called after each; then it
+// fails as it did.  The last error stays that of the last try.
 template <class TAufruf>
-bool MitGeduld(TAufruf Aufruf) {
-    static constexpr DWORD Pausen[] = {0, 1, 10, 20, 40, 80, 160, 320, 400};
+bool MitGeduld(TAufruf Aufruf, const TWarten& Warten) {
+    static constexpr DWORD Pausen[] = {0, 1, 10, 20, 40, 80, 160, 320, 400, 400, 400, 400, 400, 400};
     for (const DWORD Pause : Pausen) {
         if (Aufruf()) return true;
         const DWORD Fehler = ::GetLastError();
-        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_ACCESS_DENIED) return false;
+        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_LOCK_VIOLATION && Fehler != ERROR_ACCESS_DENIED) {
+            return false;
+        }
         ::Sleep(Pause);
+        if (Warten) Warten();
     }
     return Aufruf();
+}
+
+// One read or write of a file opened for overlapped access, at Stelle:
+// Beginne starts it with the OVERLAPPED it is given.  While the system
+// works on it, Warten is called every quarter of a second.  How many bytes
+// it moved; false with the system's error (GetLastError) when it failed.
+template <class TBeginn>
+bool Uebertrage(HANDLE Datei, std::int64_t Stelle, TBeginn Beginne, DWORD& Bewegt, const TWarten& Warten) {
+    OVERLAPPED Auftrag{};
+    Auftrag.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(Stelle));
+    Auftrag.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(Stelle) >> 32);
+    Auftrag.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (Auftrag.hEvent == nullptr) return false;
+    bool Gelungen = Beginne(Auftrag) != 0;
+    if (!Gelungen && ::GetLastError() == ERROR_IO_PENDING) {
+        while (::WaitForSingleObject(Auftrag.hEvent, Wartezeit) == WAIT_TIMEOUT) {
+            if (Warten) Warten();
+        }
+        Gelungen = true;
+    }
+    if (Gelungen) Gelungen = ::GetOverlappedResult(Datei, &Auftrag, &Bewegt, FALSE) != 0;
+    const DWORD Fehler = ::GetLastError();
+    ::CloseHandle(Auftrag.hEvent);
+    ::SetLastError(Fehler);
+    return Gelungen;
 }
 
 // The system's text for an error number, in the user's language.
@@ -155,8 +189,33 @@ std::string Systemtext(DWORD Nummer) {
     return Text;
 }
 
-// Not in every SDK's headers: a quota on a share or a synced folder.
-constexpr DWORD KontingentErschoepft = 1295;  // ERROR_DISK_QUOTA_EXCEEDED
+// Not in every SDK's headers: a quota on a share or a synced folder, a
+// file of a cloud folder (OneDrive) kept online only, read without a
+// network, and a device that is not there.
+constexpr DWORD KontingentErschoepft = 1295;     // ERROR_DISK_QUOTA_EXCEEDED
+constexpr DWORD KeinNetzFuerCloudDatei = 388;    // ERROR_CLOUD_FILE_NETWORK_UNAVAILABLE
+constexpr DWORD KeinSolchesGeraet = 433;         // ERROR_NO_SUCH_DEVICE
+
+TFehlergrund::TArt ArtVon(DWORD Nummer);
+
+// Why the file at Pfad refused to be replaced with access denied: its
+// read-only attribute, another program that holds it open (it cannot be
+// opened sharing nothing), or else access denied indeed.
+TFehlergrund::TArt WarumVerweigert(const std::wstring& Pfad) {
+    using A = TFehlergrund::TArt;
+    const DWORD Attribute = ::GetFileAttributesW(Pfad.c_str());
+    if (Attribute != INVALID_FILE_ATTRIBUTES && (Attribute & FILE_ATTRIBUTE_READONLY) != 0) {
+        return A::DateiSchreibgeschuetzt;
+    }
+    const HANDLE Probe = ::CreateFileW(Pfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(Probe);
+        return A::KeinZugriff;
+    }
+    const DWORD Fehler = ::GetLastError();
+    return Fehler == ERROR_SHARING_VIOLATION || Fehler == ERROR_LOCK_VIOLATION ? A::Belegt : A::KeinZugriff;
+}
 
 TFehlergrund::TArt ArtVon(DWORD Nummer) {
     using A = TFehlergrund::TArt;
@@ -170,7 +229,15 @@ TFehlergrund::TArt ArtVon(DWORD Nummer) {
         case ERROR_LOCK_VIOLATION:
         case ERROR_USER_MAPPED_FILE: return A::Belegt;
         case ERROR_WRITE_PROTECT: return A::DatentraegerSchreibgeschuetzt;
+        case ERROR_PATH_NOT_FOUND: return A::OrdnerFehlt;
         case ERROR_NOT_READY:
+        case ERROR_GEN_FAILURE:       // a stick pulled while it was written
+        case ERROR_SEM_TIMEOUT:       // a network share that stopped answering
+        case KeinSolchesGeraet:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_NO_NETWORK:
+        case ERROR_BAD_NET_RESP:
+        case KeinNetzFuerCloudDatei:
         case ERROR_BAD_NETPATH:
         case ERROR_DEV_NOT_EXIST:
         case ERROR_NETNAME_DELETED:
@@ -187,20 +254,123 @@ TFehlergrund::TArt ArtVon(DWORD Nummer) {
     }
 }
 
+// The temporary files being written, for a program that is ended from
+// outside: the handle of each while it is open (removed through it, which
+// works while this program holds it without sharing), its path after.  The
+// console's control handler runs on a thread of its own: every change is
+// made under the lock, and a handle is closed only under it.
+struct TTemporaere {
+    SRWLOCK Sperre = SRWLOCK_INIT;
+    struct TEintrag {
+        bool Belegt = false;
+        HANDLE Griff = nullptr;
+        std::wstring Pfad;
+    };
+    TEintrag Eintraege[4];
+};
+TTemporaere Temporaere;
+
+class TGesperrt {
+public:
+    TGesperrt() { ::AcquireSRWLockExclusive(&Temporaere.Sperre); }
+    ~TGesperrt() { ::ReleaseSRWLockExclusive(&Temporaere.Sperre); }
+    TGesperrt(const TGesperrt&) = delete;
+    TGesperrt& operator=(const TGesperrt&) = delete;
+};
+
+// Creates the temporary file Pfad and takes a place for it, in one step
+// as far as the control handler can tell; Eintrag is -1 when there is no
+// place (the file is then removed only as usual).
+HANDLE ErstelleGemerkt(const std::wstring& Pfad, int& Eintrag) {
+    const TGesperrt Gesperrt;
+    // No other program may open it while it is written; it may be deleted
+    // through its handle (EntferneTemporaereDateien).  Hidden until it takes
+    // its place, and written overlapped, so that a write the disk or the
+    // network holds up can be waited for in pieces.
+    const HANDLE Neu = ::CreateFileW(Pfad.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OVERLAPPED, nullptr);
+    Eintrag = -1;
+    if (Neu == INVALID_HANDLE_VALUE) return Neu;
+    for (int I = 0; I < int(std::size(Temporaere.Eintraege)); ++I) {
+        auto& E = Temporaere.Eintraege[I];
+        if (E.Belegt) continue;
+        E.Belegt = true;
+        E.Griff = Neu;
+        E.Pfad = Pfad;
+        Eintrag = I;
+        break;
+    }
+    return Neu;
+}
+
+// Closes the file's handle; its place keeps its path.
+BOOL Schliesse(HANDLE Griff, int Eintrag) {
+    const TGesperrt Gesperrt;
+    if (Eintrag >= 0 && Temporaere.Eintraege[Eintrag].Griff == Griff) Temporaere.Eintraege[Eintrag].Griff = nullptr;
+    return ::CloseHandle(Griff);
+}
+
+void Vergiss(int& Eintrag) {
+    if (Eintrag < 0) return;
+    const TGesperrt Gesperrt;
+    auto& E = Temporaere.Eintraege[Eintrag];
+    E.Belegt = false;
+    E.Griff = nullptr;
+    E.Pfad.clear();
+    Eintrag = -1;
+}
+
+BOOL WINAPI BeimBeenden(DWORD) {
+    EntferneTemporaereDateien();
+    // Nothing of the run goes on to move or close the file: the lock stays
+    // taken until the system's handler, after this one, ends the program.
+    ::AcquireSRWLockExclusive(&Temporaere.Sperre);
+    return FALSE;
+}
+
 }  // namespace
+
+void EntferneTemporaereDateien() noexcept {
+    const TGesperrt Gesperrt;
+    for (auto& E : Temporaere.Eintraege) {
+        if (!E.Belegt) continue;
+        if (E.Griff != nullptr) {
+            // Gone when its last handle closes, at the latest when the
+            // program ends.
+            FILE_DISPOSITION_INFO Weg{};
+            Weg.DeleteFile = TRUE;
+            ::SetFileInformationByHandle(E.Griff, FileDispositionInfo, &Weg, sizeof Weg);
+        } else {
+            ::DeleteFileW(E.Pfad.c_str());
+        }
+        E.Belegt = false;
+        E.Griff = nullptr;
+    }
+}
+
+void RaeumeBeimBeendenAuf() { ::SetConsoleCtrlHandler(BeimBeenden, TRUE); }
 
 TLeseDatei::~TLeseDatei() {
     if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
 }
 
-bool TLeseDatei::Oeffne(const std::string& Pfad) {
+std::int64_t TLeseDatei::Scheitere(long Nummer) {
+    const auto Code = static_cast<DWORD>(Nummer);
+    Grund_ = TFehlergrund{ArtVon(Code), Nummer, Systemtext(Code)};
+    return -1;
+}
+
+bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten Warten) {
+    Warten_ = std::move(Warten);
     std::wstring System;
     if (!Systempfad(Pfad, System)) return false;
     // Shared for reading, writing and deleting: a course export that is
     // still open in another program (the program that wrote it, an editor)
-    // can be read.
+    // can be read.  Read overlapped, so that a read the network or a cloud
+    // folder holds up can be waited for in pieces.
     const HANDLE Neu = ::CreateFileW(System.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+                                     nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OVERLAPPED, nullptr);
     if (Neu == INVALID_HANDLE_VALUE) return false;
     // A folder cannot be opened this way; a device or a pipe is no export.
     BY_HANDLE_FILE_INFORMATION Info{};
@@ -220,23 +390,31 @@ std::int64_t TLeseDatei::Groesse() const {
 }
 
 std::int64_t TLeseDatei::Lies(void* Ziel, std::size_t N) {
+    const HANDLE Datei = Griff(Griff_);
     DWORD Gelesen = 0;
     const auto Anzahl = static_cast<DWORD>(std::min(N, GroessterAufruf));
-    if (!::ReadFile(Griff(Griff_), Ziel, Anzahl, &Gelesen, nullptr)) return -1;
+    const auto Beginne = [&](OVERLAPPED& Auftrag) { return ::ReadFile(Datei, Ziel, Anzahl, nullptr, &Auftrag); };
+    if (!Uebertrage(Datei, Stelle_, Beginne, Gelesen, Warten_)) {
+        const DWORD Fehler = ::GetLastError();
+        if (Fehler == ERROR_HANDLE_EOF) return 0;
+        return Scheitere(Fehler);
+    }
+    Stelle_ += Gelesen;
     return Gelesen;
 }
 
 bool TLeseDatei::ZumAnfang() {
-    LARGE_INTEGER Null{};
-    return ::SetFilePointerEx(Griff(Griff_), Null, nullptr, FILE_BEGIN) != 0;
+    Stelle_ = 0;
+    return true;
 }
 
 TNeueDatei::~TNeueDatei() {
-    if (Griff_ != KeinGriff) ::CloseHandle(Griff(Griff_));
+    if (Griff_ != KeinGriff) Schliesse(Griff(Griff_), Eintrag_);
     std::wstring Temporaer;
     if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) {
-        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; });
+        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; }, Warten_);
     }
+    Vergiss(Eintrag_);
 }
 
 bool TNeueDatei::Scheitere(long Nummer) {
@@ -245,7 +423,8 @@ bool TNeueDatei::Scheitere(long Nummer) {
     return false;
 }
 
-bool TNeueDatei::Erstelle(const std::string& Ziel) {
+bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
+    Warten_ = std::move(Warten);
     std::wstring System;
     if (!Systempfad(Ziel, System)) return Scheitere(TFehlergrund::TArt::Keiner);
     if (IstGeraet(System)) {
@@ -269,11 +448,13 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
         // it, so the check opens it sharing nothing, which fails while anyone
         // else has it open.  Opening it changes nothing in it.
         HANDLE Probe = INVALID_HANDLE_VALUE;
-        const bool Offen = MitGeduld([&] {
-            Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-            return Probe != INVALID_HANDLE_VALUE;
-        });
+        const bool Offen = MitGeduld(
+            [&] {
+                Probe = ::CreateFileW(System.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+                return Probe != INVALID_HANDLE_VALUE;
+            },
+            Warten_);
         if (!Offen) return Scheitere(::GetLastError());
         if (::GetFileType(Probe) != FILE_TYPE_DISK) {
             Direkt_ = true;
@@ -288,9 +469,8 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
     const std::wstring Ordner = OrdnerVon(System);
     for (int Versuch = 0; Versuch < 100; ++Versuch) {
         const std::wstring Name = Ordner + L"\\" + ZufallsName();
-        // Created anew, never an existing file; no other program may open it
-        // while it is written.
-        const HANDLE Neu = ::CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // Created anew, never an existing file.
+        const HANDLE Neu = ErstelleGemerkt(Name, Eintrag_);
         if (Neu != INVALID_HANDLE_VALUE) {
             Griff_ = Wert(Neu);
             Ziel_ = Schmal(System);
@@ -304,14 +484,29 @@ bool TNeueDatei::Erstelle(const std::string& Ziel) {
 }
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
+    const HANDLE Datei = Griff(Griff_);
     const auto* Daten = static_cast<const unsigned char*>(Quelle);
     while (N > 0) {
         DWORD Geschrieben = 0;
         const auto Anzahl = static_cast<DWORD>(std::min(N, GroessterAufruf));
-        if (!::WriteFile(Griff(Griff_), Daten, Anzahl, &Geschrieben, nullptr)) return Scheitere(::GetLastError());
+        if (Direkt_) {
+            if (!::WriteFile(Datei, Daten, Anzahl, &Geschrieben, nullptr)) return Scheitere(::GetLastError());
+        } else {
+            const auto Beginne = [&](OVERLAPPED& Auftrag) { return ::WriteFile(Datei, Daten, Anzahl, nullptr, &Auftrag); };
+            if (!Uebertrage(Datei, Geschrieben_, Beginne, Geschrieben, Warten_)) return Scheitere(::GetLastError());
+        }
         if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= Geschrieben;
+    }
+    // The file is put on the disk before it is moved, and the system's
+    // flush cannot be waited for in pieces: it is flushed every few
+    // megabytes, so that the last flush, and each before it, has little to
+    // do and the run looks at its messages between them.
+    constexpr std::int64_t Schritt = 4 * 1024 * 1024;
+    if (!Direkt_ && Geschrieben_ - Angestossen_ >= Schritt) {
+        if (!::FlushFileBuffers(Datei)) return Scheitere(::GetLastError());
+        Angestossen_ = Geschrieben_;
     }
     return true;
 }
@@ -321,22 +516,22 @@ bool TNeueDatei::Sichere() {
     Griff_ = KeinGriff;
     if (Direkt_) return ::CloseHandle(Datei) != 0 || Scheitere(::GetLastError());
     const DWORD Gesichert = ::FlushFileBuffers(Datei) ? ERROR_SUCCESS : ::GetLastError();
-    if (!::CloseHandle(Datei)) return Scheitere(Gesichert != ERROR_SUCCESS ? Gesichert : ::GetLastError());
+    if (!Schliesse(Datei, Eintrag_)) return Scheitere(Gesichert != ERROR_SUCCESS ? Gesichert : ::GetLastError());
     if (Gesichert != ERROR_SUCCESS) return Scheitere(Gesichert);
     std::wstring Ziel, Temporaer;
     if (!Breit(Ziel_, Ziel) || !Breit(Temporaer_, Temporaer)) return Scheitere(TFehlergrund::TArt::Keiner);
     // The new file takes the attributes of the file it replaces (hidden,
-    // archive, not indexed and so on), as the file itself would keep them if
-    // it were written in place.  Its permissions, owner and alternate
-    // streams stay those of a new file in the folder.
+    // system, not indexed), as the file itself would keep them if it were
+    // written in place; a new file has none of them, so it is no longer
+    // hidden.  Either way it is marked as changed since the last backup
+    // (archive), which a backup program looks for.  Its permissions, owner
+    // and alternate streams stay those of a new file in the folder.
     const DWORD Alt = ::GetFileAttributesW(Ziel.c_str());
+    DWORD Neu = FILE_ATTRIBUTE_ARCHIVE;
     if (Alt != INVALID_FILE_ATTRIBUTES) {
-        const DWORD Uebernommen = Alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                         FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-        if (!::SetFileAttributesW(Temporaer.c_str(), Uebernommen != 0 ? Uebernommen : FILE_ATTRIBUTE_NORMAL)) {
-            return Scheitere(::GetLastError());
-        }
+        Neu |= Alt & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     }
+    if (!::SetFileAttributesW(Temporaer.c_str(), Neu)) return Scheitere(::GetLastError());
     return true;
 }
 
@@ -348,10 +543,21 @@ bool TNeueDatei::Ersetze() {
     // new one, never a part.  ReplaceFileW would keep more of the old file,
     // but when it fails half-way without a backup name, the old file may be
     // gone; a rename either happens or does not.
-    const bool Bewegt = MitGeduld([&] {
-        return ::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    });
-    if (!Bewegt) return Scheitere(::GetLastError());
+    const bool Bewegt = MitGeduld(
+        [&] {
+            return ::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+                   0;
+        },
+        Warten_);
+    if (!Bewegt) {
+        const DWORD Fehler = ::GetLastError();
+        Scheitere(Fehler);
+        // Windows says "access denied" when the old file is open in another
+        // program, as when it is read-only: the file itself tells which.
+        if (Fehler == ERROR_ACCESS_DENIED) Grund_.Art = WarumVerweigert(Ziel);
+        return false;
+    }
+    Vergiss(Eintrag_);
     Temporaer_.clear();
     return true;
 }

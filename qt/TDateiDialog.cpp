@@ -5,7 +5,7 @@
 namespace tardex {
 
 TDateiDialog::TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus,
-                           const QString& Filter, const QString& Endung)
+                           const QStringList& Filter, const QString& Endung)
     : QObject(Eltern), Modus_(Modus), Filter_(Filter), Endung_(Endung) {
     setObjectName(Name);
 }
@@ -28,7 +28,10 @@ QFileDialog& TDateiDialog::Fenster() {
         Fenster_->setObjectName(objectName());
         Fenster_->setAcceptMode(Modus_);
         Fenster_->setFileMode(QFileDialog::AnyFile);
-        Fenster_->setNameFilter(Filter_);
+        // The list shows each filter's description alone, as Windows does;
+        // the patterns in the last brackets choose the files.
+        Fenster_->setOption(QFileDialog::HideNameFilterDetails);
+        Fenster_->setNameFilters(Filter_);
         Fenster_->setDefaultSuffix(Endung_);
         Fenster_->setDirectory(QDir::currentPath());
         if (!Vorschlag_.isEmpty()) Fenster_->selectFile(Vorschlag_);

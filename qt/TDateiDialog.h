@@ -19,9 +19,10 @@ class TDateiDialog : public QObject {
 
 public:
     // Eltern: the window the dialog is shown over; it owns this holder.
-    // Filter: the one name filter; Endung: the suffix added to a name typed
-    // without one.  The dialog starts in the current folder.
-    TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus, const QString& Filter,
+    // Filter: the name filters, each a description that the dialog shows as
+    // it is, then its patterns in brackets; Endung: the suffix added to a
+    // name typed without one.  The dialog starts in the current folder.
+    TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus, const QStringList& Filter,
                  const QString& Endung);
 
     // The file name the dialog offers at start.
@@ -34,7 +35,8 @@ public:
 
 private:
     QFileDialog::AcceptMode Modus_;
-    QString Filter_, Endung_, Vorschlag_;
+    QStringList Filter_;
+    QString Endung_, Vorschlag_;
     QFileDialog* Fenster_ = nullptr;  // a child of the window
 };
 

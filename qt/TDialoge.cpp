@@ -1,6 +1,7 @@
 #include "qt/TDialoge.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "core/fenster/Layout.h"
@@ -13,7 +14,17 @@ std::optional<QString> TDialoge::Datei(TDateiDialog& Dateidialog) {
     if (Dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList Dateien = Dialog.selectedFiles();
     if (Dateien.isEmpty()) return std::nullopt;
-    return Dateien.first();
+    QString Datei = Dateien.first();
+    // Qt adds the default extension to every name without a dot, also to
+    // the name of a file that exists as it is, as a course export copied
+    // from a Macintosh often does.  Such a file is opened as it is, as the
+    // Windows dialog opens it.
+    const QString Endung = "." + Dialog.defaultSuffix();
+    if (Dialog.acceptMode() == QFileDialog::AcceptOpen && Endung.size() > 1 && Datei.endsWith(Endung) &&
+        !QFileInfo::exists(Datei) && QFileInfo(Datei.chopped(Endung.size())).isFile()) {
+        Datei.chop(Endung.size());
+    }
+    return Datei;
 }
 
 void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {

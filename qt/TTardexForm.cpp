@@ -22,11 +22,15 @@ T* Teil(QWidget& Fenster, const char* Name) {
 }
 
 // One of the two file dialogs, with the settings of the layout.  A Qt save
-// dialog asks before it replaces a file, an open dialog never does.
+// dialog asks before it replaces a file, an open dialog never does.  Each
+// filter is its description, as shown, and its pattern; Qt's pattern for
+// every file is "*" (its "*.*" would want a dot in the name).
 TDateiDialog* Dateidialog(QWidget* Fenster, const layout::TDateiDialog& Einstellung) {
+    QStringList Filter{QString::fromUtf8(Einstellung.Beschreibung) + " (" + QString::fromUtf8(Einstellung.Muster) + ")"};
+    if (Einstellung.MitAllenDateien) Filter << QString::fromUtf8(layout::AlleDateien) + " (*)";
     auto* Dialog = new TDateiDialog(Fenster, QString::fromUtf8(Einstellung.Name),
-                                    Einstellung.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
-                                    QString::fromUtf8(Einstellung.Beschreibung), QString::fromUtf8(Einstellung.Endung));
+                                    Einstellung.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, Filter,
+                                    QString::fromUtf8(Einstellung.Endung));
     if (*Einstellung.Dateiname != '\0') Dialog->SetzeVorschlag(QString::fromUtf8(Einstellung.Dateiname));
     return Dialog;
 }
@@ -131,6 +135,56 @@ void TTardexForm::keyPressEvent(QKeyEvent* Ereignis) {
 void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
 
 void TTardexForm::VerarbeiteEreignisse() { QCoreApplication::processEvents(); }
+
+namespace {
+
+// Swallows keyboard and mouse input on its way to any object of the
+// program, and a request to close a window, which is the user's too.
+class TEingabeSperre : public QObject {
+public:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override {
+        switch (Ereignis->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease:
+            case QEvent::TabletMove:
+                return true;
+            case QEvent::Close:
+                return Ereignis->spontaneous();
+            default:
+                return QObject::eventFilter(Ziel, Ereignis);
+        }
+    }
+};
+
+}  // namespace
+
+void TTardexForm::VerwirfEingaben() {
+    // Qt reads the window system's events on a thread of its own and hands
+    // them to the program when its events are processed; a key pressed
+    // while the run worked would reach the next dialog.  Everything that
+    // has arrived (the display server is asked for all it sent before) is
+    // processed now, its input swallowed on the way, the rest (paints,
+    // exposures) handled.
+    TEingabeSperre Sperre;
+    QCoreApplication::instance()->installEventFilter(&Sperre);
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&Sperre);
+}
 
 std::optional<std::string> TTardexForm::Frage(TDateiDialog& Dialog, const QString& Endung) {
     Dialog.SetzeEndung(Endung);

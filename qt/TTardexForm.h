@@ -69,6 +69,7 @@ protected:
 private:
     // What the run needs of the window.
     void VerarbeiteEreignisse() override;
+    void VerwirfEingaben() override;
     std::optional<std::string> ZeigeOpenDialog() override;
     std::optional<std::string> ZeigeSaveDialog() override;
     void ZeigeFehler(const std::string& Meldung) override;

@@ -13,8 +13,9 @@ pakete=(
   # sans-serif faces for the window's fonts (Liberation Sans has Arial's metrics)
   fonts-liberation2 fonts-dejavu-core
   # the smoke test of the real program: a virtual X server, typing into it,
-  # reading back what was typed, and a picture of the screen
-  xvfb xdotool xclip imagemagick
+  # reading back what was typed, telling a dialog from a popup, and a
+  # picture of the screen
+  xvfb xdotool xclip x11-utils imagemagick
   # the Debian package: cpack computes its library dependencies with file
   file
 )

@@ -8,6 +8,7 @@
 #include "core/fenster/Ablauf.h"
 #include "core/Fehler.h"
 #include "core/fenster/KursZahlTakt.h"
+#include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -16,39 +17,15 @@ namespace {
 using test::LiesDatei;
 using test::OffeneDeskriptoren;
 using test::TTempOrdner;
+using test::TFensterProtokoll;
 using Z = TAblauf::TZustand;
-
-// The window as the run sees it.  Danach (of TAufzeichnung) runs after the
-// window's calls too, so a test may throw from a dialog or the error box.
-class TFensterProtokoll : public TFensterDienste, public test::TAufzeichnung {
-public:
-    // The file dialogs' answers: a path, or nothing for Cancel.
-    std::deque<std::optional<std::string>> Antworten;
-
-    void VerarbeiteEreignisse() override { Notiere("Ereignisse"); }
-    std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
-    std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
-    void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
-    void ZeigeHinweise(const std::string& Text) override { Notiere("Hinweise " + Text); }
-    void Schliesse() override { Notiere("Schliesse"); }
-    void SchalteLeerlauf() override { Notiere("Leerlauf"); }
-
-private:
-    std::optional<std::string> Antwort(const std::string& Dialog) {
-        Notiere(Dialog);
-        if (Antworten.empty()) return std::nullopt;
-        auto A = Antworten.front();
-        Antworten.pop_front();
-        return A;
-    }
-};
 
 // The calls that mark the steps of a run: the window's own, and the first
 // progress call of reading, of converting and of writing.
 std::vector<std::string> Schritte(const std::vector<std::string>& Aufrufe) {
-    static const std::set<std::string> Marken{"Ereignisse", "OpenDialog", "ImportDatei", "KursMaximum",
-                                              "Hinweise",   "SaveDialog", "ExportDatei", "Fehler",
-                                              "Leerlauf",   "Schliesse"};
+    static const std::set<std::string> Marken{"Ereignisse", "Verwirf",     "OpenDialog", "ImportDatei",
+                                              "KursMaximum", "Hinweise",   "SaveDialog", "ExportDatei",
+                                              "Fehler",      "Leerlauf",   "Schliesse"};
     std::vector<std::string> Auswahl;
     for (const std::string& A : Aufrufe) {
         if (Marken.count(A.substr(0, A.find(' '))) != 0) Auswahl.push_back(A);
@@ -86,9 +63,12 @@ TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
     };
     P.Ablauf.FormActivate();
 
+    // The input queued while the run worked is dropped before each dialog
+    // and box.
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
-              (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
-                                        Hinweis, "SaveDialog", "ExportDatei Extern.MPL", "Schliesse"}));
+              (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei Kurse.TXT",
+                                        "KursMaximum 3", "Verwirf", Hinweis, "Verwirf", "SaveDialog",
+                                        "ExportDatei Extern.MPL", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_EQ(OffenBeimSchliessen, 0);
     EXPECT_EQ(LiesDatei(Pfad("Extern.MPL")), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
@@ -99,7 +79,7 @@ TEST_F(Ablauf, CancelledOpenDialogClosesAtOnce) {
     P.Fenster.Antworten = {std::nullopt};
     P.Ablauf.FormActivate();
     // Not even a progress call: nothing was opened, nothing shown.
-    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "OpenDialog", "Schliesse"}));
+    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_TRUE(P.Ablauf.Abbruch());
     EXPECT_TRUE(Ordner.Inhalt().empty());
@@ -115,8 +95,8 @@ TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeC
     P.Ablauf.FormActivate();
 
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
-              (std::vector<std::string>{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3",
-                                        Hinweis, "SaveDialog", "Schliesse"}));
+              (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei Kurse.TXT",
+                                        "KursMaximum 3", "Verwirf", Hinweis, "Verwirf", "SaveDialog", "Schliesse"}));
     EXPECT_EQ(Offen, (std::vector<int>{1, 0}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_TRUE(P.Ablauf.Abbruch());
@@ -124,18 +104,22 @@ TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeC
 }
 
 // Every way a run can fail ends in the error box, with its message and the
-// full stop rule, and leaves the window idle: nothing released, not closed,
-// and no second run when it becomes active again.
-TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
+// full stop rule, and leaves the window idle: not closed, and no second run
+// when it becomes active again.  Before the box shows, the run has let go
+// of its files: neither the course export nor the import file is open, and
+// no temporary file is left.
+TEST(AblaufFehler, EveryFailureLetsGoOfTheFilesAndEndsInItsMessageAndAnIdleWindow) {
     TTempOrdner Ordner;
     const std::string Kurse = Ordner / "Kurse.TXT";
     test::SchreibeDatei(Kurse, LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     test::SchreibeDatei(Ordner / "schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
-    const std::vector<std::string> Gelesen{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT"};
-    const std::vector<std::string> Gewandelt{"Ereignisse", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 3"};
-    const std::vector<std::string> Geschrieben{"Ereignisse",    "OpenDialog", "ImportDatei Kurse.TXT",
-                                               "KursMaximum 3", Hinweis,      "SaveDialog",
-                                               "ExportDatei Extern.MPL"};
+    const std::vector<std::string> Gelesen{"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei Kurse.TXT"};
+    std::vector<std::string> Gewandelt = Gelesen;
+    Gewandelt.push_back("KursMaximum 3");
+    std::vector<std::string> Hingewiesen = Gewandelt;
+    Hingewiesen.insert(Hingewiesen.end(), {"Verwirf", Hinweis});
+    std::vector<std::string> Geschrieben = Hingewiesen;
+    Geschrieben.insert(Geschrieben.end(), {"Verwirf", "SaveDialog", "ExportDatei Extern.MPL"});
 
     const struct {
         const char* Name;
@@ -144,45 +128,52 @@ TEST(AblaufFehler, EveryFailureEndsInItsMessageAndAnIdleWindow) {
         void (*Wirf)();
         std::string Meldung;
         std::vector<std::string> Davor;  // the steps before the error
-        int EingabeOffen;                // what still holds the course export afterwards
     } Faelle[] = {
         {"course export missing", Ordner / "fehlt.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
          "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.",
-         {"Ereignisse", "OpenDialog", "ImportDatei fehlt.TXT"}, 0},
+         {"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei fehlt.TXT"}},
         {"day is no integer", Ordner / "schlecht.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
-         "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.", {"Ereignisse", "OpenDialog", "ImportDatei schlecht.TXT"}, 1},
+         "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.",
+         {"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei schlecht.TXT"}},
         {"read error", Kurse, Ordner / "Extern.MPL", "ImportPosition", [] { throw ELeseFehler(); },
-         "Stream-Read-Fehler.", Gelesen, 1},
+         "Stream-Read-Fehler.", Gelesen},
         {"import file cannot be created", Kurse, Ordner / "fehlt/Extern.MPL", nullptr, nullptr,
-         "Datei " + (Ordner / "fehlt/Extern.MPL") + " kann nicht erstellt werden.\n" +
-             test::Systemtext(test::KeinSolcherOrdner),
-         Geschrieben, 0},
+         "Datei " + (Ordner / "fehlt/Extern.MPL") + " kann nicht erstellt werden.\nDer Ordner wurde nicht gefunden.",
+         Geschrieben},
         {"write error", Kurse, Ordner / "Extern.MPL", "ExpPosition", [] { throw ESchreibFehler(); },
-         "Stream-Write-Fehler.", Geschrieben, 0},
+         "Stream-Write-Fehler.", Geschrieben},
         {"out of memory", Kurse, Ordner / "Extern.MPL", "WandPosition", [] { throw std::bad_alloc(); },
-         "Zu wenig Arbeitsspeicher.", Gewandelt, 1},
+         "Zu wenig Arbeitsspeicher.", Gewandelt},
         {"another std::exception", Kurse, Ordner / "Extern.MPL", "KursMaximum",
-         [] { throw std::runtime_error("Platte weg"); }, "Platte weg.", Gewandelt, 1},
+         [] { throw std::runtime_error("Platte weg"); }, "Platte weg.", Gewandelt},
         {"no std::exception at all", Kurse, Ordner / "Extern.MPL", "KursMaximum", [] { throw 42; },
-         "Unbekannter Fehler.", Gewandelt, 1},
+         "Unbekannter Fehler.", Gewandelt},
+        {"the hint box fails", Kurse, Ordner / "Extern.MPL", "Hinweise", [] { throw std::bad_alloc(); },
+         "Zu wenig Arbeitsspeicher.", Hingewiesen},
         {"the open dialog fails", Kurse, Ordner / "Extern.MPL", "OpenDialog", [] { throw std::bad_alloc(); },
-         "Zu wenig Arbeitsspeicher.", {"Ereignisse", "OpenDialog"}, 0},
+         "Zu wenig Arbeitsspeicher.", {"Ereignisse", "Verwirf", "OpenDialog"}},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Name);
         TProbe P;
         P.Fenster.Antworten = {F.Eingabe, F.Ausgabe};
-        P.Fenster.Danach = [&F](const std::string& Aufruf) {
+        int OffenBeimFehler = -1;
+        std::vector<std::string> InhaltBeimFehler;
+        P.Fenster.Danach = [&](const std::string& Aufruf) {
+            if (Aufruf.rfind("Fehler ", 0) == 0) {
+                OffenBeimFehler = OffeneDeskriptoren(F.Eingabe) + OffeneDeskriptoren(F.Ausgabe);
+                InhaltBeimFehler = Ordner.Inhalt();
+            }
             if (F.WirfBei != nullptr && Aufruf.rfind(F.WirfBei, 0) == 0) F.Wirf();
         };
         P.Ablauf.FormActivate();
 
         std::vector<std::string> Erwartet = F.Davor;
-        Erwartet.push_back("Fehler " + F.Meldung);
-        Erwartet.push_back("Leerlauf");
+        Erwartet.insert(Erwartet.end(), {"Verwirf", "Fehler " + F.Meldung, "Leerlauf"});
         EXPECT_EQ(Schritte(P.Fenster.Aufrufe), Erwartet);
         EXPECT_EQ(P.Ablauf.Zustand(), Z::Leerlauf);
-        EXPECT_EQ(OffeneDeskriptoren(F.Eingabe), F.EingabeOffen);
+        EXPECT_EQ(OffenBeimFehler, 0);
+        EXPECT_EQ(InhaltBeimFehler, (std::vector<std::string>{"Kurse.TXT", "schlecht.TXT"}));
 
         const std::size_t Bisher = P.Fenster.Aufrufe.size();
         P.Ablauf.FormActivate();
@@ -223,7 +214,7 @@ TEST_F(Ablauf, AnActivationDuringTheRunOrAfterItStartsNothing) {
     };
     P.Ablauf.FormActivate();
     P.Ablauf.FormActivate();
-    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "OpenDialog", "Schliesse"}));
+    EXPECT_EQ(P.Fenster.Aufrufe, (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
 }
 

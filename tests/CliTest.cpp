@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <thread>
 #include <filesystem>
@@ -142,6 +143,7 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
         return "Datei " + P + S + Name + " kann nicht erstellt werden.\n" + Grund + "\n";
     };
     const std::string Ordnergrund = "Das ist ein Ordner, keine Datei.";
+    const std::string Fehlt = "Der Ordner wurde nicht gefunden.";
     struct Fall {
         std::vector<std::string> Argumente;
         std::string Meldung;
@@ -151,16 +153,15 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
         {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")},
         {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner")},
         {{"Gut.TXT", "fehlt/Extern.MPL"},
-         Erstellen(std::string("fehlt") + S + "Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))},
+         Erstellen(std::string("fehlt") + S + "Extern.MPL", Fehlt)},
         {{"Gut.TXT", "Ordner"}, Erstellen("Ordner", Ordnergrund)},
         {{"Kurse.TXT", "Extern.MPL"}, Falsch},
         {{"Kurse.TXT", "Kurse.TXT"}, Falsch},  // its own import file: left as it is
     };
 #ifdef _WIN32
     Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
-                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ERROR_PATH_NOT_FOUND))});
-    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"},
-                      Erstellen("fehlt\\Extern.MPL", test::Systemtext(test::KeinSolcherOrdner))});
+                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", Fehlt)});
+    Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"}, Erstellen("fehlt\\Extern.MPL", Fehlt)});
     Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")});
     Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Die Datei ist schreibgeschützt.")});
     // Files that another program holds and shares with nobody; the holds
@@ -174,8 +175,7 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     std::optional<test::TGehalten> Eingabe(std::in_place, Ordner / "Gesperrt.TXT", GENERIC_READ, 0);
     std::optional<test::TGehalten> Ausgabe(std::in_place, Ordner / "Gesperrt.MPL", GENERIC_READ | GENERIC_WRITE, 0);
 #else
-    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
-                      Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", test::Systemtext(ENOTDIR))});
+    Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"}, Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", Fehlt)});
     // A device that is always full: written in place, and the write fails.
     if (::access("/dev/full", W_OK) == 0) {
         Faelle.push_back({{"Gut.TXT", "/dev/full"}, "Stream-Write-Fehler.\nDer Datenträger ist voll.\n"});
@@ -331,6 +331,9 @@ TEST(Cli, VersionResourceCarriesTheVersion) {
     EXPECT_TRUE(Text(L"ProductVersion") == test::Breit(TARDEX_VERSION));
     EXPECT_TRUE(Text(L"ProductName") == L"Tardex-Wandler");
     EXPECT_TRUE(Text(L"OriginalFilename") == L"tardex-wandler-cli.exe");
+    EXPECT_TRUE(Text(L"CompanyName") == L"Tardex-Wandler");
+    // The umlaut as a character of its own, not as the bytes of UTF-8.
+    EXPECT_TRUE(Text(L"FileDescription") == L"Tardex-Wandler, Umwandler f\u00FCr die Befehlszeile");
 }
 
 #else
@@ -368,20 +371,77 @@ TEST(Cli, ProgressOnATerminal) {
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 
-// Starts the converter on Eingabe and Ausgabe, its output thrown away.
+// Starts the converter on Eingabe and Ausgabe, its output thrown away, with
+// the signals that end a program at their defaults, whatever the test's
+// own are.
 pid_t Spawne(const std::string& Eingabe, const std::string& Ausgabe) {
     posix_spawn_file_actions_t Aktionen;
     posix_spawn_file_actions_init(&Aktionen);
     posix_spawn_file_actions_addopen(&Aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&Aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t Merkmale;
+    posix_spawnattr_init(&Merkmale);
+    sigset_t Signale;
+    sigemptyset(&Signale);
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&Signale, Signal);
+    posix_spawnattr_setsigdefault(&Merkmale, &Signale);
+    posix_spawnattr_setflags(&Merkmale, POSIX_SPAWN_SETSIGDEF);
     std::string Programm = TARDEX_CLI;
     std::string A = Eingabe, B = Ausgabe;
     char* Argumente[] = {Programm.data(), A.data(), B.data(), nullptr};
     pid_t Pid = -1;
-    const int Fehler = ::posix_spawn(&Pid, Programm.c_str(), &Aktionen, nullptr, Argumente, environ);
+    const int Fehler = ::posix_spawn(&Pid, Programm.c_str(), &Aktionen, &Merkmale, Argumente, environ);
     posix_spawn_file_actions_destroy(&Aktionen);
+    posix_spawnattr_destroy(&Merkmale);
     if (Fehler != 0) throw std::runtime_error("posix_spawn failed");
     return Pid;
+}
+
+// The name of the temporary import file in Ordner, or empty.
+std::string Temporaere(const test::TTempOrdner& Ordner) {
+    for (const auto& Name : Ordner.Inhalt()) {
+        if (Name.rfind(".tardex-", 0) == 0) return Name;
+    }
+    return {};
+}
+
+// Ctrl+C, a closed terminal or a SIGTERM in the middle of writing: the
+// converter removes its temporary file and ends as the signal ends a
+// program; the old import file stays as it was.  The run is stopped while
+// its temporary file is there, so the signal surely comes while it writes.
+TEST(Cli, EndedBySignalWhileWritingLeavesNoTemporaryFile) {
+    test::TTempOrdner Ordner;
+    std::string Kursexport;
+    for (int I = 0; I < 200000; ++I) {
+        Kursexport += test::Zeile({{0, std::to_string(I)}, {4, "L" + std::to_string(I % 700)}, {6, "Fach"},
+                                   {8, "K" + std::to_string(I % 300)}, {13, "1\x1D" + std::to_string(I % 5 + 1)},
+                                   {14, "2\x1D" "4"}, {15, "R" + std::to_string(I % 900)}});
+    }
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    const std::string Alt = "altes Stundenplanmaterial\r\n";
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(Signal));
+        test::SchreibeDatei(Ordner / "Extern.MPL", Alt);
+        bool Mitten = false;
+        int Status = 0;
+        // A run whose writing is seen too late is run again.
+        for (int Versuch = 0; Versuch < 10 && !Mitten; ++Versuch) {
+            const pid_t Pid = Spawne(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+            while (Temporaere(Ordner).empty() && ::waitpid(Pid, &Status, WNOHANG) == 0) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            ::kill(Pid, SIGSTOP);
+            Mitten = !Temporaere(Ordner).empty();
+            ::kill(Pid, Signal);
+            ::kill(Pid, SIGCONT);
+            ::waitpid(Pid, &Status, 0);
+            if (!Mitten) test::SchreibeDatei(Ordner / "Extern.MPL", Alt);
+        }
+        ASSERT_TRUE(Mitten) << "no run was caught while it wrote";
+        EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == Signal) << "status " << Status;
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+        EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), Alt);
+    }
 }
 
 // The converter killed at random moments of a conversion of several

@@ -2,6 +2,7 @@
 // cancelled dialogs, errors, and how the progress of a run reaches the
 // labels and bars, drawn at once while the run holds the event loop.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -59,6 +60,15 @@ public:
 private:
     TTardexForm& Form_;
 };
+
+// The filters a file dialog lists, as the person sees them.
+QStringList Filterliste(QFileDialog& Dialog) {
+    QStringList Liste;
+    if (auto* Auswahl = Dialog.findChild<QComboBox*>("fileTypeCombo")) {
+        for (int I = 0; I < Auswahl->count(); ++I) Liste << Auswahl->itemText(I);
+    }
+    return Liste;
+}
 
 std::vector<QString> Texte(std::initializer_list<int> Zahlen) {
     std::vector<QString> T;
@@ -165,14 +175,16 @@ TEST_F(Fenster, FullRunWritesTheImportFileAndCloses) {
     ASSERT_EQ(Dialoge.Gefragt.size(), 2u);
     const auto& Auf = Dialoge.Gefragt[0];
     EXPECT_EQ(Auf.Dialog, Form->OpenDialog);
-    EXPECT_EQ(Auf.Filter, QStringList{"Textdateien (*.TXT)"});
+    // The filters as the dialog lists them, the layout's first.
+    EXPECT_EQ(Filterliste(Form->OpenDialog->Fenster()), (QStringList{"Textdateien (*.TXT)", "Alle Dateien (*.*)"}));
+    EXPECT_EQ(Auf.Filter, (QStringList{"Textdateien (*.TXT) (*.TXT)", "Alle Dateien (*.*) (*)"}));
     EXPECT_EQ(Auf.Endung, "TXT");
     EXPECT_EQ(Auf.Ordner, QDir::currentPath());
     EXPECT_EQ(Form->OpenDialog->Fenster().acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(Form->OpenDialog->Fenster().fileMode(), QFileDialog::AnyFile);
     const auto& Zu = Dialoge.Gefragt[1];
     EXPECT_EQ(Zu.Dialog, Form->SaveDialog);
-    EXPECT_EQ(Zu.Filter, QStringList{"Tardex-Import-Dateien (*.MPL)"});
+    EXPECT_EQ(Filterliste(Form->SaveDialog->Fenster()), QStringList{"Tardex-Import-Dateien (*.MPL)"});
     EXPECT_EQ(Zu.Endung, "MPL");
     EXPECT_EQ(Zu.Vorschlag, QStringList{QDir::current().filePath("Extern..mpl")});
     EXPECT_EQ(Zu.Ordner, QDir::currentPath());
@@ -249,17 +261,19 @@ TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     EXPECT_FALSE(Form->isVisible());
 }
 
-TEST_F(Fenster, ConversionErrorKeepsTheCourseExportOpenUntilTheWindowGoes) {
+// The course export is let go before the error box shows, not when the
+// window goes: another program may take it at once.
+TEST_F(Fenster, ConversionErrorReleasesTheCourseExportBeforeTheErrorBox) {
     Lege("schlecht.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
     Dialoge.Antworten = {Pfad("schlecht.TXT"), Pfad("Extern.MPL")};
+    int OffenBeimFehler = -1;
+    Dialoge.BeimFehler = [&] { OffenBeimFehler = OffeneDeskriptoren(Ordner / "schlecht.TXT"); };
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage."});
     EXPECT_EQ(Dialoge.Gefragt.size(), 1u);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->WandBar->Maximum(), 100);  // no conversion
-    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 1);
-    Form.reset();
-    EXPECT_EQ(OffeneDeskriptoren(Ordner / "schlecht.TXT"), 0);
+    EXPECT_EQ(OffenBeimFehler, 0);
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"schlecht.TXT"});
 }
 
@@ -269,7 +283,7 @@ TEST_F(Fenster, CreateErrorShowsTheFullPath) {
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen,
               std::vector<QString>{"Datei " + Pfad("fehlt/Extern.MPL") + " kann nicht erstellt werden.\n" +
-                                   QString::fromStdString(test::Systemtext(ENOENT))});
+                                   "Der Ordner wurde nicht gefunden."});
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
@@ -292,7 +306,7 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
          "Datei " + Pfad("ordner") + " kann nicht geöffnet werden."},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
          "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.\n" +
-             QString::fromStdString(test::Systemtext(ENOTDIR))},
+             "Der Ordner wurde nicht gefunden."},
         {"output name is a folder", Pfad("Kurse.TXT"), Pfad("ordner"),
          "Datei " + Pfad("ordner") + " kann nicht erstellt werden.\nDas ist ein Ordner, keine Datei."},
     };
@@ -345,8 +359,18 @@ TEST_F(Fenster, FullDiskLeavesTheWindowIdleAndTheOldFileAlone) {
     test::SchreibeDatei(Platte / "Extern.MPL", "altes Stundenplanmaterial");
 
     Dialoge.Antworten = {Pfad("Gross.TXT"), QString::fromStdString(Platte / "Extern.MPL")};
+    // While the error box is open, the partial file is gone already, and
+    // the full disk has its room back.
+    std::vector<std::string> InhaltBeimFehler;
+    int OffenBeimFehler = -1;
+    Dialoge.BeimFehler = [&] {
+        InhaltBeimFehler = Platte.Inhalt();
+        OffenBeimFehler = OffeneDeskriptoren(Ordner / "Gross.TXT");
+    };
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen, std::vector<QString>{"Stream-Write-Fehler.\nDer Datenträger ist voll."});
+    EXPECT_EQ(InhaltBeimFehler, std::vector<std::string>{"Extern.MPL"});
+    EXPECT_EQ(OffenBeimFehler, 0);
     SchliesseMitEscape();
     EXPECT_EQ(Platte.Inhalt(), std::vector<std::string>{"Extern.MPL"});
     EXPECT_EQ(LiesDatei(Platte / "Extern.MPL"), "altes Stundenplanmaterial");
@@ -520,6 +544,29 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
+}
+
+// An export without extension, as one copied from a Macintosh: the person
+// lists every file and picks it by its name; the dialog does not add the
+// extension to a file that exists as it is.
+TEST_F(Fenster, RealDialogOpensAnExportWithoutExtension) {
+    Lege("Kurse", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    TBediener Person({
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
+         [&](QWidget* W) {
+             static_cast<QFileDialog*>(W)->selectNameFilter("Alle Dateien (*.*) (*)");
+             Tippe(W, "Kurse");
+         }},
+        {IstBox, [&](QWidget* W) { BestaetigeBox(W); }},
+        {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
+         [&](QWidget* W) { Tippe(W, "Extern"); }},
+    });
+    Neu(true);
+    Starte();
+    EXPECT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_TRUE(Person.Schritte.empty());
+    EXPECT_EQ(Form->ImpFeld->text(), "Kurse");
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 
 TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {

@@ -5,10 +5,15 @@
 #endif
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <functional>
 
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
+#include "core/LeseKurse.h"
+#include "core/TeileKurse.h"
+#include "core/VerbindeKurse.h"
 
 namespace tardex {
 namespace {
@@ -96,8 +101,12 @@ TEST(Lauf, FailedRunsLeaveTheChosenFileAlone) {
     TTardexLauf Lauf;
     EXPECT_THROW_MSG(Lauf.Konvertiere(Ordner / "schlecht.TXT", Ordner / "Extern.MPL"), EKonvertierungsFehler,
                      "'x' ist kein gültiger Integerwert");
-    // The course export stays open after a conversion error.
+    // The course export stays open after a conversion error, until the run
+    // lets go of it.
     EXPECT_NE(Lauf.Datei, nullptr);
+    Lauf.GibDateiFrei();
+    EXPECT_EQ(Lauf.Datei, nullptr);
+    EXPECT_NE(Lauf.Kurse, nullptr);
     TTardexLauf Neu;
     EXPECT_THROW_MSG(Neu.Konvertiere(Ordner / "fehlt.TXT", Ordner / "Extern.MPL"), EOeffnenFehler,
                      "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden");
@@ -105,6 +114,77 @@ TEST(Lauf, FailedRunsLeaveTheChosenFileAlone) {
     EXPECT_EQ(Neu.Kurse, nullptr);  // no list is made when the input cannot be opened
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "schlecht.TXT"}));
+}
+
+// A clock the test sets.
+struct TTestUhr {
+    using duration = std::chrono::milliseconds;
+    using time_point = std::chrono::time_point<TTestUhr, duration>;
+    static inline time_point Jetzt{};
+    static time_point now() { return Jetzt; }
+};
+
+// A sign of life comes by the clock, whatever the pulses: once a quarter of
+// a second has passed, within the next 64 pulses, and not before.
+TEST(Lebenszeichen, ByTheClockNotByThePulses) {
+    TLebenszeichenTaktMit<TTestUhr> Takt;
+    TTestUhr::Jetzt += std::chrono::seconds(10);
+    int Zeichen = 0;
+    for (int I = 0; I < 64; ++I) Zeichen += Takt.Puls();
+    EXPECT_EQ(Zeichen, 1);
+    // However many pulses, none within the quarter second.
+    for (int I = 0; I < 100000; ++I) Zeichen += Takt.Puls();
+    EXPECT_EQ(Zeichen, 1);
+    TTestUhr::Jetzt += std::chrono::milliseconds(249);
+    for (int I = 0; I < 640; ++I) Zeichen += Takt.Puls();
+    EXPECT_EQ(Zeichen, 1);
+    TTestUhr::Jetzt += std::chrono::milliseconds(1);
+    for (int I = 0; I < 64; ++I) Zeichen += Takt.Puls();
+    EXPECT_EQ(Zeichen, 2);
+}
+
+// Every pass of a run gives its signs of life itself: reading, splitting,
+// merging, converting and writing each, with the clock's interval at zero,
+// one with every 64th piece of its work.
+TEST(Lebenszeichen, EveryPassGivesThem) {
+    TTempOrdner Ordner;
+    // 2000 courses of two time slots each, in pairs that meet alike: each
+    // pass has thousands of pieces.
+    const std::string S = "\x1D";
+    std::string Kursexport;
+    for (int I = 0; I < 2000; ++I) {
+        Kursexport += test::Zeile({{0, std::to_string(I)}, {4, "T"}, {6, "F"}, {7, "G" + std::to_string(I / 2)},
+                                   {8, "K"}, {13, "1" + S + "2"}, {14, std::to_string(I / 2) + S + "3"}});
+    }
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    test::TAufzeichnung A;
+    A.Takt.Abstand = {};
+    TTardexLauf Lauf;
+    Lauf.SetzeFortschritt(&A);
+    const struct {
+        const char* Name;
+        std::function<void()> Tue;
+    } Phasen[] = {
+        {"reading",
+         [&] {
+             Lauf.Datei = std::make_unique<TBuffer>(Ordner / "Kurse.TXT", TDateiStrom::Modus::Lesen, 64);
+             Lauf.Kurse = std::make_unique<TKursListe>();
+             Lauf.LehrerListe = std::make_unique<TKatalog>();
+             Lauf.KlassenListe = std::make_unique<TKatalog>();
+             Lauf.RaumListe = std::make_unique<TKatalog>();
+             LeseKurse(*Lauf.Datei, *Lauf.Kurse, *Lauf.LehrerListe, *Lauf.KlassenListe, *Lauf.RaumListe, Lauf.MaxTag,
+                       Lauf.MaxStunde, A);
+         }},
+        {"splitting", [&] { TeileKurse(*Lauf.Kurse, &A); }},
+        {"merging", [&] { VerbindeKurse(*Lauf.Kurse, nullptr, &A); }},
+        {"converting", [&] { Lauf.Wandle(); }},
+        {"writing", [&] { Lauf.Speichere(Ordner / "Extern.MPL"); }},
+    };
+    for (const auto& P : Phasen) {
+        const int Vorher = A.Lebenszeichenzahl;
+        P.Tue();
+        EXPECT_GE(A.Lebenszeichenzahl - Vorher, 10) << P.Name;
+    }
 }
 
 // Linux only: no test can mount a small file system on Windows.  There the

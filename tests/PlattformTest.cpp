@@ -125,6 +125,34 @@ TEST(Plattform, PathsWithUmlautsBlanksAndBeyondMaxPath) {
     EXPECT_THROW_MSG(L.Konvertiere(Fehlt, Ausgabe), EOeffnenFehler, "Datei " + Fehlt + " kann nicht geöffnet werden");
 }
 
+// A program ended from outside (Ctrl+C, a closed console, a log-off)
+// removes the temporary file of a run that is writing, whether it is still
+// open or already closed and about to be moved; the old file stays.
+TEST(Plattform, TemporaryFilesGoWhenTheProgramIsEnded) {
+    TTempOrdner Ordner;
+    const std::string Ziel = Ordner / "Extern.MPL";
+    test::SchreibeDatei(Ziel, "alt");
+    for (const bool Gesichert : {false, true}) {
+        SCOPED_TRACE(Gesichert ? "closed" : "open");
+        {
+            plattform::TNeueDatei Neu;
+            ASSERT_TRUE(Neu.Erstelle(Ziel));
+            ASSERT_TRUE(Neu.Schreibe("neu", 3));
+            if (Gesichert) {
+                ASSERT_TRUE(Neu.Sichere());
+            }
+            ASSERT_EQ(Ordner.Inhalt().size(), 2u);
+            plattform::EntferneTemporaereDateien();
+            // Nothing is left to move.
+            if (Gesichert) {
+                EXPECT_FALSE(Neu.Ersetze());
+            }
+        }
+        EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
+        EXPECT_EQ(LiesDatei(Ziel), "alt");
+    }
+}
+
 #ifdef _WIN32
 
 using test::Breit;
@@ -177,21 +205,48 @@ TEST(PlattformWindows, FileHeldByAnotherProgramIsNotReplaced) {
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Extern.MPL"});
 }
 
-TEST(PlattformWindows, ReplacedFileKeepsItsAttributesNewFileHasNone) {
+// The temporary file is hidden while it is written.  A replaced file keeps
+// the old one's hidden, system and not-indexed attributes, a new file has
+// none of them, and either is marked for backup (archive), whatever the old
+// file had.
+TEST(PlattformWindows, AttributesOfTheTemporaryTheReplacedAndTheNewFile) {
     TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
-    test::SchreibeDatei(Ordner / "Versteckt.MPL", "alt");
-    const DWORD Vorher = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
-    ASSERT_TRUE(::SetFileAttributesW(Breit(Ordner / "Versteckt.MPL").c_str(), Vorher));
-    for (const char* Name : {"Versteckt.MPL", "Neu.MPL"}) {
+    const DWORD Uebernommen = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const struct {
+        const char* Name;
+        DWORD Vorher;  // 0: no old file
+        DWORD Danach;
+    } Faelle[] = {
+        {"Versteckt.MPL", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+        {"OhneArchiv.MPL", FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+        {"Normal.MPL", FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_ARCHIVE},
+        {"Neu.MPL", 0, FILE_ATTRIBUTE_ARCHIVE},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        const std::string Ziel = Ordner / F.Name;
+        if (F.Vorher != 0) {
+            test::SchreibeDatei(Ziel, "alt");
+            ASSERT_TRUE(::SetFileAttributesW(Breit(Ziel).c_str(), F.Vorher));
+        }
+        DWORD Temporaer = INVALID_FILE_ATTRIBUTES;
+        test::TAufzeichnung Anzeige;
+        Anzeige.Danach = [&](const std::string& Aufruf) {
+            if (Aufruf != "ExpPosition 0") return;
+            for (const auto& Name : Ordner.Inhalt()) {
+                if (Name.rfind(".tardex-", 0) == 0) Temporaer = ::GetFileAttributesW(Breit(Ordner / Name).c_str());
+            }
+        };
         TTardexLauf Lauf;
-        Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / Name);
-        EXPECT_EQ(LiesDatei(Ordner / Name), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL")) << Name;
+        Lauf.SetzeFortschritt(&Anzeige);
+        Lauf.Konvertiere(Ordner / "Kurse.TXT", Ziel);
+        EXPECT_EQ(LiesDatei(Ziel), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+        ASSERT_NE(Temporaer, INVALID_FILE_ATTRIBUTES);
+        EXPECT_NE(Temporaer & FILE_ATTRIBUTE_HIDDEN, 0u);
+        const DWORD Danach = ::GetFileAttributesW(Breit(Ziel).c_str());
+        EXPECT_EQ(Danach & (Uebernommen | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY), F.Danach);
     }
-    const DWORD Ersetzt = ::GetFileAttributesW(Breit(Ordner / "Versteckt.MPL").c_str());
-    EXPECT_EQ(Ersetzt & Vorher, Vorher);
-    const DWORD Neu = ::GetFileAttributesW(Breit(Ordner / "Neu.MPL").c_str());
-    EXPECT_EQ(Neu & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM), 0u);
 }
 
 TEST(PlattformWindows, DeviceIsWrittenAsItIs) {

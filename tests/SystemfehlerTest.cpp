@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
 
@@ -155,6 +156,7 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
         {EROFS, "Der Datenträger ist schreibgeschützt."},
         {ENODEV, NichtErreichbar},
         {ESTALE, NichtErreichbar},
+        {ENOENT, "Der Ordner wurde nicht gefunden."},
         {EIO, test::Systemtext(EIO)},
         {EFBIG, test::Systemtext(EFBIG)},
     };
@@ -202,6 +204,7 @@ TEST(Systemfehler, AFailingReadOfTheCourseExportComesAfterTheRowsBeforeIt) {
     test::TAufzeichnung Aufzeichnung;
     Lauf.SetzeFortschritt(&Aufzeichnung);
     Aktiv = Stoerung::LeseKurse;
+    Nummer = EIO;
     LesenErlaubt = 3;
     Gescheitert = 0;
     EXPECT_THROW_MSG(Lauf.Importiere(Ordner / "Kurse.TXT"), ELeseFehler, "Stream-Read-Fehler");
@@ -244,6 +247,49 @@ TEST(Systemfehler, ARefusedBlockIsTooLittleMemoryAndKeepsTheOldImportFile) {
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
 }
 #endif
+
+// A read that fails says why on a second line, as a write does.
+TEST(Systemfehler, AFailingReadSaysWhy) {
+    const struct {
+        int Nummer;
+        std::string Grund;
+    } Faelle[] = {
+        {EIO, test::Systemtext(EIO)},
+        {ENOTCONN, "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar."},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Grund);
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        TTardexLauf Lauf;
+        Aktiv = Stoerung::LeseKurse;
+        LesenErlaubt = 0;
+        Nummer = F.Nummer;
+        std::string Meldung;
+        try {
+            Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+        } catch (const ETardexFehler&) {
+            Meldung = MeldungDesFehlers();
+        }
+        Aktiv = Stoerung::Keine;
+        EXPECT_EQ(Meldung, "Stream-Read-Fehler.\n" + F.Grund);
+    }
+}
+
+// A write that fails in the window's run: before the error box shows, the
+// run has let go of its files, and the partial file is gone.
+TEST(Systemfehler, AFailingWriteLetsGoOfTheFilesBeforeTheErrorBox) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    Aktiv = Stoerung::WriteDatei;
+    Nummer = ENOSPC;
+    const test::TBeimFehler Befund = test::FensterlaufBisZumFehler(Ordner);
+    Aktiv = Stoerung::Keine;
+    EXPECT_EQ(Befund.Meldung, "Stream-Write-Fehler.\nDer Datenträger ist voll.");
+    EXPECT_EQ(Befund.Inhalt, (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Befund.Offen, 0);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+}
 
 }  // namespace
 }  // namespace tardex

@@ -1,7 +1,7 @@
 // System calls that fail where no full disk can make them fail here:
 // checking the chosen file, creating, writing, flushing, closing, giving
-// attributes to, moving and removing the temporary import file; and waits
-// that are counted instead of waited.
+// attributes to, moving and removing the temporary import file, reading the
+// course export; and waits that are counted instead of waited.
 //
 // A call into kernel32.dll goes through the pointer __imp_<name>, which the
 // linker takes from kernel32's import library unless the program defines it.
@@ -15,13 +15,15 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <optional>
 
+#include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
 
 namespace {
 
-enum class Stoerung { Keine, Pruefen, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen };
+enum class Stoerung { Keine, Pruefen, Erstellen, Schreiben, Sichern, Schliessen, Attribute, Umbenennen, Lesen, Haengen };
 Stoerung Aktiv = Stoerung::Keine;
 DWORD Nummer = ERROR_DISK_FULL;  // the error of the call made to fail
 int Fehlschlaege = -1;           // how often it fails before it passes; -1: every time
@@ -29,6 +31,8 @@ int Gescheitert = 0;             // calls made to fail
 int GesperrtesLoeschen = 0;      // removals of the temporary file still to refuse, as in use
 int Pausen = 0;                  // waits asked for while a call is made to fail
 DWORD Gewartet = 0;              // their milliseconds in all
+int Gehalten = 0;                // reads and writes held up as pending (Stoerung::Haengen)
+HANDLE Haengend = nullptr;       // the event of the one held up now, set when the test lets it go
 
 template <class Funktion>
 Funktion Echt(const char* Name) {
@@ -45,6 +49,13 @@ bool IstTemporaer(HANDLE Datei) {
     wchar_t Pfad[4096];
     const DWORD N = ::GetFinalPathNameByHandleW(Datei, Pfad, 4096, FILE_NAME_NORMALIZED);
     return N > 0 && N < 4096 && IstTemporaer(Pfad);
+}
+
+// Whether Datei is the course export of the tests (Kurse.TXT).
+bool IstKursexport(HANDLE Datei) {
+    wchar_t Pfad[4096];
+    const DWORD N = ::GetFinalPathNameByHandleW(Datei, Pfad, 4096, FILE_NAME_NORMALIZED);
+    return N > 9 && N < 4096 && std::wcscmp(Pfad + N - 10, L"\\Kurse.TXT") == 0;
 }
 
 BOOL Scheitere() {
@@ -73,10 +84,37 @@ HANDLE WINAPI Erstellen(LPCWSTR Pfad, DWORD Zugriff, DWORD Teilen, LPSECURITY_AT
     return Weiter(Pfad, Zugriff, Teilen, Sicherheit, Art, Merkmale, Vorlage);
 }
 
+// A read or write done (waited for, if the system started it in the
+// background), but told as pending, its event not yet set: as the network
+// or a cloud folder holds one up, until the test lets it go.  The result is
+// in the OVERLAPPED already.
+BOOL HalteAuf(HANDLE Datei, BOOL Ergebnis, LPOVERLAPPED Ueberlappt) {
+    if (Ueberlappt == nullptr || Ueberlappt->hEvent == nullptr) return Ergebnis;
+    if (!Ergebnis) {
+        DWORD Bewegt = 0;
+        if (::GetLastError() != ERROR_IO_PENDING || !::GetOverlappedResult(Datei, Ueberlappt, &Bewegt, TRUE)) {
+            return FALSE;
+        }
+    }
+    ++Gehalten;
+    ::ResetEvent(Ueberlappt->hEvent);
+    Haengend = Ueberlappt->hEvent;
+    ::SetLastError(ERROR_IO_PENDING);
+    return FALSE;
+}
+
 BOOL WINAPI Schreiben(HANDLE Datei, LPCVOID Daten, DWORD N, LPDWORD Geschrieben, LPOVERLAPPED Ueberlappt) {
     if (IstTemporaer(Datei) && Trifft(Stoerung::Schreiben)) return Scheitere();
     static const auto Weiter = Echt<decltype(&::WriteFile)>("WriteFile");
-    return Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
+    const BOOL Ergebnis = Weiter(Datei, Daten, N, Geschrieben, Ueberlappt);
+    return Aktiv == Stoerung::Haengen && IstTemporaer(Datei) ? HalteAuf(Datei, Ergebnis, Ueberlappt) : Ergebnis;
+}
+
+BOOL WINAPI Lesen(HANDLE Datei, LPVOID Ziel, DWORD N, LPDWORD Gelesen, LPOVERLAPPED Ueberlappt) {
+    if (IstKursexport(Datei) && Trifft(Stoerung::Lesen)) return Scheitere();
+    static const auto Weiter = Echt<decltype(&::ReadFile)>("ReadFile");
+    const BOOL Ergebnis = Weiter(Datei, Ziel, N, Gelesen, Ueberlappt);
+    return Aktiv == Stoerung::Haengen && IstKursexport(Datei) ? HalteAuf(Datei, Ergebnis, Ueberlappt) : Ergebnis;
 }
 
 BOOL WINAPI Sichern(HANDLE Datei) {
@@ -133,6 +171,7 @@ VOID WINAPI Warten(DWORD Millisekunden) {
 extern "C" {
 TARDEX_EINSPRUNG decltype(&::CreateFileW) __imp_CreateFileW = Erstellen;
 TARDEX_EINSPRUNG decltype(&::WriteFile) __imp_WriteFile = Schreiben;
+TARDEX_EINSPRUNG decltype(&::ReadFile) __imp_ReadFile = Lesen;
 TARDEX_EINSPRUNG decltype(&::FlushFileBuffers) __imp_FlushFileBuffers = Sichern;
 TARDEX_EINSPRUNG decltype(&::CloseHandle) __imp_CloseHandle = Schliessen;
 TARDEX_EINSPRUNG decltype(&::SetFileAttributesW) __imp_SetFileAttributesW = Attribute;
@@ -158,7 +197,7 @@ TEST(Systemfehler, FailingWriteFlushCloseOrMoveKeepsTheChosenFile) {
         {"WriteFile to the temporary file", Stoerung::Schreiben, false, false},
         {"FlushFileBuffers of the temporary file", Stoerung::Sichern, false, false},
         {"CloseHandle of the temporary file", Stoerung::Schliessen, false, false},
-        {"SetFileAttributesW of the temporary file", Stoerung::Attribute, true, false},
+        {"SetFileAttributesW of the temporary file", Stoerung::Attribute, false, false},
         {"MoveFileExW over the chosen name", Stoerung::Umbenennen, false, true},
     };
     for (const auto& F : Faelle) {
@@ -192,6 +231,14 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
         {ERROR_NETNAME_DELETED, NichtErreichbar},
         {ERROR_NOT_READY, NichtErreichbar},
         {ERROR_FILE_INVALID, NichtErreichbar},
+        {ERROR_GEN_FAILURE, NichtErreichbar},
+        {ERROR_SEM_TIMEOUT, NichtErreichbar},
+        {433 /* ERROR_NO_SUCH_DEVICE */, NichtErreichbar},
+        {ERROR_INVALID_DRIVE, NichtErreichbar},
+        {ERROR_NO_NETWORK, NichtErreichbar},
+        {ERROR_BAD_NET_RESP, NichtErreichbar},
+        {ERROR_PATH_NOT_FOUND, "Der Ordner wurde nicht gefunden."},
+        {ERROR_LOCK_VIOLATION, "Die Datei ist in einem anderen Programm geöffnet."},
         {ERROR_CRC, test::Systemtext(ERROR_CRC)},
         {ERROR_INVALID_PARAMETER, test::Systemtext(ERROR_INVALID_PARAMETER)},
     };
@@ -211,10 +258,11 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
 }
 
 // A virus scanner, an indexer or a sync client that holds the new file or
-// the old one for a moment refuses the check or the move with a sharing
-// violation or access denied: the call is tried again after short waits,
-// about a second in all, which this program counts instead of waiting.
-// (Other errors are not tried again: one failure each in the tests above.)
+// the old one for a moment refuses the check or the move with a sharing or
+// lock violation or access denied: the call is tried again after short
+// waits, about three seconds in all, which this program counts instead of
+// waiting; after each, the run gives a sign of life.  (Other errors are not
+// tried again: one failure each in the tests above.)
 TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
     const std::string Kurse = LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT");
     const struct {
@@ -226,6 +274,7 @@ TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
     } Faelle[] = {
         {"move refused twice", Stoerung::Umbenennen, ERROR_SHARING_VIOLATION, 2, 0},
         {"check refused twice", Stoerung::Pruefen, ERROR_SHARING_VIOLATION, 2, 0},
+        {"move refused by a lock three times", Stoerung::Umbenennen, ERROR_LOCK_VIOLATION, 3, 0},
         {"move refused every time", Stoerung::Umbenennen, ERROR_ACCESS_DENIED, -1, 2},
     };
     for (const auto& F : Faelle) {
@@ -240,8 +289,10 @@ TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
         Gescheitert = Pausen = 0;
         Gewartet = 0;
         std::string Meldung;
+        test::TAufzeichnung Anzeige;
         {
             TTardexLauf Lauf;
+            Lauf.SetzeFortschritt(&Anzeige);
             try {
                 Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
             } catch (const ETardexFehler&) {
@@ -254,18 +305,155 @@ TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
             EXPECT_EQ(Meldung, "");
             EXPECT_EQ(Gescheitert, F.Fehlschlaege);
             EXPECT_EQ(Pausen, F.Fehlschlaege);
+            EXPECT_GE(Anzeige.Lebenszeichenzahl, Pausen);
             EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
         } else {
             EXPECT_EQ(Meldung,
                       "Datei " + (Ordner / "Extern.MPL") + " kann nicht erstellt werden.\nZugriff verweigert.");
             EXPECT_GT(Gescheitert, 2);
-            EXPECT_GE(Gewartet, 500u);
-            EXPECT_LE(Gewartet, 2000u);
+            EXPECT_GE(Gewartet, 2500u);
+            EXPECT_LE(Gewartet, 3500u);
+            EXPECT_GE(Anzeige.Lebenszeichenzahl, Pausen);
             EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
         }
         EXPECT_EQ(GesperrtesLoeschen, 0);
         EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     }
+}
+
+// A move that Windows refuses with access denied, for good: the old file
+// is looked at again, and the message says why, where the file tells.
+TEST(Systemfehler, AMoveRefusedWithAccessDeniedSaysWhy) {
+    const struct {
+        const char* Name;
+        void (*Nimm)(const std::string& Ziel, std::optional<test::TGehalten>& Halter);
+        std::string Grund;
+    } Faelle[] = {
+        {"held open by another program",
+         [](const std::string& Ziel, std::optional<test::TGehalten>& Halter) {
+             Halter.emplace(Ziel, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+         },
+         "Die Datei ist in einem anderen Programm geöffnet."},
+        {"made read-only", [](const std::string& Ziel, std::optional<test::TGehalten>&) { test::SetzeNurLesen(Ziel, true); },
+         "Die Datei ist schreibgeschützt."},
+        {"neither", [](const std::string&, std::optional<test::TGehalten>&) {}, "Zugriff verweigert."},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        const std::string Ziel = Ordner / "Extern.MPL";
+        test::SchreibeDatei(Ziel, "alt");
+        std::optional<test::TGehalten> Halter;
+        // Taken while the file is written, after the check before it.
+        test::TAufzeichnung Anzeige;
+        Anzeige.Danach = [&](const std::string& Aufruf) {
+            if (Aufruf == "ExpPosition 0") F.Nimm(Ziel, Halter);
+        };
+        Aktiv = Stoerung::Umbenennen;
+        Nummer = ERROR_ACCESS_DENIED;
+        std::string Meldung;
+        {
+            TTardexLauf Lauf;
+            Lauf.SetzeFortschritt(&Anzeige);
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ziel);
+            } catch (const ETardexFehler&) {
+                Meldung = MeldungDesFehlers();
+            }
+        }
+        Aktiv = Stoerung::Keine;
+        Halter.reset();
+        test::SetzeNurLesen(Ziel, false);
+        EXPECT_EQ(Meldung, "Datei " + Ziel + " kann nicht erstellt werden.\n" + F.Grund);
+        EXPECT_EQ(LiesDatei(Ziel), "alt");
+        EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    }
+}
+
+// A read or write that the system holds up (a network share, a cloud
+// folder) is waited for in pieces: the run gives signs of life meanwhile,
+// and goes on with the result once the call is done.  Here each is let go
+// at the first sign of life.
+TEST(Systemfehler, AReadOrWriteHeldUpIsWaitedForWithSignsOfLife) {
+    class TLoslassen : public test::TAufzeichnung {
+    public:
+        int Losgelassen = 0;
+        void Lebenszeichen() override {
+            TAufzeichnung::Lebenszeichen();
+            if (Haengend == nullptr) return;
+            ::SetEvent(Haengend);
+            Haengend = nullptr;
+            ++Losgelassen;
+        }
+    };
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    TLoslassen Anzeige;
+    Aktiv = Stoerung::Haengen;
+    Gehalten = 0;
+    {
+        TTardexLauf Lauf;
+        Lauf.SetzeFortschritt(&Anzeige);
+        Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    }
+    Aktiv = Stoerung::Keine;
+    // At least the export's one read and the import file's one write.
+    EXPECT_GE(Gehalten, 2);
+    EXPECT_EQ(Anzeige.Losgelassen, Gehalten);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+    EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+}
+
+// A read of the course export that fails says why on a second line: a file
+// of a cloud folder kept online only, read without a network, or any
+// other reason in the system's words.
+TEST(Systemfehler, AFailingReadSaysWhy) {
+    const struct {
+        DWORD Nummer;
+        std::string Grund;
+    } Faelle[] = {
+        {388 /* ERROR_CLOUD_FILE_NETWORK_UNAVAILABLE */,
+         "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar."},
+        {ERROR_CRC, test::Systemtext(ERROR_CRC)},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Grund);
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        Aktiv = Stoerung::Lesen;
+        Nummer = F.Nummer;
+        Gescheitert = 0;
+        std::string Meldung;
+        {
+            TTardexLauf Lauf;
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+            } catch (const ETardexFehler&) {
+                Meldung = MeldungDesFehlers();
+            }
+        }
+        Aktiv = Stoerung::Keine;
+        EXPECT_EQ(Gescheitert, 1);
+        EXPECT_EQ(Meldung, "Stream-Read-Fehler.\n" + F.Grund);
+        EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});
+    }
+}
+
+// A write that fails in the window's run: before the error box shows, the
+// run has let go of its files, and the partial file is gone.
+TEST(Systemfehler, AFailingWriteLetsGoOfTheFilesBeforeTheErrorBox) {
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    Aktiv = Stoerung::Schreiben;
+    Nummer = ERROR_DISK_FULL;
+    const test::TBeimFehler Befund = test::FensterlaufBisZumFehler(Ordner);
+    Aktiv = Stoerung::Keine;
+    EXPECT_EQ(Befund.Meldung, "Stream-Write-Fehler.\nDer Datenträger ist voll.");
+    EXPECT_EQ(Befund.Inhalt, (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Befund.Offen, 0);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
 }
 
 // Nothing is made to fail: the same run passes, so the failures above were

@@ -174,8 +174,6 @@ void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std
 }
 
 #ifdef _WIN32
-const long KeinSolcherOrdner = ERROR_PATH_NOT_FOUND;
-
 std::string Systemtext(long Nummer) {
     wchar_t* Puffer = nullptr;
     const DWORD N = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -188,8 +186,6 @@ std::string Systemtext(long Nummer) {
     return MitPunkt(Schmal(Text));
 }
 #else
-const long KeinSolcherOrdner = ENOENT;
-
 std::string Systemtext(long Nummer) {
     // In the language of the user's settings, as the program gives it.
     locale_t Sprache = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "", static_cast<locale_t>(0));

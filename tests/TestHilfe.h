@@ -81,8 +81,6 @@ void PruefeGescheitertesSpeichern(const std::function<void()>& Stoere, const std
 // The system's own text for its error number Nummer (errno, GetLastError),
 // as the second line of a message shows it: one line, with its full stop.
 std::string Systemtext(long Nummer);
-// The system's number for a path through a folder that does not exist.
-extern const long KeinSolcherOrdner;
 
 // How many descriptors of this process are open on the file Pfad; on
 // Windows 1 when the file is held open, else 0.
@@ -116,6 +114,9 @@ public:
     void ExportDatei(const std::string& Name) override { Notiere("ExportDatei " + Name); }
     void ExpPosition(std::size_t I) override { Notiere("ExpPosition " + std::to_string(I)); }
     void FensterZeichnen() override { Notiere("FensterZeichnen"); }
+    // Signs of life are counted, not noted: they come by the clock.
+    void Lebenszeichen() override { ++Lebenszeichenzahl; }
+    int Lebenszeichenzahl = 0;
 
     // The calls that start with Praefix.
     std::vector<std::string> Nur(const std::string& Praefix) const;

@@ -29,6 +29,28 @@
 #                times, and each time the program looks at its messages.
 #                Ergebnis.MPL is what the CLI beside the program writes from
 #                the same export, and the window closed by itself.
+#   ohne_endung  The example as "Kurse", without extension, as a copy from a
+#                Macintosh often is: "Kurse" typed into the open dialog opens
+#                it; saved as "Ergebnis", it is examples/Kurse.MPL.
+#   voll         Writing fails (the program may write files of 64 KiB at
+#                most): while the error box "Tardex-Wandler" with
+#                "Stream-Write-Fehler." is open, no temporary file and no
+#                import file is left in the folder; after OK the window
+#                stays until Escape.
+#   vorweg       A course export of 500,000 rows: two Returns are typed
+#                while it is read and converted, before the hint box shows.
+#                They answer nothing: the hint box stays until the test
+#                confirms it, the save dialog until "Ergebnis" is typed;
+#                Ergebnis.MPL is the CLI's, and Extern..mpl is not written.
+#   abmelden     A course export of 1,000,000 rows; while its import file is
+#                written, tardex-abmeldung.exe beside the program asks the
+#                window, as a log-off does, whether the session may end:
+#                the window answers within a second, and no; it writes on to
+#                the end.  Ergebnis.MPL is the CLI's.
+#   sitzungsende As abmelden, over an existing Ergebnis.MPL, but the session
+#                ends all the same (tardex-abmeldung.exe tells the window as
+#                Windows does): the program ends at once, the temporary file
+#                gone, Ergebnis.MPL as it was.
 #
 # The prefix is made on first use, with wine's own fonts (MS Sans Serif,
 # Marlett), frames drawn by wine, since no window manager runs, and the
@@ -41,7 +63,10 @@ export WINEPREFIX
 WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
-case "$fall" in konvertiert|abbruch|fehlt|gross) ;; *) echo "unknown case: $fall" >&2; exit 2 ;; esac
+case "$fall" in
+  konvertiert|abbruch|fehlt|gross|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  *) echo "unknown case: $fall" >&2; exit 2 ;;
+esac
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$(dirname "$WINEPREFIX")"
@@ -77,24 +102,44 @@ trap 'rm -rf "$ordner"' EXIT
 cp "$beispiele/Kurse.TXT" "$ordner/"
 cd "$ordner"
 if [ "$fall" = konvertiert ]; then printf 'alt' >Extern..mpl; fi
-if [ "$fall" = gross ]; then
-  # Rows end in CR; the first column is the key.
-  LC_ALL=C awk 'BEGIN { RS = "\r"; ORS = "\r"; FS = OFS = "\t" }
+if [ "$fall" = ohne_endung ]; then mv Kurse.TXT Kurse; fi
+if [ "$fall" = sitzungsende ]; then printf 'alt' >Ergebnis.MPL; fi
+zeilen=0
+case "$fall" in
+  gross) zeilen=60000 ;;
+  voll) zeilen=20000 ;;
+  vorweg) zeilen=500000 ;;
+  abmelden|sitzungsende) zeilen=1000000 ;;
+esac
+if [ "$zeilen" -gt 0 ]; then
+  # The example's rows again and again, each with a key of its own: rows
+  # end in CR, the first column is the key.
+  LC_ALL=C awk -v n="$zeilen" 'BEGIN { RS = "\r"; ORS = "\r"; FS = OFS = "\t" }
                 { Zeile[NR] = $0 }
-                END { for (i = 0; i < 60000; i++) { $0 = Zeile[i % NR + 1]; $1 = 1000 + i; print } }' \
+                END { for (i = 0; i < n; i++) { $0 = Zeile[i % NR + 1]; $1 = 1000 + i; print } }' \
     Kurse.TXT >Gross.TXT
+fi
+if [ "$fall" = gross ] || [ "$fall" = vorweg ] || [ "$fall" = abmelden ]; then
   env -u DISPLAY wine "$(dirname "$programm")/tardex-wandler-cli.exe" Gross.TXT Erwartet.MPL 2>/dev/null
   # The window starts with a wine server of its own, on the X server below.
   wineserver -w
 fi
 unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
+export ABMELDUNG="$(dirname "$programm")/tardex-abmeldung.exe"
 trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
 timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   if [ "$FALL" = fehlt ]; then
     # Every window text the program sets, the error box'"'"'s among them.
     WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
+  elif [ "$FALL" = voll ]; then
+    # A file of the program may grow to 64 KiB, as on a disk that is full
+    # then; the write beyond fails (the signal that would end the program
+    # ignored).  The wine server runs apart, without the limit.
+    wineserver -p >/dev/null 2>&1
+    # The trace goes through a pipe, which the limit does not reach.
+    (trap "" XFSZ; ulimit -f 64; WINEDEBUG=-all,trace+win exec wine "$PROGRAMM") 2> >(cat >"$SPUR") & pid=$!
   else
     wine "$PROGRAMM" 2>/dev/null & pid=$!
   fi
@@ -160,6 +205,17 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     fenster "!" "$1" "$2" "$hinweis"
   }
 
+  # Whether a window of the program other than the ones given is shown with
+  # the title "Tardex-Wandler": a box.
+  box_da() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      case " $* " in *" $w "*) continue ;; esac
+      [ "$(xdotool getwindowname "$w" 2>/dev/null || true)" = "Tardex-Wandler" ] && return 0
+    done
+    return 1
+  }
+
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
@@ -208,6 +264,76 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       xdotool key Return
       ende
       ;;
+    ohne_endung)
+      xdotool type --delay 10 "Kurse"
+      xdotool key Return
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
+    voll)
+      xdotool type --delay 10 "Gross"
+      xdotool key Return
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      box=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "error box $box"
+      # The run has let go of its files before the box showed.
+      rest=$(ls -A | grep -v -x -e Kurse.TXT -e Gross.TXT || true)
+      [ -z "$rest" ] || { echo "left in the folder while the error box is open: $rest" >&2; exit 1; }
+      xdotool key Return
+      fort "$box"
+      xdotool search --onlyvisible --pid "$pid" | grep -qx "$haupt"
+      xdotool key Escape
+      ende
+      ;;
+    vorweg)
+      xdotool type --delay 10 "Gross"
+      xdotool key Return
+      fort "$oeffnen"
+      # Typed while the run reads and converts, to the window.
+      xdotool windowfocus "$haupt" 2>/dev/null || true
+      xdotool key Return Return
+      if box_da "$haupt" "$oeffnen"; then
+        echo "the hint box was there before the keys were typed: the run was too short to tell" >&2
+        exit 1
+      fi
+      echo "keys typed while the run worked"
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      echo "save dialog $speichern"
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
+    abmelden|sitzungsende)
+      # Waits, beside the run, for the import file to be written.
+      art=ende
+      [ "$FALL" = abmelden ] && art=frage
+      wine "$ABMELDUNG" "$art" 2>/dev/null & abmeldung=$!
+      xdotool type --delay 10 "Gross"
+      xdotool key Return
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      if [ "$FALL" = sitzungsende ]; then
+        # Ergebnis.MPL exists: replacing it is confirmed.
+        rueckfrage=$(fenster "!" "$haupt" "$oeffnen" "$speichern")
+        echo "overwrite prompt $rueckfrage"
+        xdotool key y
+      fi
+      status=0
+      wait "$abmeldung" || status=$?
+      case $status in
+        0) echo "the window held up the log-off while it wrote" ;;
+        1) echo "the log-off found no window writing its import file" >&2; exit 1 ;;
+        2) echo "the window agreed to end the session while it wrote" >&2; exit 1 ;;
+        3) echo "the window gave no answer within a second while it wrote" >&2; exit 1 ;;
+        *) echo "tardex-abmeldung.exe failed: $status" >&2; exit 1 ;;
+      esac
+      ende
+      ;;
     fehlt)
       xdotool type --delay 10 "Fehlt"
       xdotool key Return
@@ -238,6 +364,35 @@ case "$fall" in
   abbruch)
     [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     echo "cancelled, nothing written"
+    ;;
+  ohne_endung)
+    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
+    cmp "$beispiele/Kurse.MPL" "$ergebnis"
+    [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Kurse | sort | tr '\n' ' ')" ] ||
+      { echo "files left: $inhalt" >&2; exit 1; }
+    echo "converted the export without extension"
+    ;;
+  voll)
+    [ "$inhalt" = "Gross.TXT Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    grep -q 'set_window_text L"Stream-Write-Fehler\.' "$ordner.spur" ||
+      { echo "no error box with Stream-Write-Fehler" >&2; exit 1; }
+    echo "the failed write left nothing while its box was open"
+    ;;
+  vorweg|abmelden)
+    if compgen -G "Extern..mpl" >/dev/null; then
+      echo "Extern..mpl was written: a key typed while the run worked answered the save dialog" >&2
+      exit 1
+    fi
+    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
+    cmp Erwartet.MPL "$ergebnis"
+    [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Erwartet.MPL Gross.TXT Kurse.TXT | sort | tr '\n' ' ')" ] ||
+      { echo "files left: $inhalt" >&2; exit 1; }
+    echo "converted: $(wc -c <"$ergebnis") bytes into $ergebnis, as the CLI does"
+    ;;
+  sitzungsende)
+    [ "$(cat Ergebnis.MPL)" = alt ] || { echo "Ergebnis.MPL was changed" >&2; exit 1; }
+    [ "$inhalt" = "Ergebnis.MPL Gross.TXT Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    echo "the session ended, the temporary file with it"
     ;;
   gross)
     ergebnis=$(ls | grep -ix 'Ergebnis.MPL')

@@ -25,89 +25,13 @@ trap 'rm -rf "$ordner"' EXIT
 cp "$beispiele/Kurse.TXT" "$ordner/"
 cd "$ordner"
 unset QT_QPA_PLATFORM
-export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild"
+export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild" HILFE="$hier/xdotool-schritte.sh"
 
 # Wide enough for the window and the dialog side by side.
 timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   "$PROGRAMM" & pid=$!
 
-  # Runs the command "$@" until it succeeds, for $frist tenths of a second
-  # at most (20 seconds unless set); fails when it never does.
-  frist=200
-  bis() {
-    local _
-    for _ in $(seq "$frist"); do
-      "$@" && return 0
-      kill -0 "$pid" 2>/dev/null || { echo "the program ended while waiting for: $*" >&2; return 1; }
-      sleep 0.1
-    done
-    return 1
-  }
-
-  # The id of a shown window of the program titled $1, not one of the
-  # further ids, on stdout.
-  gezeigt() {
-    local w titel=$1
-    shift
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-      case " $* " in *" $w "*) continue ;; esac
-      [ "$(xdotool getwindowname "$w" 2>/dev/null || true)" = "$titel" ] && { echo "$w"; return 0; }
-    done
-    return 1
-  }
-  fenster() {
-    local w
-    w=$(bis gezeigt "$@") || { echo "no window titled $1 was shown" >&2; return 1; }
-    echo "$w"
-  }
-
-  sichtbar() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
-  fort() { ! sichtbar "$1"; }
-  hat_fokus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
-  # What the focused field holds: selected whole, it is the X selection.
-  feld_ist() {
-    xdotool key ctrl+a
-    [ "$(xclip -o -selection primary 2>/dev/null || true)" = "$1" ]
-  }
-
-  # Types $2 as the file name of the dialog $1 and confirms it: once the
-  # dialog has the keyboard focus, replaces what its name field holds with
-  # $2, and types again until the field holds $2 (a dialog that has just
-  # been shown may give its keys to another of its parts for a moment);
-  # then Return, again while the dialog is still there.
-  tippe() {
-    local versuch
-    xdotool windowfocus "$1" 2>/dev/null || true
-    bis hat_fokus "$1" || { echo "dialog $1 never got the focus" >&2; return 1; }
-    for versuch in 1 2 3 4 5; do
-      xdotool key ctrl+a
-      xdotool type --delay 10 "$2"
-      frist=50 bis feld_ist "$2" && break
-      echo "attempt $versuch: the field of dialog $1 does not hold $2" >&2
-      [ "$versuch" = 5 ] && return 1
-      bis hat_fokus "$1"
-    done
-    for versuch in 1 2 3; do
-      xdotool key Return
-      frist=100 bis fort "$1" && return 0
-      echo "attempt $versuch: dialog $1 is still there after Return" >&2
-      feld_ist "$2" || { echo "the field of dialog $1 no longer holds $2" >&2; return 1; }
-    done
-    return 1
-  }
-
-  # Confirms the message box $1 with Return once it has the focus.
-  bestaetige() {
-    local versuch
-    xdotool windowfocus "$1" 2>/dev/null || true
-    bis hat_fokus "$1" || { echo "box $1 never got the focus" >&2; return 1; }
-    for versuch in 1 2 3; do
-      xdotool key Return
-      frist=100 bis fort "$1" && return 0
-      echo "attempt $versuch: box $1 is still there after Return" >&2
-    done
-    return 1
-  }
+  source "$HILFE"
 
   # Qt names its dialogs in German, the translation loaded, with the
   # application after them.

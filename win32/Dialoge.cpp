@@ -21,12 +21,17 @@ std::wstring AktuellerOrdner() {
 }  // namespace
 
 std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung) {
-    // The one filter entry: its description and its pattern, each ended by
-    // a null character, and one more to end the list.
-    std::wstring Filter = Breit(Einstellung.Beschreibung);
-    Filter += L'\0';
-    Filter += Breit(Einstellung.Muster);
-    Filter += L'\0';
+    // The filter entries: each its description and its pattern, each ended
+    // by a null character, and one more to end the list.
+    std::wstring Filter;
+    const auto Eintrag = [&Filter](const char* Beschreibung, const char* Muster) {
+        Filter += Breit(Beschreibung);
+        Filter += L'\0';
+        Filter += Breit(Muster);
+        Filter += L'\0';
+    };
+    Eintrag(Einstellung.Beschreibung, Einstellung.Muster);
+    if (Einstellung.MitAllenDateien) Eintrag(layout::AlleDateien, layout::AlleDateienMuster);
     Filter += L'\0';
     const std::wstring Endung = Breit(Einstellung.Endung);
     // Asked anew each time: the open dialog may have changed the current

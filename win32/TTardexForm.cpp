@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/Plattform.h"
 #include "win32/Dialoge.h"
 #include "win32/Ressourcen.h"
 #include "win32/Text.h"
@@ -29,8 +30,23 @@ DWORD Rahmen() {
 
 }  // namespace
 
-TTardexForm::TTardexForm(HINSTANCE Programm)
-    : Anzeige_([this] { ZeichneFenster(); }), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
+TTardexForm::TAnzeige::TAnzeige(TTardexForm& Form)
+    : TFortschrittsAnzeige([&Form] { Form.ZeichneFenster(); }), Form_(Form) {}
+
+void TTardexForm::TAnzeige::ExportDatei(const std::string& Name) {
+    TFortschrittsAnzeige::ExportDatei(Name);
+    Form_.BeginneSchreiben();
+}
+
+void TTardexForm::TAnzeige::Lebenszeichen() {
+    // Looking is enough for Windows; the messages stay queued, their input
+    // until it is dropped, and what is sent to the window (a log-off's
+    // question) is handled on the way.
+    MSG Nachricht;
+    PeekMessageW(&Nachricht, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+TTardexForm::TTardexForm(HINSTANCE Programm) : Anzeige_(*this), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
 
 TTardexForm::~TTardexForm() {
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
@@ -91,6 +107,11 @@ LRESULT TTardexForm::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
             return 0;
         case WM_CLOSE:
             BeiSchliessen();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return BeiAbmeldeFrage();
+        case WM_ENDSESSION:
+            BeiAbmeldung(W);
             return 0;
         case WM_DESTROY:
             // The one window: when it goes, the program ends.
@@ -207,6 +228,33 @@ void TTardexForm::BeiSchliessen() {
     if (Zustand() == TZustand::Leerlauf) DestroyWindow(Fenster_);
 }
 
+LRESULT TTardexForm::BeiAbmeldeFrage() {
+    // A log-off or shutdown waits while the import file is written; Windows
+    // shows why and lets the user end the session all the same.
+    return Schreibt_ ? FALSE : TRUE;
+}
+
+void TTardexForm::BeiAbmeldung(WPARAM Endet) {
+    // The session ends all the same while the import file is written, and
+    // the program with it: the temporary file goes first, and the run does
+    // not go on to write or move it.
+    if (Endet == FALSE || !Schreibt_) return;
+    plattform::EntferneTemporaereDateien();
+    ExitProcess(0);
+}
+
+void TTardexForm::BeginneSchreiben() {
+    if (Schreibt_ || Fenster_ == nullptr) return;
+    Schreibt_ = true;
+    ShutdownBlockReasonCreate(Fenster_, L"Die Importdatei wird geschrieben.");
+}
+
+void TTardexForm::BeendeSchreiben() {
+    if (!Schreibt_) return;
+    Schreibt_ = false;
+    if (Fenster_ != nullptr) ShutdownBlockReasonDestroy(Fenster_);
+}
+
 void TTardexForm::BeiZerstoerung() {
     // The controls are gone by now; their fonts and the brush go with them.
     SetWindowLongPtrW(Fenster_, GWLP_USERDATA, 0);
@@ -223,6 +271,15 @@ void TTardexForm::BeiZerstoerung() {
 }
 
 void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
+
+void TTardexForm::VerwirfEingaben() {
+    // Keys and clicks that came while the run worked are taken off the
+    // queue unseen: an Enter typed ahead would otherwise answer the next
+    // dialog.
+    MSG Nachricht;
+    while (PeekMessageW(&Nachricht, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+    }
+}
 
 void TTardexForm::VerarbeiteEreignisse() {
     MSG Nachricht;
@@ -256,6 +313,8 @@ void TTardexForm::ZeigeHinweise(const std::string& Text) {
 }
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {
+    // The run has let go of its files: nothing is written any more.
+    BeendeSchreiben();
     // The window shows what the run reached while the box is open.
     Anzeige_.ZeigeKursZahl();
     BalkenAbgleichen();
@@ -263,6 +322,7 @@ void TTardexForm::ZeigeFehler(const std::string& Meldung) {
 }
 
 void TTardexForm::Schliesse() {
+    BeendeSchreiben();
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
 }
 

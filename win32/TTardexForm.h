@@ -10,6 +10,11 @@
 // labels and bars (TFortschrittsAnzeige).  Between the dialogs no message
 // loop runs: what changes reaches the screen through the immediate repaints
 // that the progress calls ask for, and only when it changes what is shown.
+// The run's signs of life look at the window's messages, leaving its input
+// queued until it is dropped before the next dialog; so Windows never takes
+// the window for hung.  While the import file is written, the window holds
+// up a log-off with its reason, and if the session ends all the same, its
+// temporary file goes with the program.
 #pragma once
 
 #include <windows.h>
@@ -63,6 +68,19 @@ private:
     static LRESULT CALLBACK Fensterprozedur(HWND Fenster, UINT Nachricht, WPARAM W, LPARAM L);
     LRESULT Bearbeite(UINT Nachricht, WPARAM W, LPARAM L);
 
+    // The run's progress on the window's labels and bars; its signs of life
+    // look at the window's messages, and naming the import file begins the
+    // writing.
+    class TAnzeige : public TFortschrittsAnzeige {
+    public:
+        explicit TAnzeige(TTardexForm& Form);
+        void ExportDatei(const std::string& Name) override;
+        void Lebenszeichen() override;
+
+    private:
+        TTardexForm& Form_;
+    };
+
     // The window's messages.
     void BeiErstellung();
     void BeiAktivierung(WPARAM W);
@@ -70,10 +88,13 @@ private:
     LRESULT BeiTextfarbe(HDC Geraet, HWND Steuerelement);
     void BeiTaste(WPARAM Taste);
     void BeiSchliessen();
+    LRESULT BeiAbmeldeFrage();
+    void BeiAbmeldung(WPARAM Endet);
     void BeiZerstoerung();
 
     // What the run needs of the window.
     void VerarbeiteEreignisse() override;
+    void VerwirfEingaben() override;
     std::optional<std::string> ZeigeOpenDialog() override;
     std::optional<std::string> ZeigeSaveDialog() override;
     void ZeigeFehler(const std::string& Meldung) override;
@@ -83,6 +104,10 @@ private:
 
     // Repaints the whole window at once; nothing is pending after it.
     void ZeichneFenster();
+    // From the moment the import file is named until the run ends, a
+    // log-off waits, with the reason shown.
+    void BeginneSchreiben();
+    void BeendeSchreiben();
 
     // The file dialog's answer as the bytes of a path.
     std::optional<std::string> Frage(const layout::TDateiDialog& Dialog);
@@ -93,7 +118,7 @@ private:
     // The font of that face and character height, made on first use.
     HFONT Schrift(const char* Name, int Pixel);
 
-    TFortschrittsAnzeige Anzeige_;
+    TAnzeige Anzeige_;
     HINSTANCE Programm_;
     HWND Fenster_ = nullptr;
     HBRUSH Silber_ = nullptr;
@@ -106,6 +131,7 @@ private:
     std::vector<TBeschriftung> Beschriftungen_;
     std::vector<TBalken> Balken_;
     bool Aktiviert_ = false;
+    bool Schreibt_ = false;
     TTardexLauf Lauf_;
     TAblauf Ablauf_;
 };

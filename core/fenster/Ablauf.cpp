@@ -43,6 +43,7 @@ void TAblauf::FormActivate() {
 void TAblauf::Lauf() {
     Fenster_.VerarbeiteEreignisse();
     Lauf_.SetzeFortschritt(&Anzeige_);
+    Fenster_.VerwirfEingaben();
     if (const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog()) {
         Lauf_.Importiere(*Eingabe);
     } else {
@@ -51,8 +52,10 @@ void TAblauf::Lauf() {
     if (!Abbruch_) Lauf_.Wandle();
     if (!Abbruch_) {
         if (Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
+            Fenster_.VerwirfEingaben();
             Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
         }
+        Fenster_.VerwirfEingaben();
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
             Lauf_.Speichere(*Ausgabe);
         } else {
@@ -63,10 +66,14 @@ void TAblauf::Lauf() {
 }
 
 void TAblauf::Fehler() {
-    // The run keeps what it held; the window shows what it had reached.
+    // The window shows what the run had reached; the files are let go before
+    // the box shows, so that none stays held, or half written, while it is
+    // open and after.
     Zustand_ = TZustand::Leerlauf;
     const std::string Meldung = MeldungDesFehlers();
+    Lauf_.GibDateiFrei();
     try {
+        Fenster_.VerwirfEingaben();
         Fenster_.ZeigeFehler(Meldung);
     } catch (...) {
         // An error box that cannot be shown has nowhere to report to; the

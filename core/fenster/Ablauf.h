@@ -6,9 +6,12 @@
 //
 // A cancelled dialog skips the rest: the run releases what it holds and the
 // window closes without anything written.  An error ends the run where it
-// arises: the error box shows its message, and the window stays open and
-// idle with the values it had reached; nothing is released until the window
-// goes.  The run starts on the first activation only.
+// arises: the run lets go of its files at once (the course export, the
+// import file and its temporary file), the error box shows its message,
+// and the window stays open and idle with the values it had reached; the
+// courses are released when the window goes.  Before each dialog and box,
+// the input that came while the run worked is dropped, so that no key
+// typed ahead answers it.  The run starts on the first activation only.
 //
 // The window system is reached through TFensterDienste; the run's progress
 // goes to the TFortschritt the window gives.
@@ -31,6 +34,10 @@ public:
     // Processes the pending events, so that the window is painted before
     // the first dialog opens over it.
     virtual void VerarbeiteEreignisse() = 0;
+    // Drops the keyboard and mouse input that is queued for the program:
+    // called right before each dialog and box opens, so that a key typed
+    // while the run worked does not answer it.
+    virtual void VerwirfEingaben() = 0;
     // The open dialog for the course export (OpenDialog) and the save dialog
     // for the import file (SaveDialog), each shown modally: the full path of
     // the chosen file, or nothing when the user cancelled.  Paths are the

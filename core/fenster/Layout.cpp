@@ -51,8 +51,9 @@ const std::array<TKomponente, 19> Komponenten{{
     Beschriftung("ExpMaxFeld", 296, 304, 6, 13, "0", Rechts),
 }};
 
-const TDateiDialog OpenDialog{"OpenDialog", false, "Textdateien (*.TXT)", "*.TXT", "TXT", "", true, false};
-const TDateiDialog SaveDialog{"SaveDialog", true, "Tardex-Import-Dateien (*.MPL)", "*.MPL", "MPL", "Extern..mpl", false, true};
+const TDateiDialog OpenDialog{"OpenDialog", false, "Textdateien (*.TXT)", "*.TXT", "TXT", "", true, false, true};
+const TDateiDialog SaveDialog{"SaveDialog", true, "Tardex-Import-Dateien (*.MPL)", "*.MPL", "MPL", "Extern..mpl", false, true,
+                              false};
 
 const TKomponente* Komponente(std::string_view Name) {
     for (const TKomponente& K : Komponenten) {

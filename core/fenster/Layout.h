@@ -71,9 +71,9 @@ struct TRechteck {
     }
 };
 
-// One of the window's two file dialogs, the system's own: one filter
-// entry, the extension added to a name typed without one, the file name
-// offered at start.  Options not listed are off: the read-only check box is
+// One of the window's two file dialogs, the system's own: its filter entry,
+// for the open dialog a second one for every file, the extension added to a
+// name typed without one, the file name offered at start.  Options not listed are off: the read-only check box is
 // shown, the dialog is not resized, the chosen file need not exist, one
 // file only, the system's own title, and it starts in the current folder.
 struct TDateiDialog {
@@ -85,7 +85,14 @@ struct TDateiDialog {
     const char* Dateiname;       // the file name at start; empty for none
     bool NurLesen;               // the read-only check box is ticked when it opens
     bool UeberschreibenFragen;   // an existing file is replaced only when confirmed
+    bool MitAllenDateien;        // AlleDateien is listed after the filter
 };
+
+// The filter an open dialog lists after its own: every file, for a course
+// export without the extension, as one copied from a Macintosh often is.
+// "*.*" is Windows' pattern for every file, one without a dot included.
+inline constexpr const char* AlleDateien = "Alle Dateien (*.*)";
+inline constexpr const char* AlleDateienMuster = "*.*";
 extern const TDateiDialog OpenDialog;  // for the course export
 extern const TDateiDialog SaveDialog;  // for the import file
 

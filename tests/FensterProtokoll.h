@@ -1,0 +1,70 @@
+// The window as the run flow sees it, without a window: the dialogs answered
+// in advance, every call to the window and every progress call noted in one
+// list, in order.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/fenster/Ablauf.h"
+#include "core/TardexLauf.h"
+#include "tests/TestHilfe.h"
+
+namespace tardex::test {
+
+// The window as the run sees it.  Danach (of TAufzeichnung) runs after the
+// window's calls too, so a test may throw from a dialog or the error box.
+class TFensterProtokoll : public TFensterDienste, public TAufzeichnung {
+public:
+    // The file dialogs' answers: a path, or nothing for Cancel.
+    std::deque<std::optional<std::string>> Antworten;
+
+    void VerarbeiteEreignisse() override { Notiere("Ereignisse"); }
+    void VerwirfEingaben() override { Notiere("Verwirf"); }
+    std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
+    std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
+    void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
+    void ZeigeHinweise(const std::string& Text) override { Notiere("Hinweise " + Text); }
+    void Schliesse() override { Notiere("Schliesse"); }
+    void SchalteLeerlauf() override { Notiere("Leerlauf"); }
+
+private:
+    std::optional<std::string> Antwort(const std::string& Dialog) {
+        Notiere(Dialog);
+        if (Antworten.empty()) return std::nullopt;
+        auto A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    }
+};
+
+// What the window's run of the example into Ordner/Extern.MPL left while its
+// error box was open: the box's text, the names in Ordner, and how many
+// descriptors of this process were open on the course export and on the
+// import file.  For a run that the test makes fail.
+struct TBeimFehler {
+    std::string Meldung;
+    std::vector<std::string> Inhalt;
+    int Offen = -1;
+};
+
+inline TBeimFehler FensterlaufBisZumFehler(const TTempOrdner& Ordner) {
+    SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    TTardexLauf Lauf;
+    TFensterProtokoll Fenster;
+    TAblauf Ablauf(Lauf, Fenster, Fenster);
+    Fenster.Antworten = {Ordner / "Kurse.TXT", Ordner / "Extern.MPL"};
+    TBeimFehler Befund;
+    Fenster.Danach = [&](const std::string& Aufruf) {
+        if (Aufruf.rfind("Fehler ", 0) != 0) return;
+        Befund.Meldung = Aufruf.substr(7);
+        Befund.Inhalt = Ordner.Inhalt();
+        Befund.Offen = OffeneDeskriptoren(Ordner / "Kurse.TXT") + OffeneDeskriptoren(Ordner / "Extern.MPL");
+    };
+    Ablauf.FormActivate();
+    return Befund;
+}
+
+}  // namespace tardex::test
