@@ -90,6 +90,16 @@ public:
         reserve(Anzahl_ + 1);
         return *new (Kurse() + Anzahl_++) TKurs();
     }
+    // First sizes for the list and its store from the size of the course
+    // export, so that a school's export is read, split and built without
+    // the two moving: in WebAssembly and on Windows each move is a copy,
+    // and in WebAssembly the old place stays taken.  A school's run ends
+    // with a store of about the export's size and at most a course per 60
+    // bytes of it; room is made for a quarter more of each.  An export past
+    // these rates makes them grow as usual.  Pages not used cost nothing;
+    // room the system refuses is no error here, a growth the run needs is.
+    void SieheVor(std::int64_t Exportgroesse);
+
     // Makes room for N courses at once: adding them then neither moves the
     // list nor fails for want of memory half-way.
     void reserve(std::size_t N) {

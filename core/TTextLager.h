@@ -53,6 +53,9 @@ public:
     char* Platz(TText& Text, std::size_t N);
     void Nimm(TText& Text, std::size_t N);
 
+    // Room for N bytes in all where the system gives it (TKursListe::SieheVor).
+    void SieheVor(std::size_t N) { Block_.SieheVor(N); }
+
     // Bytes in the store.
     std::size_t Belegt() const { return Belegt_; }
     // The bytes the store may hold before it grows again.

@@ -16,6 +16,15 @@ namespace tardex {
 
 TWachsenderBlock::~TWachsenderBlock() { plattform::GibBlock(Anfang_, Raum_); }
 
+void TWachsenderBlock::SieheVor(std::size_t N) noexcept {
+    if (N <= Raum_) return;
+    try {
+        Wachse(N);
+    } catch (const std::bad_alloc&) {
+        // The block grows as the run needs it.
+    }
+}
+
 void TWachsenderBlock::Wachse(std::size_t N) {
     // Twice the room, so that a block that grows a little at a time is
     // moved a few dozen times in all; in whole huge pages, which the
@@ -35,6 +44,8 @@ void TWachsenderBlock::Wachse(std::size_t N) {
 #else
 
 TWachsenderBlock::~TWachsenderBlock() { std::free(Anfang_); }
+
+void TWachsenderBlock::SieheVor(std::size_t) noexcept {}
 
 void TWachsenderBlock::Wachse(std::size_t N) {
     // Exactly as much as asked for while the block is small, so that every

@@ -29,6 +29,10 @@ public:
     void Sichere(std::size_t N) {
         if (N > Raum_) Wachse(N);
     }
+    // Makes the first N bytes usable where the system gives them, for a
+    // block that will likely grow that far; nothing when it refuses them.
+    // (Built to move on every growth, the block leaves this to its growth.)
+    void SieheVor(std::size_t N) noexcept;
 
 private:
     void Wachse(std::size_t N);

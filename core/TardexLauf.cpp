@@ -14,6 +14,7 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Lesen, Puffergroesse, Warten());
     Fortschritt_->ImportGroesse(Datei->Groesse() / 1024);
     Kurse = std::make_unique<TKursListe>();
+    Kurse->SieheVor(Datei->Groesse());
     LehrerListe = std::make_unique<TKatalog>();
     KlassenListe = std::make_unique<TKatalog>();
     RaumListe = std::make_unique<TKatalog>();

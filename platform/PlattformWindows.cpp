@@ -498,6 +498,7 @@ bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
         if (Geschrieben == 0) return Scheitere(TFehlergrund::TArt::Keiner);
         Daten += Geschrieben;
         N -= Geschrieben;
+        Geschrieben_ += Geschrieben;
     }
     // The file is put on the disk before it is moved, and the system's
     // flush cannot be waited for in pieces: it is flushed every few

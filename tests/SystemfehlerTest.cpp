@@ -222,8 +222,9 @@ TEST(Systemfehler, AFailingReadOfTheCourseExportComesAfterTheRowsBeforeIt) {
 }
 
 #ifndef TARDEX_BLOECKE_WANDERN
-// The system refuses the run's first large block: the run ends with the
-// message of too little memory, at once, and an old import file stays.
+// The system refuses the run's large blocks: the first sizes the run asks
+// for in advance are let go, but the first block it needs ends the run with
+// the message of too little memory, and an old import file stays.
 // (Built to move its blocks on every growth, a run takes them from the heap.)
 TEST(Systemfehler, ARefusedBlockIsTooLittleMemoryAndKeepsTheOldImportFile) {
     test::TTempOrdner Ordner;
@@ -242,7 +243,7 @@ TEST(Systemfehler, ARefusedBlockIsTooLittleMemoryAndKeepsTheOldImportFile) {
         Aktiv = Stoerung::Keine;
     }
     EXPECT_EQ(Meldung, "Zu wenig Arbeitsspeicher.");
-    EXPECT_EQ(Gescheitert, 1);
+    EXPECT_GT(Gescheitert, 0);
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
 }
