@@ -35,7 +35,9 @@ TLeseDatei::~TLeseDatei() {
     if (Griff_ >= 0) tardex_eingabe_schliesse(static_cast<int>(Griff_));
 }
 
-bool TLeseDatei::Oeffne(const std::string& Pfad) {
+// The worker waits for nothing the page would have to look after: the page
+// runs on its own, and Warten is not called.
+bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten) {
     const int Neu = tardex_eingabe_oeffne(Pfad.c_str());
     if (Neu < 0) return false;
     Griff_ = Neu;
@@ -65,7 +67,7 @@ bool TNeueDatei::Scheitere(long Nummer) {
     return false;
 }
 
-bool TNeueDatei::Erstelle(const std::string& Ziel) {
+bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten) {
     Ziel_ = Ziel;
     const int Neu = tardex_ausgabe_erstelle(Ziel.c_str());
     if (Neu < 0) return Scheitere(TFehlergrund::TArt::Keiner);
@@ -91,6 +93,10 @@ bool TNeueDatei::Sichere() {
 // The browser decides where a download goes and whether it replaces a file:
 // the Blob is complete, which is all this side can see to.
 bool TNeueDatei::Ersetze() { return true; }
+
+// No temporary file is written, and the page ends the worker as a whole.
+void RaeumeBeimBeendenAuf() {}
+void EntferneTemporaereDateien() noexcept {}
 
 // Blocks come from the C library's heap, which grows the module's memory as
 // it needs: WebAssembly has no address space to reserve, and emscripten's
