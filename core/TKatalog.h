@@ -21,16 +21,28 @@ public:
     TElement operator[](std::size_t Index) const {
         return {Eintraege_[Index].Kuerzel, Eintraege_[Index].Name};
     }
+    // The code that made the entry, as its row gave it before it became a
+    // five-character code, and that row.
+    std::string_view ErsterCode(std::size_t Index) const { return Eintraege_[Index].Erster; }
+    std::uint32_t ErsteZeile(std::size_t Index) const { return Eintraege_[Index].Zeile; }
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
-    // there already; an existing entry keeps its first name.  Returns the
-    // index of the entry.
-    std::uint32_t Aufnehmen(std::string_view Kuerzel, std::string_view Name);
+    // there already; an existing entry keeps its first name, code and row.
+    // Code is the code as row Zeile gives it, of which Kuerzel is the
+    // five-character code.  Returns the index of the entry.
+    std::uint32_t Aufnehmen(std::string_view Kuerzel, std::string_view Name, std::string_view Code,
+                            std::uint32_t Zeile);
+    // The same for a code that is its own five-character code, of no row.
+    std::uint32_t Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
+        return Aufnehmen(Kuerzel, Name, Kuerzel, 0);
+    }
 
 private:
     struct TEintrag {
         std::string Kuerzel;
         std::string Name;
+        std::string Erster;
+        std::uint32_t Zeile;
     };
 
     std::vector<TEintrag> Eintraege_;

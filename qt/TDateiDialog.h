@@ -20,12 +20,14 @@ class TDateiDialog : public QObject {
 public:
     // Eltern: the window the dialog is shown over; it owns this holder.
     // Filter: the one name filter; Endung: the suffix added to a name typed
-    // without one.  The dialog starts in the current folder.
+    // without one.
     TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus, const QString& Filter,
                  const QString& Endung);
 
-    // The file name the dialog offers at start.
+    // The file name the dialog offers at start, and the folder it starts
+    // in (the current folder when none is set).
     void SetzeVorschlag(const QString& Datei);
+    void SetzeOrdner(const QString& Ordner);
     void SetzeEndung(const QString& Endung);
 
     // The dialog, built on the first call with the settings given so far.
@@ -34,7 +36,7 @@ public:
 
 private:
     QFileDialog::AcceptMode Modus_;
-    QString Filter_, Endung_, Vorschlag_;
+    QString Filter_, Endung_, Vorschlag_, Ordner_;
     QFileDialog* Fenster_ = nullptr;  // a child of the window
 };
 
