@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ THinweisListe::THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::st
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(false);
 }
 
 void THinweisListe::keyPressEvent(QKeyEvent* Ereignis) {
@@ -126,10 +127,13 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     Liste = new THinweisListe(this, Hinweise, plattform::DateiNameOhneOrdner(Exportpfad));
     Liste->setObjectName(QStringLiteral("Liste"));
     const QFontMetrics Masse(Liste->font());
-    for (std::size_t Spalte = 0; Spalte + 1 < hf::Spaltenzahl; ++Spalte) {
-        Liste->setColumnWidth(int(Spalte), hf::Spaltenbreite(Hinweise, hf::TSpalte(Spalte), [&](const std::string& T) {
-                                  return Masse.horizontalAdvance(Text(T));
-                              }));
+    int Listenbreite = 2 * Liste->frameWidth() + Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Liste);
+    for (std::size_t Spalte = 0; Spalte < hf::Spaltenzahl; ++Spalte) {
+        const int Breite = hf::Spaltenbreite(Hinweise, hf::TSpalte(Spalte), [&](const std::string& T) {
+            return Masse.horizontalAdvance(Text(T));
+        });
+        Liste->setColumnWidth(int(Spalte), Breite);
+        Listenbreite += Breite;
     }
 
     // Enter presses "Weiter" wherever the focus is; Space the button it is on.
@@ -150,7 +154,9 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     Dialog->SetzeVorschlag(QString::fromUtf8(D.Dateiname));
 
     Anordnen();
-    resize(std::max(minimumWidth(), hf::StartBreite), std::max(minimumHeight(), hf::StartHoehe));
+    const QScreen* Bildschirm = Eltern != nullptr ? Eltern->screen() : QGuiApplication::primaryScreen();
+    const int Breite = hf::Startbreite(Listenbreite, Bildschirm != nullptr ? Bildschirm->availableGeometry().width() : 1024);
+    resize(std::max(minimumWidth(), Breite), std::max(minimumHeight(), hf::StartHoehe));
     // The list has the focus: the arrow keys scroll it at once.
     Liste->setFocus();
 }
@@ -187,6 +193,13 @@ void THinweisFenster::Anordnen() {
 void THinweisFenster::resizeEvent(QResizeEvent* Ereignis) {
     QDialog::resizeEvent(Ereignis);
     Anordnen();
+}
+
+void THinweisFenster::showEvent(QShowEvent* Ereignis) {
+    QDialog::showEvent(Ereignis);
+    // Without a window manager nobody else gives the window the keyboard;
+    // asked once it is on the screen.
+    QMetaObject::invokeMethod(this, [this] { activateWindow(); }, Qt::QueuedConnection);
 }
 
 void THinweisFenster::Speichere() {

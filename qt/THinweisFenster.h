@@ -80,6 +80,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
+    void showEvent(QShowEvent* Ereignis) override;
 
 private:
     // Places every part for the window's size.

@@ -188,6 +188,10 @@ TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMa
     return A;
 }
 
+int Startbreite(int Listenbreite, int Bildschirm) {
+    return std::max(StartBreite, std::min(Listenbreite + 2 * Rand, Bildschirm * 9 / 10));
+}
+
 int Spaltenbreite(const THinweise& Hinweise, TSpalte Spalte, const std::function<int(const std::string&)>& Textbreite) {
     int Breiteste = Textbreite(Spalten[static_cast<std::size_t>(Spalte)].Kopf);
     const auto Miss = [&](const std::string& Text) { Breiteste = std::max(Breiteste, Textbreite(Text)); };

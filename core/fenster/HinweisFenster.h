@@ -135,9 +135,13 @@ struct TAnordnung {
     int MindestBreite, MindestHoehe;  // of the client area
 };
 
-// The client area the window opens with.
+// The client area the window opens with: wide enough for the list's
+// columns, Listenbreite pixels with its frame and scroll bar, but not for
+// more than nine tenths of a screen Bildschirm pixels wide, and never less
+// than StartBreite.
 inline constexpr int StartBreite = 680;
 inline constexpr int StartHoehe = 460;
+int Startbreite(int Listenbreite, int Bildschirm);
 
 // Where each part goes in a client area of Breite x Hoehe (at least the
 // minimum), for the headline and summary lines of Hinweise.
