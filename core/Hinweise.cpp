@@ -271,10 +271,11 @@ std::string THinweise::Satz(std::size_t I) const {
             const auto& H = Als<hinweis::TZusammengelegt>(I);
             std::vector<std::string> Klassen;
             for (TWertLeser Werte(Wert(H.Klassen)); !Werte.Leer();) Klassen.push_back(Zitat(Werte.Naechster()));
-            return "Der Kurs dieser Zeile liegt in seiner Gruppe zur selben Zeit wie der Kurs aus Zeile " +
-                   std::to_string(H.Basiszeile) + " und wird dort mit ihm ein Kurs, in dem nur dessen Klassen gelten; " +
-                   (Klassen.size() == 1 ? "so f\u00E4llt die Klasse " : "so fallen die Klassen ") +
-                   Aufzaehlung(Klassen) + " weg.";
+            // What is lost first: the list cuts long sentences at its edge.
+            const std::string Basis = std::to_string(H.Basiszeile);
+            return (Klassen.size() == 1 ? "Die Klasse " : "Die Klassen ") + Aufzaehlung(Klassen) +
+                   (Klassen.size() == 1 ? " f\u00E4llt" : " fallen") + " weg: Der Kurs dieser Zeile geht im Kurs aus Zeile " +
+                   Basis + " auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile " + Basis + ".";
         }
         case THinweisArt::Termine: {
             const auto& H = Als<hinweis::TTermine>(I);

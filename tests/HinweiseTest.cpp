@@ -193,14 +193,13 @@ TEST(Hinweise, EveryBranchInWords) {
          Kurs("1", "A", "7a", "G") + Kurs("2", "B", "7b", "G") + Kurs("3", "C", "8a", "H") + Kurs("4", "D", "8a", "H") +
              Zeile({{0, "4"}, {8, "8b"}}) + Zeile({{0, "4"}, {8, "8c"}}) + Kurs("5", "E", "k", "K") + Lang +
              Kurs("6", "F", "k", "K") + Langer,
-         {"Kurse.TXT:2: Zusammengelegt: Der Kurs dieser Zeile liegt in seiner Gruppe zur selben Zeit wie der Kurs aus "
-          "Zeile 1 und wird dort mit ihm ein Kurs, in dem nur dessen Klassen gelten; so fällt die Klasse „7b“ weg.",
-          "Kurse.TXT:4: Zusammengelegt: Der Kurs dieser Zeile liegt in seiner Gruppe zur selben Zeit wie der Kurs aus "
-          "Zeile 3 und wird dort mit ihm ein Kurs, in dem nur dessen Klassen gelten; so fallen die Klassen „8b“ und "
-          "„8c“ weg.",
-          "Kurse.TXT:28: Zusammengelegt: Der Kurs dieser Zeile liegt in seiner Gruppe zur selben Zeit wie der Kurs aus "
-          "Zeile 7 und wird dort mit ihm ein Kurs, in dem nur dessen Klassen gelten; so fallen die Klassen " +
-              Verloren + " weg."}},
+         {"Kurse.TXT:2: Zusammengelegt: Die Klasse „7b“ fällt weg: Der Kurs dieser Zeile geht im Kurs aus Zeile 1 auf "
+          "(gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile 1.",
+          "Kurse.TXT:4: Zusammengelegt: Die Klassen „8b“ und „8c“ fallen weg: Der Kurs dieser Zeile geht im Kurs aus "
+          "Zeile 3 auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile 3.",
+          "Kurse.TXT:28: Zusammengelegt: Die Klassen " + Verloren +
+              " fallen weg: Der Kurs dieser Zeile geht im Kurs aus Zeile 7 auf (gleiche Gruppe, gleiche Zeit), und es "
+              "gelten nur die Klassen aus Zeile 7."}},
         {"days and periods: fewer periods, none, more, many more",
          Kurs("1", "A", "7a", "", "1" + S + "2", "3") + Kurs("2", "A", "7a", "", "1" + S + "2" + S + "3", "") +
              Kurs("3", "A", "7a", "", "1", "1" + S + "2") + Kurs("4", "A", "7a", "", "1", "1" + S + "2" + S + "3") +
