@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed-style program on a bare X server without a window manager:
 # the window comes up, the open dialog appears by itself, with Qt's German
-# title, typing the first name reads the example, its hint box is
-# confirmed, typing the second name writes the import file, and the program
-# exits with 0.
+# title, typing the first name reads the example, its hint window is left
+# with Escape, typing the second name writes the import file, and the
+# program exits with 0.
 #
 #   xvfb-smoke.sh PROGRAM EXAMPLES_DIR [SCREENSHOT.png]
 #
@@ -96,15 +96,15 @@ timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     return 1
   }
 
-  # Confirms the message box $1 with Return once it has the focus.
-  bestaetige() {
+  # Leaves the window $1 with the key $2 once it has the focus.
+  verlasse() {
     local versuch
     xdotool windowfocus "$1" 2>/dev/null || true
-    bis hat_fokus "$1" || { echo "box $1 never got the focus" >&2; return 1; }
+    bis hat_fokus "$1" || { echo "window $1 never got the focus" >&2; return 1; }
     for versuch in 1 2 3; do
-      xdotool key Return
+      xdotool key "$2"
       frist=100 bis fort "$1" && return 0
-      echo "attempt $versuch: box $1 is still there after Return" >&2
+      echo "attempt $versuch: window $1 is still there after $2" >&2
     done
     return 1
   }
@@ -115,10 +115,11 @@ timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   oeffnen=$(fenster "Öffnen — Tardex-Wandler" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
   tippe "$oeffnen" "$PWD/Kurse.TXT"
-  # The hint box, titled as the window: the fifth row has no subject.
+  # The hint window, titled as the window: the fifth row has no subject.
+  # Escape goes on, as Enter does.
   hinweis=$(fenster "Tardex-Wandler" "$haupt")
-  echo "hint box $hinweis"
-  bestaetige "$hinweis"
+  echo "hint window $hinweis"
+  verlasse "$hinweis" Escape
   speichern=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$oeffnen")
   echo "save dialog $speichern"
   if [ -n "$BILD" ]; then
