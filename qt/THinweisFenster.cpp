@@ -136,13 +136,12 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
         Listenbreite += Breite;
     }
 
-    // Enter presses "Weiter" wherever the focus is; Space the button it is on.
+    // Enter presses "Weiter", or, as in every dialog, the button that has
+    // the focus.
     SpeichernKnopf = new QPushButton(QString::fromUtf8(hf::Speichern.Text), this);
     SpeichernKnopf->setObjectName(QString::fromUtf8(hf::Speichern.Name));
-    SpeichernKnopf->setAutoDefault(false);
     WeiterKnopf = new QPushButton(QString::fromUtf8(hf::Weiter.Text), this);
     WeiterKnopf->setObjectName(QString::fromUtf8(hf::Weiter.Name));
-    WeiterKnopf->setAutoDefault(false);
     WeiterKnopf->setDefault(true);
     connect(SpeichernKnopf, &QPushButton::clicked, this, &THinweisFenster::Speichere);
     connect(WeiterKnopf, &QPushButton::clicked, this, &QDialog::accept);

@@ -6,7 +6,8 @@
 //
 // "Speichern…" opens the hint file's save dialog and writes the file; its
 // dialog and error box go through the window's TDialoge, so that a test can
-// answer them.  "Weiter", Enter, Escape and the close button end the
+// answer them.  "Weiter" (the default button: Enter presses it, unless the
+// focus is on the other button), Escape and the close button end the
 // dialog: the run goes on either way.
 #pragma once
 

@@ -104,7 +104,7 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
     EXPECT_EQ(F->SpeichernKnopf->text(), "&Speichern…");
     EXPECT_EQ(F->WeiterKnopf->text(), "&Weiter");
     EXPECT_TRUE(F->WeiterKnopf->isDefault());
-    EXPECT_FALSE(F->SpeichernKnopf->isDefault() || F->SpeichernKnopf->autoDefault());
+    EXPECT_FALSE(F->SpeichernKnopf->isDefault());
 }
 
 TEST_F(HinweisFenster, TheListGrowsWithTheWindowWhichKeepsItsLeastSize) {
@@ -148,7 +148,9 @@ TEST_F(HinweisFenster, SaveDialogCancelFailureAndSave) {
     EXPECT_EQ(LiesDatei(Ordner / "Export" + test::Trenner + "Hinweise.txt"), "alt");
     EXPECT_TRUE(F->isVisible());
 
-    F->SpeichernKnopf->click();
+    // Enter on the button that has the focus presses it.
+    F->SpeichernKnopf->setFocus();
+    QTest::keyClick(F->SpeichernKnopf, Qt::Key_Return);
     EXPECT_EQ(Dialoge.Fehlermeldungen,
               std::vector<QString>{"Datei " + Q(Ordner / "fehlt" + test::Trenner + "Hinweise.txt") +
                                    " kann nicht erstellt werden.\n" + Q(test::Systemtext(test::KeinSolcherOrdner))});
@@ -162,16 +164,16 @@ TEST_F(HinweisFenster, SaveDialogCancelFailureAndSave) {
     EXPECT_EQ(test::Inhalt(Ordner / "Export"), (std::vector<std::string>{"Hinweise.txt", "Kurse.TXT"}));
 }
 
-// Enter, Escape and "Weiter" each end the window, whatever has the focus.
+// Enter, Escape and "Weiter" each end the window.
 TEST_F(HinweisFenster, EnterEscapeAndWeiterGoOn) {
     const struct {
         const char* Name;
         std::function<void(THinweisFenster&)> Tue;
     } Faelle[] = {
         {"Enter in the list", [](THinweisFenster& F) { QTest::keyClick(F.Liste, Qt::Key_Return); }},
-        {"Enter on Speichern", [](THinweisFenster& F) {
-             F.SpeichernKnopf->setFocus();
-             QTest::keyClick(F.SpeichernKnopf, Qt::Key_Return);
+        {"Enter on Weiter", [](THinweisFenster& F) {
+             F.WeiterKnopf->setFocus();
+             QTest::keyClick(F.WeiterKnopf, Qt::Key_Return);
          }},
         {"Escape", [](THinweisFenster& F) { QTest::keyClick(F.Liste, Qt::Key_Escape); }},
         {"Alt+W", [](THinweisFenster& F) { QTest::keyClick(&F, Qt::Key_W, Qt::AltModifier); }},

@@ -4,8 +4,9 @@
 // hint in a list view of LVS_OWNERDATA (it holds no rows: each row is put
 // into words when the list draws it, so hundreds of thousands open at
 // once), and the two buttons.  The dialog manager gives it its keys: Enter
-// presses "Weiter", the default button, Escape and the close button do the
-// same, Alt+S and Alt+W press the buttons, Tab goes from part to part.
+// presses "Weiter", the default button, or the button that has the focus;
+// Escape and the close button do what "Weiter" does; Alt+S and Alt+W press
+// the buttons; Tab goes from part to part.
 // Ctrl+A selects every hint, Ctrl+C copies the selected hints' lines.
 #pragma once
 
