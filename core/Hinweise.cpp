@@ -263,9 +263,9 @@ std::string THinweise::Satz(std::size_t I) const {
             const hinweis::TEintrag& E = Eintrag(H.Eintrag);
             const std::string Anfang = std::string(Worte(E.Katalog).Eintrag) + " " + Zitat(Wert(E.Code)) +
                                        " hei\u00DFt hier " + Zitat(Wert(H.Name));
-            if (E.Name.Laenge == 0) return Anfang + ", bleibt aber wie in " + DieZeile(E.Zeile, Eigene) + " ohne Namen.";
-            return Anfang + ", beh\u00E4lt aber den Namen " + Zitat(Wert(E.Name)) + " aus " + DieZeile(E.Zeile, Eigene) +
-                   ".";
+            const std::string Erste = DieZeile(E.Zeile, Eigene);
+            if (E.Name.Laenge == 0) return Anfang + ", bleibt aber wie in " + Erste + " ohne Namen.";
+            return Anfang + ", beh\u00E4lt aber den Namen " + Zitat(Wert(E.Name)) + " aus " + Erste + ".";
         }
         case THinweisArt::Zusammengelegt: {
             const auto& H = Als<hinweis::TZusammengelegt>(I);
@@ -273,15 +273,17 @@ std::string THinweise::Satz(std::size_t I) const {
             for (TWertLeser Werte(Wert(H.Klassen)); !Werte.Leer();) Klassen.push_back(Zitat(Werte.Naechster()));
             // What is lost first: the list cuts long sentences at its edge.
             const std::string Basis = std::to_string(H.Basiszeile);
-            return (Klassen.size() == 1 ? "Die Klasse " : "Die Klassen ") + Aufzaehlung(Klassen) +
-                   (Klassen.size() == 1 ? " f\u00E4llt" : " fallen") + " weg: Der Kurs dieser Zeile geht im Kurs aus Zeile " +
-                   Basis + " auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile " + Basis + ".";
+            const bool Eine = Klassen.size() == 1;
+            return (Eine ? "Die Klasse " : "Die Klassen ") + Aufzaehlung(Klassen) + (Eine ? " f\u00E4llt" : " fallen") +
+                   " weg: Der Kurs dieser Zeile geht im Kurs aus Zeile " + Basis +
+                   " auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile " + Basis + ".";
         }
         case THinweisArt::Termine: {
             const auto& H = Als<hinweis::TTermine>(I);
             const std::string Anfang = "Die Zeile nennt " + Stueck(H.Tage, "Tag", "Tage") + ", aber ";
             if (H.Tage > H.Stunden) {
-                const std::string Stunden = H.Stunden == 0 ? "keine Stunde" : "nur " + Stueck(H.Stunden, "Stunde", "Stunden");
+                const std::string Stunden =
+                    H.Stunden == 0 ? "keine Stunde" : "nur " + Stueck(H.Stunden, "Stunde", "Stunden");
                 return Anfang + Stunden + "; " + Stueck(H.Tage - H.Stunden, "Termin bleibt", "Termine bleiben") +
                        " ohne Stunde.";
             }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -141,7 +142,9 @@ public:
     }
     const hinweis::TEintrag& Eintrag(std::uint32_t Nummer) const { return Eintraege_[Nummer]; }
     // The bytes of a text of the hints, as the export has them.
-    std::string_view Wert(THinweisText Text) const { return std::string_view(Texte_).substr(Text.Anfang, Text.Laenge); }
+    std::string_view Wert(THinweisText Text) const {
+        return std::string_view(Texte_).substr(Text.Anfang, Text.Laenge);
+    }
 
     // The hint in words, UTF-8: what it means as a sentence, naming the
     // values concerned; Text puts its keyword and a colon in front.

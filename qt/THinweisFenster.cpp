@@ -87,7 +87,9 @@ void THinweisListe::keyPressEvent(QKeyEvent* Ereignis) {
     if (Ereignis->matches(QKeySequence::Copy)) {
         std::vector<std::size_t> Auswahl;
         for (const QModelIndex& Index : selectionModel()->selectedRows()) Auswahl.push_back(std::size_t(Index.row()));
-        if (!Auswahl.empty()) QApplication::clipboard()->setText(Text(hf::Kopie(Hinweise_, Exportname_, Auswahl, "\n")));
+        if (!Auswahl.empty()) {
+            QApplication::clipboard()->setText(Text(hf::Kopie(Hinweise_, Exportname_, Auswahl, "\n")));
+        }
         return;
     }
     QTableView::keyPressEvent(Ereignis);
@@ -127,7 +129,8 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     Liste = new THinweisListe(this, Hinweise, plattform::DateiNameOhneOrdner(Exportpfad));
     Liste->setObjectName(QStringLiteral("Liste"));
     const QFontMetrics Masse(Liste->font());
-    int Listenbreite = 2 * Liste->frameWidth() + Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Liste);
+    int Listenbreite =
+        2 * Liste->frameWidth() + Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Liste);
     for (std::size_t Spalte = 0; Spalte < hf::Spaltenzahl; ++Spalte) {
         const int Breite = hf::Spaltenbreite(Hinweise, hf::TSpalte(Spalte), [&](const std::string& T) {
             return Masse.horizontalAdvance(Text(T));
@@ -147,14 +150,15 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     connect(WeiterKnopf, &QPushButton::clicked, this, &QDialog::accept);
 
     const layout::TDateiDialog& D = hf::Dialog;
-    Dialog = new TDateiDialog(this, QString::fromUtf8(D.Name), QFileDialog::AcceptSave, QString::fromUtf8(D.Beschreibung),
-                              QString::fromUtf8(D.Endung));
+    Dialog = new TDateiDialog(this, QString::fromUtf8(D.Name), QFileDialog::AcceptSave,
+                              QString::fromUtf8(D.Beschreibung), QString::fromUtf8(D.Endung));
     Dialog->SetzeOrdner(QFile::decodeName(QByteArray::fromStdString(hf::Ordner(Exportpfad))));
     Dialog->SetzeVorschlag(QString::fromUtf8(D.Dateiname));
 
     Anordnen();
     const QScreen* Bildschirm = Eltern != nullptr ? Eltern->screen() : QGuiApplication::primaryScreen();
-    const int Breite = hf::Startbreite(Listenbreite, Bildschirm != nullptr ? Bildschirm->availableGeometry().width() : 1024);
+    const int Breite =
+        hf::Startbreite(Listenbreite, Bildschirm != nullptr ? Bildschirm->availableGeometry().width() : 1024);
     resize(std::max(minimumWidth(), Breite), std::max(minimumHeight(), hf::StartHoehe));
     // The list has the focus: the arrow keys scroll it at once.
     Liste->setFocus();
@@ -182,7 +186,9 @@ void THinweisFenster::Anordnen() {
     setMinimumSize(A.MindestBreite, A.MindestHoehe);
     Symbol->setGeometry(Flaeche(A.Symbol));
     Ueberschrift->setGeometry(Flaeche(A.Ueberschrift));
-    for (std::size_t I = 0; I < Zusammenfassung.size(); ++I) Zusammenfassung[I]->setGeometry(Flaeche(A.Zusammenfassung[I]));
+    for (std::size_t I = 0; I < Zusammenfassung.size(); ++I) {
+        Zusammenfassung[I]->setGeometry(Flaeche(A.Zusammenfassung[I]));
+    }
     for (std::size_t I = 0; I < Erklaerung.size(); ++I) Erklaerung[I]->setGeometry(Flaeche(A.Erklaerung[I]));
     Liste->setGeometry(Flaeche(A.Liste));
     SpeichernKnopf->setGeometry(Flaeche(A.Speichern));

@@ -201,7 +201,9 @@ void THinweisFenster::BeiInit() {
 void THinweisFenster::Anordnen(int Breite, int Hoehe) {
     if (Liste_ == nullptr) return;
     const hf::TMasse Masse{
-        [this](const std::string& Text, bool Fett) { return Textbreite(Fenster_, Fett ? Fett_ : Schrift_, Breit(Text)); },
+        [this](const std::string& Text, bool Fett) {
+            return Textbreite(Fenster_, Fett ? Fett_ : Schrift_, Breit(Text));
+        },
         [this](const std::string& Text) { return Textbreite(Fenster_, Schrift_, Breit(Text)) + KnopfRand; },
         std::max(Zeilenhoehe(Fenster_, Schrift_), Zeilenhoehe(Fenster_, Fett_))};
     const hf::TAnordnung A = hf::Anordnung(Hinweise_, Breite, Hoehe, Masse);

@@ -34,12 +34,15 @@ struct TPosten {
 constexpr TPosten Posten[HinweisArten] = {
     {THinweisArt::Uebergangen, "Zeile nicht \u00FCbernommen", "Zeilen nicht \u00FCbernommen"},
     {THinweisArt::Folgezeile, "Folgezeile mit verlorenen Angaben", "Folgezeilen mit verlorenen Angaben"},
-    {THinweisArt::Kuerzel, "K\u00FCrzel, gek\u00FCrzt gleich einem anderen", "K\u00FCrzel, gek\u00FCrzt gleich einem anderen"},
+    {THinweisArt::Kuerzel, "K\u00FCrzel, gek\u00FCrzt gleich einem anderen",
+     "K\u00FCrzel, gek\u00FCrzt gleich einem anderen"},
     {THinweisArt::Name, "abweichender Name, der erste gilt", "abweichende Namen, der erste gilt"},
     {THinweisArt::Zusammengelegt, "Kurs zusammengelegt, Klassen verloren", "Kurse zusammengelegt, Klassen verloren"},
-    {THinweisArt::Termine, "Zeile mit ungleich vielen Tagen und Stunden", "Zeilen mit ungleich vielen Tagen und Stunden"},
+    {THinweisArt::Termine, "Zeile mit ungleich vielen Tagen und Stunden",
+     "Zeilen mit ungleich vielen Tagen und Stunden"},
     {THinweisArt::Zeilenende, "Datei mit Zeilenenden CR LF statt CR", "Dateien mit Zeilenenden CR LF statt CR"},
-    {THinweisArt::Unvollstaendig, "letzte Zeile ohne CR, nicht \u00FCbernommen", "letzte Zeilen ohne CR, nicht \u00FCbernommen"},
+    {THinweisArt::Unvollstaendig, "letzte Zeile ohne CR, nicht \u00FCbernommen",
+     "letzte Zeilen ohne CR, nicht \u00FCbernommen"},
 };
 
 }  // namespace
