@@ -22,8 +22,8 @@ public:
         return {Eintraege_[Index].Kuerzel, Eintraege_[Index].Name};
     }
     // The code that made the entry, as its row gave it before it became a
-    // five-character code, and that row.
-    std::string_view ErsterCode(std::size_t Index) const { return Eintraege_[Index].Erster; }
+    // five-character code, without trailing blanks; and that row.
+    std::string_view ErsterCode(std::size_t Index) const;
     std::uint32_t ErsteZeile(std::size_t Index) const { return Eintraege_[Index].Zeile; }
 
     // Appends an entry for Kuerzel unless one with exactly these bytes is
@@ -41,11 +41,16 @@ private:
     struct TEintrag {
         std::string Kuerzel;
         std::string Name;
-        std::string Erster;
         std::uint32_t Zeile;
+        // Where the first code is kept when it is more than the code
+        // without its trailing blanks (a code cut to five characters);
+        // Keiner when it is not.  Most entries need none.
+        std::uint32_t Erster;
     };
+    static constexpr std::uint32_t Keiner = UINT32_MAX;
 
     std::vector<TEintrag> Eintraege_;
+    std::vector<std::string> ErsteCodes_;
     TStreuTabelle Index_;
 };
 
