@@ -3,14 +3,73 @@
 //
 //   tardex-wandler-bench KURSE.TXT IMPORT.MPL
 //
-// Exit 0 when the import file was written, 1 when the run showed an error.
+// When the run has hints, its hint window is shown as in the program, and
+// the time from the end of converting to the window on the screen (its
+// list drawn) is printed on stdout, then the time to scroll the list to
+// its end and draw it there, in seconds:
+//
+//   Hinweisfenster: 363376 Hinweise, gezeigt nach 0.123 s, ans Ende gerollt in 0.004 s
+//
+// The window then goes on by itself.  Exit 0 when the import file was
+// written, 1 when the run showed an error.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
+#include "core/Hinweise.h"
 #include "platform/Plattform.h"
+#include "qt/THinweisFenster.h"
 #include "qt/TTardexForm.h"
 #include "qt/TVorgaben.h"
+
+namespace {
+
+// Answers as TVorgaben does, and shows the hint window, timed.
+class TGemessen : public tardex::TVorgaben {
+public:
+    void Hinweise(QWidget* Eltern, const tardex::THinweise& Hinweise, const std::string& Exportpfad) override {
+        // The run calls here right after converting.
+        QElapsedTimer Uhr;
+        Uhr.start();
+        tardex::THinweisFenster Fenster(Eltern, Hinweise, Exportpfad, *this);
+        TErsterStrich Strich(Fenster.Liste->viewport(), [&] {
+            const double Gezeigt = Uhr.nsecsElapsed() / 1e9;
+            QElapsedTimer Rollen;
+            Rollen.start();
+            Fenster.Liste->scrollToBottom();
+            Fenster.Liste->viewport()->repaint();
+            std::printf("Hinweisfenster: %zu Hinweise, gezeigt nach %.3f s, ans Ende gerollt in %.3f s\n",
+                        Hinweise.Anzahl(), Gezeigt, Rollen.nsecsElapsed() / 1e9);
+            std::fflush(stdout);
+            Fenster.accept();
+        });
+        Fenster.exec();
+    }
+
+private:
+    // Runs Danach once the widget has been painted the first time.
+    class TErsterStrich : public QObject {
+    public:
+        TErsterStrich(QWidget* Ziel, std::function<void()> Danach) : Danach_(std::move(Danach)) {
+            Ziel->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* Ereignis) override {
+            if (Ereignis->type() == QEvent::Paint && !Gemalt_) {
+                Gemalt_ = true;
+                // After the paint: from the event loop, once it is through.
+                QTimer::singleShot(0, this, Danach_);
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> Danach_;
+        bool Gemalt_ = false;
+    };
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication Anwendung(argc, argv);
@@ -18,7 +77,7 @@ int main(int argc, char** argv) {
         std::fputs("Aufruf: tardex-wandler-bench KURSE.TXT IMPORT.MPL\n", stderr);
         return 2;
     }
-    tardex::TVorgaben Vorgaben;
+    TGemessen Vorgaben;
     Vorgaben.Ansehen = false;
     Vorgaben.Antworten = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
     Vorgaben.BeimFehler = [&Vorgaben] {

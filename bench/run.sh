@@ -17,6 +17,10 @@
 #   - the school's export with the faults offices make (profile "unsauber"):
 #     a conversion that tells a few hundred thousand hints, against tr and
 #     for ten times the rows, and the hints of each kind;
+#   - the window's hint window over those hints, where the window is built:
+#     the time from the end of converting to the window shown with its list
+#     drawn, and to scroll the list to its end and draw it there (medians
+#     of five runs).
 #   - the page for the browser (build-web/tardex-wandler.html) in headless
 #     Chromium on the 1,000,000-row export: from the file chosen to the
 #     download ready against the converter, the renderer's peak memory
@@ -111,6 +115,17 @@ if [ -x "$fenster" ]; then
   cmp -s "$arbeit/aus.MPL" "$arbeit/fenster.MPL" || { echo "the window wrote another file than the converter" >&2; exit 1; }
 fi
 
+h_gezeigt= h_gerollt=
+if [ -x "$fenster" ]; then
+  for _ in 1 2 3 4 5; do
+    QT_QPA_PLATFORM=offscreen "$fenster" "$arbeit/unsauber-1m.TXT" "$arbeit/fenster.MPL" 2>/dev/null |
+      sed -n 's/.*gezeigt nach \([0-9.]*\) s, ans Ende gerollt in \([0-9.]*\) s.*/\1 \2/p'
+  done >"$arbeit/hinweisfenster"
+  mitte() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  h_gezeigt=$(awk '{print $1}' "$arbeit/hinweisfenster" | mitte)
+  h_gerollt=$(awk '{print $2}' "$arbeit/hinweisfenster" | mitte)
+fi
+
 # The page: median of three runs, each in a fresh browser.
 read -r w_ms w_luecke w_kb < <(node web/test/messe.mjs build-web/tardex-wandler.html "$arbeit/schule-1m.TXT" \
   "$arbeit/aus.MPL" 3 "$arbeit/seite")
@@ -120,7 +135,8 @@ w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
     -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
-    -v w_kb="$w_kb" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" 'BEGIN {
+    -v w_kb="$w_kb" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
+    -v hgerollt="$h_gerollt" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
   printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
@@ -140,6 +156,11 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g3
   printf "%-44s %7.1f ms %9s %12s  %s\n", "converter, typical export of 2,000 rows", s2k * 1000, "", "", "< 50 ms"
   printf "%-44s %8.3f s %9s %10.2fx tr  %s\n", "converter, 1,000,000 rows with faults, hints", u1m, "", u1m / tr, "<= 3x tr"
   printf "%-44s %10s %9s %11.2fx  %s\n", "growth, with faults and hints, 10x rows", "", "", u1m / u100k, "<= 13x"
+  if (hgezeigt != "") {
+    printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window shown, after converting", hgezeigt * 1000, "", "", "< 1 s"
+    printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window scrolled to its end, drawn", hgerollt * 1000, "", "", "without delay"
+  } else
+    printf "%-44s %10s\n", "hint window", "not built"
   printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows", w_ms / 1000, mb / (w_ms / 1000), w_ms / 1000 / cli, "<= 4x cli"
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory, 1,000,000 rows", w_kb / 1024, "", w_kb * 1024 / (mb * 1e6), "<= 4x input"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms"

@@ -42,13 +42,6 @@ constexpr const char* Verwendung =
 // Hints a conversion shows; --pruefen shows all.
 constexpr std::size_t GezeigteHinweise = 20;
 
-// A hint as the command line shows it: the path as given, its row unless it
-// is about the whole file, and the hint.
-std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I) {
-    const std::uint32_t Zeile = Hinweise.Zeile(I);
-    return Pfad + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I) + "\n";
-}
-
 // Reads the course export and, when Ausgabe is given, converts it and saves
 // the import file there; on a terminal the status line shows the progress.
 // The error's message goes to stderr; the hints are left in Lauf.
@@ -90,10 +83,11 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool Mit
         const THinweise& Hinweise = *Lauf.Hinweise;
         std::string Text;
         const std::size_t Gezeigt = std::min(Hinweise.Anzahl(), GezeigteHinweise);
-        for (std::size_t I = 0; I < Gezeigt; ++I) Text += HinweisZeile(Eingabe, Hinweise, I);
+        for (std::size_t I = 0; I < Gezeigt; ++I) Text += HinweisZeile(Eingabe, Hinweise, I) + "\n";
         if (Hinweise.Anzahl() > Gezeigt) {
-            Text += Eingabe + ": " + std::to_string(Hinweise.Anzahl() - Gezeigt) +
-                    " weitere Hinweise; --pruefen listet alle.\n";
+            const std::size_t Mehr = Hinweise.Anzahl() - Gezeigt;
+            Text += PfadAlsText(Eingabe) + ": " + std::to_string(Mehr) +
+                    (Mehr == 1 ? " weiterer Hinweis" : " weitere Hinweise") + "; --pruefen listet alle.\n";
         }
         plattform::SchreibeFehlerausgabe(Text);
     }
@@ -107,7 +101,7 @@ int Pruefe(const std::string& Eingabe) {
     // Written a piece at a time: an export can have hundreds of thousands.
     std::string Text;
     for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
-        Text += HinweisZeile(Eingabe, Hinweise, I);
+        Text += HinweisZeile(Eingabe, Hinweise, I) + "\n";
         if (Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) {
             if (!plattform::SchreibeAusgabe(Text)) return 1;
             Text.clear();

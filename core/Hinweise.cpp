@@ -1,8 +1,12 @@
 #include "core/Hinweise.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <unordered_set>
 
 #include "core/Fehler.h"
+#include "core/TKatalog.h"
 #include "core/Werte.h"
 
 namespace tardex {
@@ -12,6 +16,8 @@ std::string_view OhneEndblanks(std::string_view Text) {
     while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
     return Text;
 }
+
+std::uint32_t Begrenzt(std::size_t Zahl) { return static_cast<std::uint32_t>(std::min<std::size_t>(Zahl, UINT32_MAX)); }
 
 // A value of the export in quotes, in UTF-8.
 std::string Zitat(std::string_view Bytes) { return "\u201E" + AnsiAlsText(std::string(Bytes)) + "\u201C"; }
@@ -26,28 +32,49 @@ std::string Aufzaehlung(const std::vector<std::string>& Teile) {
     return Text;
 }
 
-// The names of the columns of Spalten, in the order of Reihe.
-template <std::size_t N>
-std::vector<std::string> SpaltenNamen(TSpalten Spalten, const TSpalte (&Reihe)[N]) {
-    std::vector<std::string> Namen;
-    for (const TSpalte Spalte : Reihe) {
-        if (Spalten.Hat(Spalte)) Namen.emplace_back(SpaltenName(Spalte));
-    }
-    return Namen;
-}
-
 // N and the noun in singular or plural.
 std::string Stueck(std::size_t N, const char* Einzahl, const char* Mehrzahl) {
     return std::to_string(N) + " " + (N == 1 ? Einzahl : Mehrzahl);
 }
 
-const char* KatalogName(std::uint8_t Katalog) {
-    switch (static_cast<TKatalogArt>(Katalog)) {
-        case TKatalogArt::Lehrer: return "Lehrer";
-        case TKatalogArt::Klasse: return "Klasse";
-        case TKatalogArt::Raum: return "Raum";
+// A column's name after "zu" (dative): "zu Lehrer und Tagen".
+const char* NachZu(TSpalte Spalte) {
+    switch (Spalte) {
+        case TSpalte::Tage: return "Tagen";
+        case TSpalte::Raeume: return "R\u00E4umen";
+        default: return SpaltenName(Spalte);
     }
-    return "";
+}
+
+// The names of the columns of Spalten, in the order of Reihe.
+template <std::size_t N>
+std::vector<std::string> SpaltenNamen(TSpalten Spalten, const TSpalte (&Reihe)[N], const char* (*Form)(TSpalte)) {
+    std::vector<std::string> Namen;
+    for (const TSpalte Spalte : Reihe) {
+        if (Spalten.Hat(Spalte)) Namen.emplace_back(Form(Spalte));
+    }
+    return Namen;
+}
+
+// How a catalogue's entries are named in a sentence.
+struct TKatalogWorte {
+    const char* Kuerzel;   // "Das Lehrerkürzel"
+    const char* Eintrag;   // "Der Lehrer"
+    const char* Derselbe;  // "derselbe Lehrer"
+};
+
+TKatalogWorte Worte(TKatalogArt Katalog) {
+    switch (Katalog) {
+        case TKatalogArt::Lehrer: return {"Das Lehrerk\u00FCrzel", "Der Lehrer", "derselbe Lehrer"};
+        case TKatalogArt::Klasse: return {"Das Klassenk\u00FCrzel", "Die Klasse", "dieselbe Klasse"};
+        case TKatalogArt::Raum: return {"Das Raumk\u00FCrzel", "Der Raum", "derselbe Raum"};
+    }
+    return {"", "", ""};
+}
+
+// "Zeile 12", or "dieser Zeile" for the hint's own row, after "aus" or "in".
+std::string DieZeile(std::uint32_t Zeile, std::uint32_t Eigene) {
+    return Zeile == Eigene ? "dieser Zeile" : "Zeile " + std::to_string(Zeile);
 }
 
 }  // namespace
@@ -60,189 +87,226 @@ const char* Stichwort(THinweisArt Art) {
         case THinweisArt::Kuerzel: return "K\u00FCrzel";
         case THinweisArt::Name: return "Name";
         case THinweisArt::Zusammengelegt: return "Zusammengelegt";
-        case THinweisArt::Zeitstunden: return "Zeitstunden";
+        case THinweisArt::Termine: return "Termine";
         case THinweisArt::Unvollstaendig: return "Unvollst\u00E4ndig";
     }
     return "";
 }
 
-THinweise::THinweis THinweise::Hinweis(THinweisArt Art, std::uint32_t Zeile) {
-    THinweis H;
-    H.Art = Art;
-    H.Zeile = Zeile;
-    return H;
+void THinweise::Neu(std::uint32_t Zeile, decltype(THinweis::Was) Was) {
+    ++ProArt_[Was.index()];
+    Liste_.push_back({Was, Zeile});
 }
 
-void THinweise::Neu(THinweis Hinweis) {
-    Hinweis.Folge = static_cast<std::uint32_t>(std::min<std::size_t>(Liste_.size(), UINT32_MAX));
-    Liste_.push_back(Hinweis);
-    ++ProArt_[static_cast<std::size_t>(Hinweis.Art)];
+THinweisText THinweise::Kopie(std::string_view Text) {
+    // Texts are named in 32 bits: a store that would pass that is full.
+    if (Text.size() > UINT32_MAX - Texte_.size()) throw std::bad_alloc();
+    const THinweisText Neu{static_cast<std::uint32_t>(Texte_.size()), static_cast<std::uint32_t>(Text.size())};
+    Texte_.append(Text);
+    return Neu;
 }
 
 void THinweise::Zeilenende() {
     if (Zeilenende_) return;
     Zeilenende_ = true;
-    Neu(Hinweis(THinweisArt::Zeilenende, 0));
+    Neu(0, TLeer{});
 }
 
-void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) {
-    THinweis H = Hinweis(THinweisArt::Uebergangen, Zeile);
-    H.Spalten = Fehlt;
-    Neu(H);
-}
+void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) { Neu(Zeile, hinweis::TUebergangen{Fehlt}); }
 
 void THinweise::Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders) {
-    THinweis H = Hinweis(THinweisArt::Folgezeile, Zeile);
-    H.Bezug = Leitzeile;
-    H.Spalten = Anders;
-    Neu(H);
+    Neu(Zeile, hinweis::TFolgezeile{Leitzeile, Anders});
 }
 
-void THinweise::Zeitstunden(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden) {
-    THinweis H = Hinweis(THinweisArt::Zeitstunden, Zeile);
-    H.Bezug = static_cast<std::uint32_t>(std::min<std::size_t>(Tage, UINT32_MAX));
-    H.Zahl = static_cast<std::uint32_t>(std::min<std::size_t>(Stunden, UINT32_MAX));
-    Neu(H);
+void THinweise::Termine(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden) {
+    Neu(Zeile, hinweis::TTermine{Begrenzt(Tage), Begrenzt(Stunden)});
 }
 
 void THinweise::Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes) {
-    THinweis H = Hinweis(THinweisArt::Unvollstaendig, Zeile);
-    H.Bezug = static_cast<std::uint32_t>(std::min<std::size_t>(Bytes, UINT32_MAX));
-    Neu(H);
+    Neu(Zeile, hinweis::TUnvollstaendig{Begrenzt(Bytes)});
 }
 
-void THinweise::Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen) {
-    THinweis H = Hinweis(THinweisArt::Zusammengelegt, Zeile);
-    H.Bezug = Basiszeile;
-    H.Wert = Texte_.Kopie(Klassen);
-    Neu(H);
-}
+void THinweise::Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen,
+                               std::string_view BasisKlassen) {
+    // Each two rows once: the time slots of one course all have its
+    // classes, and those of the base its own.
+    const std::uint64_t Hash = (std::uint64_t{Zeile} << 32 | Basiszeile) * 0x9E3779B97F4A7C15ull;
+    const auto Gleich = [&](std::uint32_t I) { return Paare_[I].first == Zeile && Paare_[I].second == Basiszeile; };
+    if (PaarIndex_.Finde(Hash, Gleich) != TStreuTabelle::Keiner) return;
+    if (Paare_.size() >= TStreuTabelle::Keiner) throw std::length_error("too many joined courses");
+    Paare_.emplace_back(Zeile, Basiszeile);
+    PaarIndex_.NimmAuf(Hash, static_cast<std::uint32_t>(Paare_.size() - 1));
 
-void THinweise::PruefeCode(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
-                           std::string_view Name) {
-    const auto K = static_cast<std::uint8_t>(Katalog);
-    std::vector<TErster>& Erste = Erste_[K];
-    if (Eintrag == Erste.size()) {
-        const TText Eigener = Texte_.Kopie(OhneEndblanks(Code));
-        Erste.push_back({Eigener, Katalog == TKatalogArt::Raum ? TText() : Texte_.Kopie(Name), Zeile});
-        return;
+    // The course's classes that the base lacks, each once, in their order.
+    // Lists are short, but a course over many rows has a long one: beyond
+    // a few values they are looked up in sets.
+    std::vector<std::string_view>& Basis = Basis_;
+    Basis.clear();
+    for (TWertLeser Werte(BasisKlassen); !Werte.Leer();) Basis.push_back(OhneEndblanks(Werte.Naechster()));
+    constexpr std::size_t Wenige = 16;
+    std::unordered_set<std::string_view> BasisMenge, Genannt;
+    if (Basis.size() > Wenige) BasisMenge.insert(Basis.begin(), Basis.end());
+    std::vector<std::string_view>& Verloren = Verloren_;
+    Verloren.clear();
+    for (TWertLeser Werte(Klassen); !Werte.Leer();) {
+        const std::string_view Klasse = OhneEndblanks(Werte.Naechster());
+        if (Klasse.empty()) continue;
+        if (Basis.size() > Wenige ? BasisMenge.count(Klasse) != 0
+                                  : std::find(Basis.begin(), Basis.end(), Klasse) != Basis.end()) {
+            continue;
+        }
+        if (Verloren.size() == Wenige) Genannt.insert(Verloren.begin(), Verloren.end());
+        if (Verloren.size() >= Wenige ? !Genannt.insert(Klasse).second
+                                      : std::find(Verloren.begin(), Verloren.end(), Klasse) != Verloren.end()) {
+            continue;
+        }
+        Verloren.push_back(Klasse);
     }
+    if (Verloren.empty()) return;
+    std::size_t Laenge = Verloren.size() - 1;
+    for (const std::string_view Klasse : Verloren) Laenge += Klasse.size();
+    std::string Liste;
+    Liste.reserve(Laenge);
+    for (const std::string_view Klasse : Verloren) {
+        if (!Liste.empty()) Liste += WertTrenner;
+        Liste.append(Klasse);
+    }
+    Neu(Zeile, hinweis::TZusammengelegt{Basiszeile, Kopie(Liste)});
+}
+
+std::uint32_t THinweise::EintragsNummer(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag) {
+    const std::uint64_t Schluessel = std::uint64_t{static_cast<std::uint8_t>(Katalog)} << 32 | Eintrag;
+    const auto Gefunden = EintragNach_.find(Schluessel);
+    if (Gefunden != EintragNach_.end()) return Gefunden->second;
+    const hinweis::TEintrag Kopiert{Katalog, Kopie(OhneEndblanks(Liste.ErsterCode(Eintrag))),
+                                    Kopie(Katalog == TKatalogArt::Raum ? std::string_view() : Liste[Eintrag].Name),
+                                    Liste.ErsteZeile(Eintrag)};
+    const auto Nummer = static_cast<std::uint32_t>(Eintraege_.size());
+    Eintraege_.push_back(Kopiert);
+    EintragNach_.emplace(Schluessel, Nummer);
+    return Nummer;
+}
+
+void THinweise::Code(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
+                     std::string_view Code, std::string_view Name) {
     // Two codes of at most five characters that make one entry differ in
     // trailing blanks at most: only a longer code needs comparing.
-    const TErster& Erster = Erste[Eintrag];
-    if (Code.size() > 5 || Erster.Code.Laenge > 5) {
+    const std::string_view Erster = Liste.ErsterCode(Eintrag);
+    if (Code.size() > 5 || Erster.size() > 5) {
         const std::string_view Eigener = OhneEndblanks(Code);
-        if (Texte_[Erster.Code] != Eigener) {
-            if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K), Eintrag, Eigener)) return;
-            THinweis H = Hinweis(THinweisArt::Kuerzel, Zeile);
-            H.Welche = K;
-            H.Bezug = Eintrag;
-            H.Wert = Texte_.Kopie(Eigener);
-            Neu(H);
+        if (OhneEndblanks(Erster) != Eigener) {
+            const std::uint32_t Nummer = EintragsNummer(Katalog, Liste, Eintrag);
+            if (ZumErstenMal(THinweisArt::Kuerzel, Nummer, Eigener)) {
+                Neu(Zeile, hinweis::TKuerzel{Nummer, Kopie(Eigener)});
+            }
             return;
         }
     }
-    if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Texte_[Erster.Name]) {
-        if (!ZumErstenMal(static_cast<std::uint8_t>(2 * K + 1), Eintrag, Name)) return;
-        THinweis H = Hinweis(THinweisArt::Name, Zeile);
-        H.Welche = K;
-        H.Bezug = Eintrag;
-        H.Wert = Texte_.Kopie(Name);
-        Neu(H);
+    if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Liste[Eintrag].Name) {
+        const std::uint32_t Nummer = EintragsNummer(Katalog, Liste, Eintrag);
+        if (ZumErstenMal(THinweisArt::Name, Nummer, Name)) Neu(Zeile, hinweis::TName{Nummer, Kopie(Name)});
     }
 }
 
-bool THinweise::ZumErstenMal(std::uint8_t Art, std::uint32_t Eintrag, std::string_view Text) {
-    const std::uint64_t Hash = Streuwert(Text, (std::uint64_t{Art} << 32) | Eintrag);
+bool THinweise::ZumErstenMal(THinweisArt Art, std::uint32_t Eintrag, std::string_view Text) {
+    const std::uint64_t Hash = Streuwert(Text, (std::uint64_t{static_cast<std::uint8_t>(Art)} << 32) | Eintrag);
     const auto Gleich = [&](std::uint32_t I) {
-        return Gesagt_[I].Art == Art && Gesagt_[I].Eintrag == Eintrag && Texte_[Gesagt_[I].Text] == Text;
+        return Gesagt_[I].Art == Art && Gesagt_[I].Eintrag == Eintrag && Wert(Gesagt_[I].Text) == Text;
     };
     if (GesagtIndex_.Finde(Hash, Gleich) != TStreuTabelle::Keiner) return false;
     GesagtIndex_.NimmAuf(Hash, static_cast<std::uint32_t>(Gesagt_.size()));
-    Gesagt_.push_back({Art, Eintrag, Texte_.Kopie(Text)});
+    Gesagt_.push_back({Art, Eintrag, Kopie(Text)});
     return true;
 }
 
 void THinweise::Ordne() {
-    // Sorted in place: by row, by kind, joined courses by their base's row,
-    // and as they were met.  A joined course and its base are then told
-    // once, whichever of the course's time slots met the base.
-    const auto Vor = [](const THinweis& A, const THinweis& B) {
+    // Hints of one row and kind keep the order they were met in.
+    std::stable_sort(Liste_.begin(), Liste_.end(), [](const THinweis& A, const THinweis& B) {
         if (A.Zeile != B.Zeile) return A.Zeile < B.Zeile;
-        if (A.Art != B.Art) return A.Art < B.Art;
-        if (A.Art == THinweisArt::Zusammengelegt && A.Bezug != B.Bezug) return A.Bezug < B.Bezug;
-        return A.Folge < B.Folge;
-    };
-    std::sort(Liste_.begin(), Liste_.end(), Vor);
-    const auto Doppelt = [](const THinweis& A, const THinweis& B) {
-        return A.Art == THinweisArt::Zusammengelegt && B.Art == THinweisArt::Zusammengelegt && A.Zeile == B.Zeile &&
-               A.Bezug == B.Bezug;
-    };
-    const std::size_t Vorher = Liste_.size();
-    Liste_.erase(std::unique(Liste_.begin(), Liste_.end(), Doppelt), Liste_.end());
-    ProArt_[static_cast<std::size_t>(THinweisArt::Zusammengelegt)] -= Vorher - Liste_.size();
+        if (A.Was.index() != B.Was.index()) return A.Was.index() < B.Was.index();
+        const auto* VonA = std::get_if<hinweis::TZusammengelegt>(&A.Was);
+        const auto* VonB = std::get_if<hinweis::TZusammengelegt>(&B.Was);
+        return VonA != nullptr && VonB != nullptr && VonA->Basiszeile < VonB->Basiszeile;
+    });
 }
 
-std::string THinweise::Text(std::size_t I) const {
-    const THinweis& H = Liste_[I];
-    std::string Text = std::string(Stichwort(H.Art)) + ": ";
-    switch (H.Art) {
+std::string THinweise::Satz(std::size_t I) const {
+    const std::uint32_t Eigene = Zeile(I);
+    switch (Art(I)) {
         case THinweisArt::Zeilenende:
-            return Text + "Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schl\u00FCssels der "
-                          "n\u00E4chsten Zeile.";
+            return "Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schl\u00FCssels der n\u00E4chsten "
+                   "Zeile.";
         case THinweisArt::Uebergangen: {
             const TSpalte Reihe[] = {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage};
-            return Text + "Zeile ohne " + Aufzaehlung(SpaltenNamen(H.Spalten, Reihe)) + " wird nicht \u00FCbernommen.";
+            return "Zeile ohne " + Aufzaehlung(SpaltenNamen(Als<hinweis::TUebergangen>(I).Fehlt, Reihe, SpaltenName)) +
+                   " wird nicht \u00FCbernommen.";
         }
         case THinweisArt::Folgezeile: {
+            const auto& H = Als<hinweis::TFolgezeile>(I);
             const TSpalte Reihe[] = {TSpalte::Lehrer, TSpalte::Fach, TSpalte::Tage, TSpalte::Stunden,
                                      TSpalte::Raeume};
-            const std::vector<std::string> Anders = SpaltenNamen(H.Spalten, Reihe);
-            return Text + "setzt den Kurs aus Zeile " + std::to_string(H.Bezug) +
-                   " fort und gibt ihm nur ihre Klasse; ihre abweichenden Angaben zu " + Aufzaehlung(Anders) +
-                   " gehen verloren.";
+            return "Die Zeile setzt den Kurs aus Zeile " + std::to_string(H.Leitzeile) +
+                   " fort und gibt ihm nur ihre Klasse; ihre abweichenden Angaben zu " +
+                   Aufzaehlung(SpaltenNamen(H.Anders, Reihe, NachZu)) + " gehen verloren.";
         }
         case THinweisArt::Kuerzel: {
-            const TErster& Erster = Erste_[H.Welche][H.Bezug];
-            const std::string_view Ersterer = Texte_[Erster.Code];
-            const std::string Fuenf(OhneEndblanks(TFuenfZeichen(Ersterer).Text()));
-            return Text + KatalogName(H.Welche) + " " + Zitat(Texte_[H.Wert]) + " wird wie " + Zitat(Ersterer) +
-                   " aus Zeile " + std::to_string(Erster.Zeile) + " zu " + Zitat(Fuenf) + "; beide sind ein Eintrag.";
+            const auto& H = Als<hinweis::TKuerzel>(I);
+            const hinweis::TEintrag& E = Eintrag(H.Eintrag);
+            const TKatalogWorte W = Worte(E.Katalog);
+            const std::string_view Erster = Wert(E.Code);
+            return std::string(W.Kuerzel) + " " + Zitat(Wert(H.Code)) + " wird wie " + Zitat(Erster) + " aus " +
+                   DieZeile(E.Zeile, Eigene) + " zu " + Zitat(OhneEndblanks(TFuenfZeichen(Erster).Text())) +
+                   "; beide gelten als " + W.Derselbe + ".";
         }
         case THinweisArt::Name: {
-            const TErster& Erster = Erste_[H.Welche][H.Bezug];
-            const std::string_view Behalten = Texte_[Erster.Name];
-            return Text + KatalogName(H.Welche) + " " + Zitat(Texte_[Erster.Code]) + " kommt hier als " +
-                   Zitat(Texte_[H.Wert]) + ", beh\u00E4lt aber " +
-                   (Behalten.empty() ? std::string("den leeren Namen") : "den Namen " + Zitat(Behalten)) +
-                   " aus Zeile " + std::to_string(Erster.Zeile) + ".";
+            const auto& H = Als<hinweis::TName>(I);
+            const hinweis::TEintrag& E = Eintrag(H.Eintrag);
+            const std::string Anfang = std::string(Worte(E.Katalog).Eintrag) + " " + Zitat(Wert(E.Code)) +
+                                       " hei\u00DFt hier " + Zitat(Wert(H.Name));
+            const std::string Erste = DieZeile(E.Zeile, Eigene);
+            if (E.Name.Laenge == 0) return Anfang + ", bleibt aber wie in " + Erste + " ohne Namen.";
+            return Anfang + ", beh\u00E4lt aber den Namen " + Zitat(Wert(E.Name)) + " aus " + Erste + ".";
         }
         case THinweisArt::Zusammengelegt: {
+            const auto& H = Als<hinweis::TZusammengelegt>(I);
             std::vector<std::string> Klassen;
-            for (TWertLeser Werte(Texte_[H.Wert]); !Werte.Leer();) {
-                const std::string_view Klasse = OhneEndblanks(Werte.Naechster());
-                if (!Klasse.empty()) Klassen.push_back(AnsiAlsText(std::string(Klasse)));
-            }
-            std::string Liste;
-            for (const std::string& Klasse : Klassen) Liste += (Liste.empty() ? "" : ", ") + Klasse;
-            return Text + "mit dem Kurs aus Zeile " + std::to_string(H.Bezug) + " zusammengelegt; es gelten dessen " +
-                   "Klassen, " + (Klassen.size() == 1 ? "die Klasse " : "die Klassen ") + "\u201E" + Liste +
-                   "\u201C dieses Kurses " + (Klassen.size() == 1 ? "geht" : "gehen") + " verloren.";
+            for (TWertLeser Werte(Wert(H.Klassen)); !Werte.Leer();) Klassen.push_back(Zitat(Werte.Naechster()));
+            // What is lost first: the list cuts long sentences at its edge.
+            const std::string Basis = std::to_string(H.Basiszeile);
+            const bool Eine = Klassen.size() == 1;
+            return (Eine ? "Die Klasse " : "Die Klassen ") + Aufzaehlung(Klassen) + (Eine ? " f\u00E4llt" : " fallen") +
+                   " weg: Der Kurs dieser Zeile geht im Kurs aus Zeile " + Basis +
+                   " auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile " + Basis + ".";
         }
-        case THinweisArt::Zeitstunden: {
-            Text += Stueck(H.Bezug, "Tag", "Tage") + ", aber " + Stueck(H.Zahl, "Stunde", "Stunden") + "; ";
-            if (H.Bezug > H.Zahl) {
-                const std::size_t Ohne = H.Bezug - H.Zahl;
-                return Text + Stueck(Ohne, "Termin bleibt", "Termine bleiben") + " ohne Stunde.";
+        case THinweisArt::Termine: {
+            const auto& H = Als<hinweis::TTermine>(I);
+            const std::string Anfang = "Die Zeile nennt " + Stueck(H.Tage, "Tag", "Tage") + ", aber ";
+            if (H.Tage > H.Stunden) {
+                const std::string Stunden =
+                    H.Stunden == 0 ? "keine Stunde" : "nur " + Stueck(H.Stunden, "Stunde", "Stunden");
+                return Anfang + Stunden + "; " + Stueck(H.Tage - H.Stunden, "Termin bleibt", "Termine bleiben") +
+                       " ohne Stunde.";
             }
-            const std::size_t Zuviel = H.Zahl - H.Bezug;
-            return Text + Stueck(Zuviel, "Stunde entf\u00E4llt", "Stunden entfallen") + ".";
+            const std::size_t Zuviel = H.Stunden - H.Tage;
+            return Anfang + Stueck(H.Stunden, "Stunde", "Stunden") + "; " +
+                   Stueck(Zuviel, "Stunde bleibt ohne Tag und wird", "Stunden bleiben ohne Tag und werden") +
+                   " nicht \u00FCbernommen.";
         }
-        case THinweisArt::Unvollstaendig:
-            return Text + "Die letzten " + Stueck(H.Bezug, "Byte", "Bytes") +
-                   " enden nicht mit CR; diese Zeile wird nicht \u00FCbernommen.";
+        case THinweisArt::Unvollstaendig: {
+            const std::uint32_t Bytes = Als<hinweis::TUnvollstaendig>(I).Bytes;
+            return std::string("Die Datei endet ohne CR; ") +
+                   (Bytes == 1 ? "das letzte Byte wird" : "die letzten " + std::to_string(Bytes) + " Bytes werden") +
+                   " nicht als Zeile \u00FCbernommen.";
+        }
     }
-    return Text;
+    return {};
+}
+
+std::string THinweise::Text(std::size_t I) const { return std::string(Stichwort(Art(I))) + ": " + Satz(I); }
+
+std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I) {
+    const std::uint32_t Zeile = Hinweise.Zeile(I);
+    return PfadAlsText(Pfad) + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I);
 }
 
 }  // namespace tardex

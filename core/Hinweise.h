@@ -3,8 +3,11 @@
 // byte for them.
 //
 // The reader and merging report what they meet; the hints are kept as
-// compact records (a kind, a row, a few numbers and texts in a store of
-// their own) and put into words only when they are shown.
+// compact records, one small struct per kind with the rows, numbers and
+// texts it needs, and put into words only when they are shown.  This file
+// is the one place where a hint is put into words: the command line's
+// lines, the rows of the windows' hint lists and the saved hint file all
+// take their text from here.
 #pragma once
 
 #include <array>
@@ -12,14 +15,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/Spalten.h"
 #include "core/TStreuTabelle.h"
-#include "core/TTextLager.h"
 
 namespace tardex {
 
+class TKatalog;
+
+// The kinds, in the order the hints of one row are shown.
 enum class THinweisArt : std::uint8_t {
     Zeilenende,      // CR LF line ends: the LF goes into the next row's key (file level)
     Uebergangen,     // a lead row without teacher, class, subject or days
@@ -27,7 +35,7 @@ enum class THinweisArt : std::uint8_t {
     Kuerzel,         // two codes that become one five-character code
     Name,            // a code that comes again with another name
     Zusammengelegt,  // a joined course whose classes are lost
-    Zeitstunden,     // days and periods of different numbers
+    Termine,         // days and periods of different numbers
     Unvollstaendig,  // bytes after the last CR
 };
 constexpr std::size_t HinweisArten = 8;
@@ -37,6 +45,56 @@ const char* Stichwort(THinweisArt Art);
 
 enum class TKatalogArt : std::uint8_t { Lehrer, Klasse, Raum };
 
+// Where a text of the hints lies in their store.
+struct THinweisText {
+    std::uint32_t Anfang = 0;
+    std::uint32_t Laenge = 0;
+};
+
+// What each kind holds besides its row; the file's own hint (Zeilenende)
+// holds nothing.
+namespace hinweis {
+
+struct TUebergangen {
+    TSpalten Fehlt;  // of teacher, class, subject and days
+};
+struct TFolgezeile {
+    std::uint32_t Leitzeile;  // the row of the course it continues
+    TSpalten Anders;          // of teacher, subject, days, periods and rooms
+};
+// A code that differs from the code that made its catalogue entry, but
+// becomes the same five-character code.
+struct TKuerzel {
+    std::uint32_t Eintrag;  // the entry, see THinweise::Eintrag
+    THinweisText Code;      // as the row gives it, without trailing blanks
+};
+// The entry's own code with another name than the one it keeps.
+struct TName {
+    std::uint32_t Eintrag;  // the entry, see THinweise::Eintrag
+    THinweisText Name;      // as the row gives it
+};
+struct TZusammengelegt {
+    std::uint32_t Basiszeile;  // the row of the course it joined
+    THinweisText Klassen;      // the classes it loses, joined by the value separator
+};
+struct TTermine {
+    std::uint32_t Tage;     // values in the days column
+    std::uint32_t Stunden;  // values in the periods column
+};
+struct TUnvollstaendig {
+    std::uint32_t Bytes;  // after the last CR
+};
+
+// A catalogue entry as a hint names it: the code that made it (without
+// trailing blanks), the name it keeps, and the row where it was made.
+struct TEintrag {
+    TKatalogArt Katalog;
+    THinweisText Code;
+    THinweisText Name;
+    std::uint32_t Zeile;
+};
+
+}  // namespace hinweis
 
 class THinweise {
 public:
@@ -49,81 +107,91 @@ public:
     // A continuation row whose columns Anders (of teacher, subject, days,
     // periods and rooms) differ from its lead row's.
     void Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders);
-    void Zeitstunden(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden);
+    void Termine(std::uint32_t Zeile, std::size_t Tage, std::size_t Stunden);
     void Unvollstaendig(std::uint32_t Zeile, std::size_t Bytes);
     // Joining took the course of row Zeile, with the classes Klassen, into
-    // the base of row Basiszeile, whose classes differ.  Told once for each
-    // two rows (when the hints are put in order).
-    void Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen);
-    // A code of a complete row, with the name the row gives it, went into
-    // the entry Eintrag of a catalogue.  Entries count from 0 in the order
-    // they were made; a code that makes a new entry comes with Eintrag equal
-    // to the number of entries before, and its name is the one the entry
-    // keeps.
-    void Code(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
-              std::string_view Name) {
-        // Most codes are the entry's own, of at most five characters, and
-        // come with its name or none: that is quickly seen.
-        const std::vector<TErster>& Erste = Erste_[static_cast<std::size_t>(Katalog)];
-        if (Eintrag < Erste.size() && Code.size() <= 5 && Erste[Eintrag].Code.Laenge <= 5 &&
-            (Katalog == TKatalogArt::Raum || Name.empty() || Name == Texte_[Erste[Eintrag].Name])) {
-            return;
-        }
-        PruefeCode(Katalog, Zeile, Eintrag, Code, Name);
-    }
+    // the course of row Basiszeile, whose classes BasisKlassen it keeps
+    // (value lists of five-character codes).  Told once for each two rows,
+    // and only when the course has a class that the base lacks.
+    void Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen,
+                        std::string_view BasisKlassen);
+    // The code Code of row Zeile, with the name the row gives it, went into
+    // the entry Eintrag of the catalogue Liste.  Told when the code differs
+    // from the one that made the entry, or, for teachers and classes, the
+    // name from the one it keeps; each code and name once for each entry.
+    void Code(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
+              std::string_view Code, std::string_view Name);
 
     std::size_t Anzahl() const { return Liste_.size(); }
     std::size_t Anzahl(THinweisArt Art) const { return ProArt_[static_cast<std::size_t>(Art)]; }
 
     // Puts the hints in the order they are shown: the file's own first,
-    // then by row; the hints of one row by kind, then as they were met.
+    // then by row; the hints of one row by kind, joined courses by their
+    // base's row, then as they were met.
     void Ordne();
-    THinweisArt Art(std::size_t I) const { return Liste_[I].Art; }
+
+    THinweisArt Art(std::size_t I) const { return static_cast<THinweisArt>(Liste_[I].Was.index()); }
     // The row a hint is about; 0 for the file as a whole.
     std::uint32_t Zeile(std::size_t I) const { return Liste_[I].Zeile; }
-    // The hint in words, UTF-8: its keyword, a colon and what it means,
-    // naming the values concerned.
+
+    // What hint I holds: Als<hinweis::TKuerzel>(I), say; the kind must be
+    // Art(I).
+    template <class T>
+    const T& Als(std::size_t I) const {
+        return std::get<T>(Liste_[I].Was);
+    }
+    const hinweis::TEintrag& Eintrag(std::uint32_t Nummer) const { return Eintraege_[Nummer]; }
+    // The bytes of a text of the hints, as the export has them.
+    std::string_view Wert(THinweisText Text) const {
+        return std::string_view(Texte_).substr(Text.Anfang, Text.Laenge);
+    }
+
+    // The hint in words, UTF-8: what it means as a sentence, naming the
+    // values concerned; Text puts its keyword and a colon in front.
+    std::string Satz(std::size_t I) const;
     std::string Text(std::size_t I) const;
 
 private:
+    struct TLeer {};  // Zeilenende
     struct THinweis {
-        THinweisArt Art = THinweisArt::Zeilenende;
-        std::uint8_t Welche = 0;   // the catalogue
-        std::uint32_t Zeile = 0;
-        std::uint32_t Bezug = 0;   // the lead or base row; the entry; the number of days or bytes
-        std::uint32_t Zahl = 0;    // the number of periods
-        TText Wert;                // the code, the name, the classes lost
-        TSpalten Spalten;          // the columns lacking or differing
-        std::uint32_t Folge = 0;   // the hints met before it
-    };
-    // The code that made an entry, without its trailing blanks, the name it
-    // came with, which the entry keeps, and its row.
-    struct TErster {
-        TText Code;
-        TText Name;
+        // The kind is the index of the alternative, in the order of THinweisArt.
+        std::variant<TLeer, hinweis::TUebergangen, hinweis::TFolgezeile, hinweis::TKuerzel, hinweis::TName,
+                     hinweis::TZusammengelegt, hinweis::TTermine, hinweis::TUnvollstaendig>
+            Was;
         std::uint32_t Zeile;
     };
     // A code or name already told for an entry.
     struct TGesagt {
-        std::uint8_t Art;
+        THinweisArt Art;
         std::uint32_t Eintrag;
-        TText Text;
+        THinweisText Text;
     };
 
-    static THinweis Hinweis(THinweisArt Art, std::uint32_t Zeile);
-    void Neu(THinweis Hinweis);
-    void PruefeCode(TKatalogArt Katalog, std::uint32_t Zeile, std::uint32_t Eintrag, std::string_view Code,
-                    std::string_view Name);
+    void Neu(std::uint32_t Zeile, decltype(THinweis::Was) Was);
+    THinweisText Kopie(std::string_view Text);
+    // The number of the copy of the catalogue's entry, made on first use.
+    std::uint32_t EintragsNummer(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag);
     // Whether this is the first time for the code or name Text of the entry.
-    bool ZumErstenMal(std::uint8_t Art, std::uint32_t Eintrag, std::string_view Text);
+    bool ZumErstenMal(THinweisArt Art, std::uint32_t Eintrag, std::string_view Text);
 
     std::vector<THinweis> Liste_;
     std::array<std::size_t, HinweisArten> ProArt_{};
-    std::array<std::vector<TErster>, 3> Erste_;
+    std::vector<hinweis::TEintrag> Eintraege_;
+    std::unordered_map<std::uint64_t, std::uint32_t> EintragNach_;  // catalogue and entry to its copy
     std::vector<TGesagt> Gesagt_;
     TStreuTabelle GesagtIndex_;
+    // The two rows of each joined course told about, or found to lose no class.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Paare_;
+    TStreuTabelle PaarIndex_;
+    std::vector<std::string_view> Basis_, Verloren_;  // working lists of Zusammengelegt
     bool Zeilenende_ = false;
-    TTextLager Texte_;
+    std::string Texte_;
 };
+
+// A hint as one line, as the command line prints it and the hint file
+// holds it, without its line end: Pfad as given (its control bytes written
+// as \xNN), its row unless it is about the whole file, and the hint in
+// words.  "Kurse.TXT:17: Übergangen: …"
+std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I);
 
 }  // namespace tardex

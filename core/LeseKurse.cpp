@@ -55,8 +55,8 @@ void NimmRaeumeAuf(TKatalog& Raeume, std::string_view Codes, std::string_view Na
                 Namen.remove_prefix(Trenner + 1);
             }
         }
-        const std::uint32_t Eintrag = Raeume.Aufnehmen(TFuenfZeichen(Code).Text(), Name);
-        if (Hinweise != nullptr) Hinweise->Code(TKatalogArt::Raum, Zeile, Eintrag, Code, {});
+        const std::uint32_t Eintrag = Raeume.Aufnehmen(TFuenfZeichen(Code).Text(), Name, Code, Zeile);
+        if (Hinweise != nullptr) Hinweise->Code(TKatalogArt::Raum, Raeume, Eintrag, Zeile, Code, {});
     }
 }
 
@@ -190,13 +190,13 @@ private:
         const bool MitLehrer = !Lehrer.empty(), MitKlasse = !Klasse.empty();
         if (MitLehrer) {
             const std::string_view Name = Spalte(TSpalte::Lehrername);
-            const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Name);
-            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Lehrer, Zeile_, Eintrag, Lehrer, Name);
+            const std::uint32_t Eintrag = Lehrer_.Aufnehmen(LehrerCode.Text(), Name, Lehrer, Zeile_);
+            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Lehrer, Lehrer_, Eintrag, Zeile_, Lehrer, Name);
         }
         if (MitKlasse) {
             const std::string_view Name = Spalte(TSpalte::Klassenname);
-            const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Name);
-            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Klasse, Zeile_, Eintrag, Klasse, Name);
+            const std::uint32_t Eintrag = Klassen_.Aufnehmen(KlassenCode.Text(), Name, Klasse, Zeile_);
+            if (Hinweise_ != nullptr) Hinweise_->Code(TKatalogArt::Klasse, Klassen_, Eintrag, Zeile_, Klasse, Name);
         }
         NimmRaeumeAuf(Raeume_, Spalte(TSpalte::Raeume), Spalte(TSpalte::Raumnamen), Hinweise_, Zeile_);
 
@@ -225,7 +225,7 @@ private:
         }
         if (Hinweise_ != nullptr) {
             const std::size_t Tage = Werte(Spalte(TSpalte::Tage)), Stunden = Werte(Spalte(TSpalte::Stunden));
-            if (Tage != Stunden) Hinweise_->Zeitstunden(Zeile_, Tage, Stunden);
+            if (Tage != Stunden) Hinweise_->Termine(Zeile_, Tage, Stunden);
             Leitlehrer_.assign(Lehrer);
         }
         TKurs& Kurs = Kurse_.emplace_back();

@@ -5,7 +5,22 @@
 
 namespace tardex {
 
-std::uint32_t TKatalog::Aufnehmen(std::string_view Kuerzel, std::string_view Name) {
+namespace {
+
+std::string_view OhneEndblanks(std::string_view Text) {
+    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
+    return Text;
+}
+
+}  // namespace
+
+std::string_view TKatalog::ErsterCode(std::size_t Index) const {
+    const TEintrag& E = Eintraege_[Index];
+    return E.Erster == Keiner ? OhneEndblanks(E.Kuerzel) : std::string_view(ErsteCodes_[E.Erster]);
+}
+
+std::uint32_t TKatalog::Aufnehmen(std::string_view Kuerzel, std::string_view Name, std::string_view Code,
+                                  std::uint32_t Zeile) {
     const std::uint64_t Hash = Streuwert(Kuerzel);
     const std::uint32_t Gefunden =
         Index_.Finde(Hash, [&](std::uint32_t I) { return Eintraege_[I].Kuerzel == Kuerzel; });
@@ -15,9 +30,15 @@ std::uint32_t TKatalog::Aufnehmen(std::string_view Kuerzel, std::string_view Nam
     // Everything that can fail comes before the entry is appended, so that
     // a failure leaves the catalogue as it was.
     if (Eintraege_.size() == Eintraege_.capacity()) Eintraege_.reserve(2 * Eintraege_.size() + 16);
-    TEintrag Eintrag{std::string(Kuerzel), std::string(Name)};
+    const std::string_view Erster = OhneEndblanks(Code);
+    const bool Eigener = Erster != OhneEndblanks(Kuerzel);
+    if (Eigener && ErsteCodes_.size() == ErsteCodes_.capacity()) ErsteCodes_.reserve(2 * ErsteCodes_.size() + 16);
+    TEintrag Eintrag{std::string(Kuerzel), std::string(Name), Zeile,
+                     Eigener ? static_cast<std::uint32_t>(ErsteCodes_.size()) : Keiner};
+    std::string ErsterText(Eigener ? Erster : std::string_view());
     Index_.NimmAuf(Hash, Index);
     Eintraege_.push_back(std::move(Eintrag));
+    if (Eigener) ErsteCodes_.push_back(std::move(ErsterText));
     return Index;
 }
 

@@ -85,7 +85,8 @@ void VerbindeKurse(TKursListe& Kurse, THinweise* Hinweise, TFortschritt* Fortsch
             VorigeBasis = Basis;
             // The base keeps its own classes: a course with others loses them.
             if (Hinweise != nullptr && Kurse.Text(Kurs.Klasse) != Kurse.Text(Kurse[Basis].Klasse)) {
-                Hinweise->Zusammengelegt(Kurs.Quellzeile, Kurse[Basis].Quellzeile, Kurse.Text(Kurs.Klasse));
+                Hinweise->Zusammengelegt(Kurs.Quellzeile, Kurse[Basis].Quellzeile, Kurse.Text(Kurs.Klasse),
+                                         Kurse.Text(Kurse[Basis].Klasse));
             }
             Naechster[I] = Kopf[Basis];
             Kopf[Basis] = I;

@@ -4,7 +4,8 @@
 // and writes them.
 //
 // Every input is converted twice, with the standard buffer and with a tiny
-// one; both runs must end alike.
+// one; both runs must end alike and tell the same hints in the same words
+// and order.
 //
 // Inputs are kept to a few kilobytes (scripts/fuzz.sh): the import file
 // grows with days times classes of a course, so a 16 KB course export can
@@ -20,8 +21,7 @@
 //    their first occurrence dictates, gives every course a block of U1, PL and
 //    U0 lines, and ends with "Dateiende" and CR LF;
 //  - on success, give hints in the order of their rows, each in words that
-//    start with its keyword and are valid UTF-8 without control characters
-//    but the line ends of the hint box.
+//    start with its keyword and are valid UTF-8 without control characters.
 #include <dirent.h>
 #include <signal.h>
 #include <fcntl.h>
@@ -283,10 +283,12 @@ void PruefeHinweise(const tardex::THinweise& Hinweise) {
 }
 
 // One run with the given buffer size: the import file, or the error's
-// message.
+// message, and the hints in words, in the order shown (those met before
+// an error as they were met).
 struct Ergebnis {
     bool Gelungen = false;
     std::string Text;
+    std::vector<std::string> Hinweise;
 };
 
 Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, const Erwartung& E) {
@@ -296,6 +298,17 @@ Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, con
     {
         tardex::TTardexLauf Lauf;
         Lauf.Puffergroesse = Puffer;
+        // The hints in words, whatever the run's end.
+        struct TWorte {
+            tardex::TTardexLauf& Lauf;
+            std::vector<std::string>& Ziel;
+            ~TWorte() {
+                if (Lauf.Hinweise == nullptr) return;
+                for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) {
+                    Ziel.push_back(tardex::HinweisZeile("Kurse.TXT", *Lauf.Hinweise, I));
+                }
+            }
+        } Worte{Lauf, R.Hinweise};
         try {
             Lauf.Konvertiere(Eingabe, Ausgabe);
             R.Gelungen = true;
@@ -367,5 +380,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, std::size_t Groesse)
     const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, E);
     const Ergebnis Klein = Lauf(Daten, Groesse, 13, E);
     Pruefe(Gross.Gelungen == Klein.Gelungen && Gross.Text == Klein.Text, "the buffer size changed the result");
+    Pruefe(Gross.Hinweise == Klein.Hinweise, "the buffer size changed the hints");
     return 0;
 }

@@ -15,6 +15,11 @@ void TDateiDialog::SetzeVorschlag(const QString& Datei) {
     if (Fenster_ != nullptr) Fenster_->selectFile(Datei);
 }
 
+void TDateiDialog::SetzeOrdner(const QString& Ordner) {
+    Ordner_ = Ordner;
+    if (Fenster_ != nullptr) Fenster_->setDirectory(Ordner);
+}
+
 void TDateiDialog::SetzeEndung(const QString& Endung) {
     Endung_ = Endung;
     if (Fenster_ != nullptr) Fenster_->setDefaultSuffix(Endung);
@@ -33,7 +38,7 @@ QFileDialog& TDateiDialog::Fenster() {
         Fenster_->setOption(QFileDialog::HideNameFilterDetails);
         Fenster_->setNameFilters(Filter_);
         Fenster_->setDefaultSuffix(Endung_);
-        Fenster_->setDirectory(QDir::currentPath());
+        Fenster_->setDirectory(Ordner_.isEmpty() ? QDir::currentPath() : Ordner_);
         if (!Vorschlag_.isEmpty()) Fenster_->selectFile(Vorschlag_);
     }
     return *Fenster_;

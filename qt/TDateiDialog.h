@@ -21,12 +21,14 @@ public:
     // Eltern: the window the dialog is shown over; it owns this holder.
     // Filter: the name filters, each a description that the dialog shows as
     // it is, then its patterns in brackets; Endung: the suffix added to a
-    // name typed without one.  The dialog starts in the current folder.
+    // name typed without one.
     TDateiDialog(QWidget* Eltern, const QString& Name, QFileDialog::AcceptMode Modus, const QStringList& Filter,
                  const QString& Endung);
 
-    // The file name the dialog offers at start.
+    // The file name the dialog offers at start, and the folder it starts
+    // in (the current folder when none is set).
     void SetzeVorschlag(const QString& Datei);
+    void SetzeOrdner(const QString& Ordner);
     void SetzeEndung(const QString& Endung);
 
     // The dialog, built on the first call with the settings given so far.
@@ -36,7 +38,7 @@ public:
 private:
     QFileDialog::AcceptMode Modus_;
     QStringList Filter_;
-    QString Endung_, Vorschlag_;
+    QString Endung_, Vorschlag_, Ordner_;
     QFileDialog* Fenster_ = nullptr;  // a child of the window
 };
 

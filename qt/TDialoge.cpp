@@ -6,6 +6,7 @@
 
 #include "core/fenster/Layout.h"
 #include "qt/TDateiDialog.h"
+#include "qt/THinweisFenster.h"
 
 namespace tardex {
 
@@ -33,11 +34,9 @@ void TDialoge::Fehler(QWidget* Eltern, const QString& Meldung) {
     Box.exec();
 }
 
-void TDialoge::Hinweise(QWidget* Eltern, const QString& Text) {
-    QMessageBox Box(QMessageBox::Information, QString::fromUtf8(layout::Anwendungstitel), Text, QMessageBox::Ok,
-                    Eltern);
-    Box.setTextFormat(Qt::PlainText);
-    Box.exec();
+void TDialoge::Hinweise(QWidget* Eltern, const THinweise& Hinweise, const std::string& Exportpfad) {
+    THinweisFenster Fenster(Eltern, Hinweise, Exportpfad, *this);
+    Fenster.exec();
 }
 
 }  // namespace tardex

@@ -1,16 +1,18 @@
-// The window's way to the user while a run holds it: the two file dialogs,
-// the hint box and the error box.  The window calls them through this
+// The window's way to the user while a run holds it: the file dialogs, the
+// hint window and the error box.  The window calls them through this
 // class, so that a test can give the answers instead of a person.
 #pragma once
 
 #include <QString>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace tardex {
 
 class TDateiDialog;
+class THinweise;
 
 class TDialoge {
 public:
@@ -21,9 +23,10 @@ public:
     virtual std::optional<QString> Datei(TDateiDialog& Dialog);
     // The modal error box: caption "Tardex-Wandler", stop icon, one OK button.
     virtual void Fehler(QWidget* Eltern, const QString& Meldung);
-    // The modal box of the run's hints: caption "Tardex-Wandler",
-    // information icon, one OK button.
-    virtual void Hinweise(QWidget* Eltern, const QString& Text);
+    // The hint window over the run's hints, modally (see THinweisFenster);
+    // its save dialog and error box come back here.  Exportpfad: the course
+    // export's path as the file layer opened it.
+    virtual void Hinweise(QWidget* Eltern, const THinweise& Hinweise, const std::string& Exportpfad);
 };
 
 }  // namespace tardex

@@ -206,10 +206,10 @@ void TTardexForm::ZeigeFehler(const std::string& Meldung) {
     Dialoge_->Fehler(this, QString::fromUtf8(Meldung.data(), qsizetype(Meldung.size())));
 }
 
-void TTardexForm::ZeigeHinweise(const std::string& Text) {
-    // The box comes after converting: the window shows the courses done.
+void TTardexForm::ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) {
+    // The window comes after converting: the main window shows the courses done.
     Anzeige_.ZeigeKursZahl();
-    Dialoge_->Hinweise(this, QString::fromUtf8(Text.data(), qsizetype(Text.size())));
+    Dialoge_->Hinweise(this, Hinweise, Exportpfad);
 }
 
 void TTardexForm::Schliesse() { close(); }

@@ -73,7 +73,7 @@ private:
     std::optional<std::string> ZeigeOpenDialog() override;
     std::optional<std::string> ZeigeSaveDialog() override;
     void ZeigeFehler(const std::string& Meldung) override;
-    void ZeigeHinweise(const std::string& Text) override;
+    void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override;
     void Schliesse() override;
     void SchalteLeerlauf() override;
 

@@ -1,6 +1,9 @@
 #include "qt/TVorgaben.h"
 
 #include <QFileDialog>
+#include <QTimer>
+
+#include "core/fenster/HinweisFenster.h"
 
 #include "qt/TDateiDialog.h"
 
@@ -25,6 +28,12 @@ void TVorgaben::Fehler(QWidget*, const QString& Meldung) {
     if (BeimFehler) BeimFehler();
 }
 
-void TVorgaben::Hinweise(QWidget*, const QString& Text) { Hinweistexte.push_back(Text); }
+void TVorgaben::Hinweise(QWidget* Eltern, const THinweise& Hinweise, const std::string& Exportpfad) {
+    Hinweisfenster.push_back({QString::fromStdString(hinweisfenster::Ueberschrift(Hinweise)), Exportpfad});
+    if (!BeimHinweisFenster) return;
+    THinweisFenster Fenster(Eltern, Hinweise, Exportpfad, *this);
+    QTimer::singleShot(0, &Fenster, [this, &Fenster] { BeimHinweisFenster(Fenster); });
+    Fenster.exec();
+}
 
 }  // namespace tardex

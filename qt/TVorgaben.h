@@ -1,7 +1,7 @@
 // Answers for the window's dialogs given in advance, in place of a person:
 // the window's tests and the benchmark's run of the window both answer its
-// file dialogs with them and keep what its error box and its hint box would
-// have shown.
+// file dialogs with them and keep what its error box would have shown and
+// which hint windows it opened.
 #pragma once
 
 #include <QString>
@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "qt/TDialoge.h"
+#include "qt/THinweisFenster.h"
 
 namespace tardex {
 
 // Answers the file dialogs from a queue instead of showing them, and keeps
-// what the error box and the hint box would have shown.
+// what the error box would have shown.  The hint window is shown only when
+// BeimHinweisFenster is set.
 class TVorgaben : public TDialoge {
 public:
     // The next file dialog's answer: a path, or nothing for Cancel.
@@ -39,12 +41,21 @@ public:
     std::vector<QString> Fehlermeldungen;
     // Runs while the error box would be shown.
     std::function<void()> BeimFehler;
-    // What each hint box would have shown.
-    std::vector<QString> Hinweistexte;
+    // The headline and the course export's path of each hint window the
+    // run opened.
+    struct THinweisAufruf {
+        QString Ueberschrift;
+        std::string Exportpfad;
+    };
+    std::vector<THinweisAufruf> Hinweisfenster;
+    // Set: the real hint window is shown, its save dialog and error box
+    // answered here as well, and this runs once it is shown; it may work
+    // the window and must close it.  Unset: no window is shown.
+    std::function<void(THinweisFenster&)> BeimHinweisFenster;
 
     std::optional<QString> Datei(TDateiDialog& Dialog) override;
     void Fehler(QWidget* Eltern, const QString& Meldung) override;
-    void Hinweise(QWidget* Eltern, const QString& Text) override;
+    void Hinweise(QWidget* Eltern, const THinweise& Hinweise, const std::string& Exportpfad) override;
 };
 
 }  // namespace tardex

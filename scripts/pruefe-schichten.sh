@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-standard='algorithm|array|cassert|cctype|cerrno|charconv|chrono|climits|cmath|cstddef|cstdint|cstdio|cstdlib|cstring|exception|functional|initializer_list|iterator|limits|memory|new|optional|stdexcept|string|string_view|system_error|tuple|type_traits|unordered_map|utility|vector'
+standard='algorithm|array|cassert|cctype|cerrno|charconv|chrono|climits|cmath|cstddef|cstdint|cstdio|cstdlib|cstring|exception|functional|initializer_list|iterator|limits|memory|new|optional|stdexcept|string|string_view|system_error|tuple|type_traits|unordered_map|unordered_set|utility|variant|vector'
 
 fehler=0
 while IFS= read -r zeile; do

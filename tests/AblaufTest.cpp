@@ -8,6 +8,7 @@
 #include "core/fenster/Ablauf.h"
 #include "core/Fehler.h"
 #include "core/fenster/KursZahlTakt.h"
+#include "platform/Plattform.h"
 #include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
 
@@ -40,8 +41,8 @@ struct TProbe {
     TAblauf Ablauf{Lauf, Fenster, Fenster};
 };
 
-// The box the example's run shows: its fifth row has no subject.
-const std::string Hinweis = "Hinweise Die Umwandlung hat einen Hinweis:\n\nZeile 5: Übergangen: Zeile ohne Fach wird nicht übernommen.\n\nMit OK geht es weiter zum Speichern der Importdatei.";
+// The hint window of the example's run: its fifth row has no subject.
+const std::string Hinweis = "Hinweise 1 Kurse.TXT";
 
 class Ablauf : public ::testing::Test {
 protected:
@@ -182,23 +183,28 @@ TEST(AblaufFehler, EveryFailureLetsGoOfTheFilesAndEndsInItsMessageAndAnIdleWindo
     }
 }
 
-// The hint box lists the first 15 hints by row and says how many more
-// there are; a run without hints shows none.
-TEST_F(Ablauf, TheHintBoxListsTheFirstFifteen) {
+// The hint window comes between converting and the save dialog with every
+// hint, in order, and the course export's path as the open dialog gave it;
+// a run without hints shows none.
+TEST_F(Ablauf, TheHintWindowGetsEveryHintAndTheExportsPath) {
     std::string Kursexport = "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\t1\t1\r";
     test::SchreibeDatei(Pfad("Sauber.TXT"), Kursexport);
     for (int I = 2; I <= 18; ++I) Kursexport += std::to_string(I) + "\t\t\t\tT\r";
     test::SchreibeDatei(Pfad("Kurse.TXT"), Kursexport);
     P.Fenster.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
+    std::vector<std::uint32_t> Zeilen;
+    P.Fenster.Danach = [&](const std::string& Aufruf) {
+        if (Aufruf.rfind("Hinweise ", 0) != 0) return;
+        for (std::size_t I = 0; I < P.Lauf.Hinweise->Anzahl(); ++I) Zeilen.push_back(P.Lauf.Hinweise->Zeile(I));
+    };
     P.Ablauf.FormActivate();
-    const auto Boxen = P.Fenster.Nur("Hinweise ");
-    ASSERT_EQ(Boxen.size(), 1u);
-    std::string Erwartet = "Hinweise Die Umwandlung hat 17 Hinweise:\n\n";
-    for (int I = 2; I <= 16; ++I) {
-        Erwartet += "Zeile " + std::to_string(I) + ": Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.\n";
-    }
-    Erwartet += "\nund 2 weitere Hinweise.\n\nMit OK geht es weiter zum Speichern der Importdatei.";
-    EXPECT_EQ(Boxen[0], Erwartet);
+    EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
+              (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei Kurse.TXT", "KursMaximum 1",
+                                        "Verwirf", "Hinweise 17 Kurse.TXT", "Verwirf", "SaveDialog", "Schliesse"}));
+    EXPECT_EQ(P.Fenster.Hinweispfade, std::vector<std::string>{Pfad("Kurse.TXT")});
+    std::vector<std::uint32_t> Erwartet;
+    for (std::uint32_t I = 2; I <= 18; ++I) Erwartet.push_back(I);
+    EXPECT_EQ(Zeilen, Erwartet);
 
     TProbe Sauber;
     Sauber.Fenster.Antworten = {Pfad("Sauber.TXT"), std::nullopt};

@@ -83,7 +83,8 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
         "nächsten Zeile.\n";
     std::string Alle = Zeilenende;
     for (int I = 1; I <= 25; ++I) Alle += Zeile(I);
-    Alle += "Viele.TXT:26: Unvollständig: Die letzten 2 Bytes enden nicht mit CR; diese Zeile wird nicht übernommen.\n";
+    Alle += "Viele.TXT:26: Unvollständig: Die Datei endet ohne CR; die letzten 2 Bytes werden nicht als Zeile "
+            "übernommen.\n";
 
     const struct {
         std::vector<std::string> Argumente;
@@ -115,6 +116,34 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
     EXPECT_EQ(test::StarteCli(Ordner, Ohne).Fehler, "");
     EXPECT_EQ(LiesDatei(Ordner / "Viele.MPL"), MitHinweisen);
 }
+
+#ifndef _WIN32
+// A path with control bytes is named with them written as \xNN in the
+// hint lines, as in the messages: neither a line nor a terminal breaks.
+TEST(Cli, HintLinesEscapeControlBytesInThePath) {
+    test::TTempOrdner Ordner;
+    const std::string Name = "K\x1B[2J\nurse.TXT";
+    std::string Export;
+    for (int I = 1; I <= 21; ++I) Export += std::to_string(I) + "\t\t\t\tT\t\t\t\tK\t\t\t\t\t1\r";
+    test::SchreibeDatei(Ordner / Name, Export);
+    const std::string Gezeigt = "K\\x1B[2J\\x0Aurse.TXT";
+    const auto Zeile = [&](int Nummer) {
+        return Gezeigt + ":" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+    };
+    std::string Alle, Erste;
+    for (int I = 1; I <= 21; ++I) (I <= 20 ? Erste : Alle) += Zeile(I);
+    Alle = Erste + Alle;
+
+    const std::vector<std::string> Pruefen{"--pruefen", Name};
+    const auto P = test::StarteCli(Ordner, Pruefen);
+    EXPECT_EQ(P.Status, 3) << BEFEHL_INFO(P, Pruefen);
+    EXPECT_EQ(P.Aus, Alle);
+    const std::vector<std::string> Umwandeln{Name, "Extern.MPL"};
+    const auto U = test::StarteCli(Ordner, Umwandeln);
+    EXPECT_EQ(U.Status, 0) << BEFEHL_INFO(U, Umwandeln);
+    EXPECT_EQ(U.Fehler, Erste + Gezeigt + ": 1 weiterer Hinweis; --pruefen listet alle.\n");
+}
+#endif
 
 // Every file below Ordner, with its bytes.
 std::map<std::string, std::string> Stand(const test::TTempOrdner& Ordner) {

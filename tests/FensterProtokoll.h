@@ -10,6 +10,7 @@
 
 #include "core/fenster/Ablauf.h"
 #include "core/TardexLauf.h"
+#include "platform/Plattform.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex::test {
@@ -26,7 +27,13 @@ public:
     std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
     std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
     void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
-    void ZeigeHinweise(const std::string& Text) override { Notiere("Hinweise " + Text); }
+    // The hint window: how many hints it is given, and the course export's
+    // file name, whose path is kept.
+    void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override {
+        Hinweispfade.push_back(Exportpfad);
+        Notiere("Hinweise " + std::to_string(Hinweise.Anzahl()) + " " + plattform::DateiNameOhneOrdner(Exportpfad));
+    }
+    std::vector<std::string> Hinweispfade;
     void Schliesse() override { Notiere("Schliesse"); }
     void SchalteLeerlauf() override { Notiere("Leerlauf"); }
 

@@ -497,6 +497,7 @@ struct TBox {
 };
 
 bool IstBox(QWidget* W) { return qobject_cast<QMessageBox*>(W) != nullptr; }
+bool IstHinweisFenster(QWidget* W) { return qobject_cast<THinweisFenster*>(W) != nullptr; }
 
 TBox BestaetigeBox(QWidget* W) {
     auto* Box = static_cast<QMessageBox*>(W);
@@ -509,16 +510,19 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     Lege("Extern.MPL", "alt");
     QString OrdnerBeimOeffnen, VorschlagBeimSpeichern;
-    QString Rueckfrage;
-    TBox Hinweis;
+    QString Rueckfrage, Ueberschrift;
     TBediener Person({
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptOpen); },
          [&](QWidget* W) {
              OrdnerBeimOeffnen = static_cast<QFileDialog*>(W)->directory().absolutePath();
              Tippe(W, "Kurse.TXT");
          }},
-        // The example's fifth row has no subject: the hint box comes first.
-        {IstBox, [&](QWidget* W) { Hinweis = BestaetigeBox(W); }},
+        // The example's fifth row has no subject: the hint window comes
+        // first, and Enter goes on.
+        {IstHinweisFenster, [&](QWidget* W) {
+             Ueberschrift = static_cast<THinweisFenster*>(W)->Ueberschrift->text();
+             QTest::keyClick(W, Qt::Key_Return);
+         }},
         // Typed without extension: the dialog appends MPL, finds the file
         // and asks before it replaces it.
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
@@ -537,10 +541,7 @@ TEST_F(Fenster, RealDialogsConvertTheExampleOverAnExistingFile) {
     EXPECT_EQ(OrdnerBeimOeffnen, QDir::currentPath());
     EXPECT_EQ(VorschlagBeimSpeichern, "Extern..mpl");
     EXPECT_TRUE(Rueckfrage.contains("Extern.MPL")) << Rueckfrage.toStdString();
-    EXPECT_EQ(Hinweis.Titel, "Tardex-Wandler");
-    EXPECT_EQ(Hinweis.Symbol, QMessageBox::Information);
-    EXPECT_EQ(Hinweis.Knoepfe, QMessageBox::Ok);
-    EXPECT_TRUE(Hinweis.Text.contains("Zeile 5: Übergangen: Zeile ohne Fach")) << Hinweis.Text.toStdString();
+    EXPECT_EQ(Ueberschrift, "Die Umwandlung hat einen Hinweis.");
     EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     EXPECT_EQ(Form->ExpFeld->text(), "Extern.MPL");
@@ -557,7 +558,7 @@ TEST_F(Fenster, RealDialogOpensAnExportWithoutExtension) {
              static_cast<QFileDialog*>(W)->selectNameFilter("Alle Dateien (*.*) (*)");
              Tippe(W, "Kurse");
          }},
-        {IstBox, [&](QWidget* W) { BestaetigeBox(W); }},
+        {IstHinweisFenster, [&](QWidget* W) { QTest::keyClick(W, Qt::Key_Return); }},
         {[](QWidget* W) { return IstDateiDialog(W, QFileDialog::AcceptSave); },
          [&](QWidget* W) { Tippe(W, "Extern"); }},
     });

@@ -14,10 +14,16 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
+#include "core/fenster/HinweisFenster.h"
 #include "core/fenster/Layout.h"
 #include "gtest/gtest.h"
+#include "tests/TestHilfe.h"
 #include "win32/Steuerelemente.h"
 #include "win32/TTardexForm.h"
+#include "win32/THinweisFenster.h"
+#include "win32/Text.h"
 
 namespace tardex {
 namespace {
@@ -128,6 +134,118 @@ TEST(FensterWin32, EveryCaptionFitsItsRoomInTheLargestSizeThatDoes) {
         RedrawWindow(Form.Griff(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_TRUE(SpeichereBild(Form.Griff(), Bild));
     }
+}
+
+// The hint window over hints of every kind: each caption fits its part in
+// the face that stands in, the list's headers and cells fit their columns,
+// nothing runs into another part, at the size it opens with and at its
+// least size.  The list holds no rows: it asks for each one's words, which
+// are the core's.  TARDEX_HINWEISBILD is where a picture of it goes.
+TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_LISTVIEW_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&Steuerelemente));
+    const std::string S = "\x1D";
+    using test::Zeile;
+    std::string Kursexport =
+        Zeile({{0, "1"}, {4, "SCHMIDT"}, {5, "Schmidt"}, {6, "Ma"}, {8, "7a"}, {10, "G"}, {13, "1" + S + "2"}, {14, "1"}}) +
+        Zeile({{0, "1"}, {4, "X"}, {6, "De"}, {8, "7b"}, {13, "3"}, {14, "4"}, {15, "R3"}}) +
+        Zeile({{0, "2"}, {4, "SCHMITZ"}, {6, "De"}, {8, "8a"}, {10, "G"}, {13, "2"}, {14, "1"}}) +
+        Zeile({{0, "3"}, {4, "SCHMIDT"}, {5, "Schulz"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "1"}}) + "\n";
+    for (int I = 4; I < 120; ++I) Kursexport += Zeile({{0, std::to_string(I)}, {4, "A"}, {8, "7a"}, {13, "1"}});
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport + "x");
+    TTardexLauf Lauf;
+    Lauf.Importiere(Ordner / "Kurse.TXT");
+    const THinweise& H = *Lauf.Hinweise;
+
+    THinweisFenster F(GetModuleHandleW(nullptr), H, Ordner / "Kurse.TXT");
+    ASSERT_NE(F.Erstelle(nullptr), nullptr);
+    EXPECT_EQ(Text(F.Griff()), L"Tardex-Wandler");
+    EXPECT_TRUE(GetWindowLongPtrW(F.Griff(), GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_TRUE(GetWindowLongPtrW(F.Liste(), GWL_STYLE) & LVS_OWNERDATA);
+    EXPECT_EQ(Text(F.Ueberschrift()), Breit(hinweisfenster::Ueberschrift(H)));
+    EXPECT_EQ(Text(F.SpeichernKnopf()), L"&Speichern\u2026");
+    EXPECT_EQ(Text(F.WeiterKnopf()), L"&Weiter");
+    EXPECT_EQ(LOWORD(SendMessageW(F.Griff(), DM_GETDEFID, 0, 0)), IDOK);
+    EXPECT_EQ(GetDlgCtrlID(F.WeiterKnopf()), IDOK);
+
+    // The rows, as the list asks for them.
+    ASSERT_EQ(SendMessageW(F.Liste(), LVM_GETITEMCOUNT, 0, 0), LRESULT(H.Anzahl()));
+    const auto Zelle = [&](int I, int Spalte) {
+        std::vector<wchar_t> Puffer(4096, L'\0');
+        LVITEMW Eintrag{};
+        Eintrag.iSubItem = Spalte;
+        Eintrag.pszText = Puffer.data();
+        Eintrag.cchTextMax = int(Puffer.size());
+        const auto N = SendMessageW(F.Liste(), LVM_GETITEMTEXTW, WPARAM(I), reinterpret_cast<LPARAM>(&Eintrag));
+        return std::wstring(Eintrag.pszText, std::size_t(N));
+    };
+    for (int I = 0; I < int(H.Anzahl()); ++I) {
+        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+            ASSERT_EQ(Zelle(I, Spalte), Breit(hinweisfenster::Zelle(H, std::size_t(I), hinweisfenster::TSpalte(Spalte))))
+                << I << " " << Spalte;
+        }
+    }
+    LVCOLUMNW Erste{};
+    Erste.mask = LVCF_FMT;
+    ASSERT_TRUE(SendMessageW(F.Liste(), LVM_GETCOLUMNW, 0, reinterpret_cast<LPARAM>(&Erste)));
+    EXPECT_EQ(Erste.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_RIGHT);
+
+    const auto Pruefe = [&](const char* Wann) {
+        SCOPED_TRACE(Wann);
+        std::vector<HWND> Beschriftungen{F.Ueberschrift()};
+        Beschriftungen.insert(Beschriftungen.end(), F.Zusammenfassung().begin(), F.Zusammenfassung().end());
+        Beschriftungen.insert(Beschriftungen.end(), F.Erklaerung().begin(), F.Erklaerung().end());
+        for (HWND B : Beschriftungen) {
+            SCOPED_TRACE(Utf8(Text(B)));
+            const RECT R = Flaeche(B);
+            const auto Schrift = reinterpret_cast<HFONT>(SendMessageW(B, WM_GETFONT, 0, 0));
+            EXPECT_LE(Textbreite(B, Schrift, Text(B)), R.right - R.left);
+        }
+        for (HWND K : {F.SpeichernKnopf(), F.WeiterKnopf()}) {
+            std::wstring Aufschrift = Text(K);
+            Aufschrift.erase(std::remove(Aufschrift.begin(), Aufschrift.end(), L'&'), Aufschrift.end());
+            const RECT R = Flaeche(K);
+            EXPECT_LE(Textbreite(K, F.Schrift(), Aufschrift) + 2 * 4, R.right - R.left) << Utf8(Aufschrift);
+        }
+        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+            const int Breite = int(SendMessageW(F.Liste(), LVM_GETCOLUMNWIDTH, WPARAM(Spalte), 0));
+            const std::wstring Kopf = Breit(hinweisfenster::Spalten[std::size_t(Spalte)].Kopf);
+            EXPECT_LE(Textbreite(F.Liste(), F.Schrift(), Kopf) + 12, Breite) << Spalte;
+            for (int I = 0; I < int(H.Anzahl()); ++I) {
+                ASSERT_LE(Textbreite(F.Liste(), F.Schrift(), Zelle(I, Spalte)) + 12, Breite) << I << " " << Spalte;
+            }
+        }
+        std::vector<std::pair<HWND, RECT>> Teile;
+        for (HWND T = GetWindow(F.Griff(), GW_CHILD); T != nullptr; T = GetWindow(T, GW_HWNDNEXT)) {
+            Teile.push_back({T, Flaeche(T)});
+        }
+        for (const auto& [A, RA] : Teile) {
+            for (const auto& [B, RB] : Teile) {
+                RECT Beide{};
+                if (A == B) continue;
+                EXPECT_FALSE(IntersectRect(&Beide, &RA, &RB)) << GetDlgCtrlID(A) << " and " << GetDlgCtrlID(B);
+            }
+        }
+    };
+    Pruefe("at start");
+    ShowWindow(F.Griff(), SW_SHOWNOACTIVATE);
+    if (const wchar_t* Bild = _wgetenv(L"TARDEX_HINWEISBILD")) {
+        RedrawWindow(F.Griff(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_TRUE(SpeichereBild(F.Griff(), Bild));
+    }
+    // Made as small as it goes, it keeps its least size.
+    RECT Vorher{};
+    GetClientRect(F.Griff(), &Vorher);
+    SetWindowPos(F.Griff(), nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT Klein{};
+    GetClientRect(F.Griff(), &Klein);
+    EXPECT_LT(Klein.right, Vorher.right);
+    EXPECT_GT(Klein.right, 300);
+    Pruefe("at its least size");
+    // Going on hides it.
+    SendMessageW(F.Griff(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(IsWindowVisible(F.Griff()));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <random>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "tests/TestHilfe.h"
 #include "core/Hinweise.h"
@@ -22,16 +24,31 @@ std::string Kurs(const std::string& Schluessel, const std::string& Lehrer, const
     return Zeile({{0, Schluessel}, {4, Lehrer}, {6, "Ma"}, {8, Klasse}, {10, Gruppe}, {13, Tage}, {14, Stunden}});
 }
 
-// The hints of a course export, as "row kind" in the order shown, and the
-// run that found them.
-std::vector<std::string> Hinweise(const std::string& Kursexport, TTardexLauf& Lauf) {
+// The hints of a course export, as "row kind" in the order shown (a joined
+// course with its base's row after it), and the run that found them.
+std::vector<std::string> Hinweise(const std::string& Kursexport, TTardexLauf& Lauf,
+                                  std::size_t Puffer = TDateiStrom::StandardPuffer) {
     test::TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    Lauf.Puffergroesse = Puffer;
     Lauf.Importiere(Ordner / "Kurse.TXT");
+    const THinweise& H = *Lauf.Hinweise;
     std::vector<std::string> Liste;
-    for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) {
-        Liste.push_back(std::to_string(Lauf.Hinweise->Zeile(I)) + " " + Stichwort(Lauf.Hinweise->Art(I)));
+    for (std::size_t I = 0; I < H.Anzahl(); ++I) {
+        Liste.push_back(std::to_string(H.Zeile(I)) + " " + Stichwort(H.Art(I)));
+        if (H.Art(I) == THinweisArt::Zusammengelegt) {
+            Liste.back() += " " + std::to_string(H.Als<hinweis::TZusammengelegt>(I).Basiszeile);
+        }
     }
+    return Liste;
+}
+
+// Every hint of a course export as the line --pruefen prints for Kurse.TXT.
+std::vector<std::string> Zeilen(const std::string& Kursexport, std::size_t Puffer = TDateiStrom::StandardPuffer) {
+    TTardexLauf Lauf;
+    Hinweise(Kursexport, Lauf, Puffer);
+    std::vector<std::string> Liste;
+    for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) Liste.push_back(HinweisZeile("Kurse.TXT", *Lauf.Hinweise, I));
     return Liste;
 }
 
@@ -83,12 +100,20 @@ TEST(Hinweise, EachKindAtItsEdges) {
          Kurs("1", "A", "7a", "", "1" + S + "2", "3") + Kurs("2", "A", "7a", "", "1", "") +
              Kurs("3", "A", "7a", "", "1" + S, "1" + S + "2") + Kurs("4", "A", "7a", "", "1" + S + "2", "3" + S + "4") +
              Zeile({{0, "5"}, {4, "A"}, {8, "7a"}, {13, "1" + S + "2"}}),
-         {"1 Zeitstunden", "2 Zeitstunden", "5 Übergangen"}},
+         {"1 Termine", "2 Termine", "5 Übergangen"}},
         {"joined courses whose classes differ, split-off ones once per pair of rows",
          Kurs("1", "A", "7a", "G", "1" + S + "2" + S + "3", "1" + S + "2" + S + "3") +
              Kurs("2", "B", "7b", "G", "1" + S + "2" + S + "3", "1" + S + "2" + S + "3") +
              Kurs("3", "C", "7a", "G", "3", "3") + Kurs("4", "D", "8a", "H", "1", "1") + Kurs("5", "E", "8a", "H", "1", "1"),
-         {"1 Zusammengelegt", "2 Zusammengelegt"}},
+         {"1 Zusammengelegt 2", "2 Zusammengelegt 1"}},
+        {"a joined course that loses no class: the base's classes in another order, one twice, an empty one",
+         Kurs("1", "A", "7a", "G") + Zeile({{0, "1"}, {8, "7b"}}) + Kurs("2", "B", "7b", "G") + Zeile({{0, "2"}, {8, "7a"}}) +
+             Zeile({{0, "2"}, {8, "7a"}}) + Zeile({{0, "2"}}),
+         {}},
+        {"a joined course told for each base it joins, by the base's row",
+         Kurs("1", "A", "7a", "G", "1", "1") + Kurs("2", "B", "7b", "G", "2", "2") +
+             Kurs("3", "C", "7c", "G", "2" + S + "1", "2" + S + "1"),
+         {"3 Zusammengelegt 1", "3 Zusammengelegt 2"}},
         {"CR LF line ends: one hint for the file, first", Kurs("1", "A", "7a") + "\n" + Kurs("2", "B", "7a") + "\n",
          {"0 Zeilenende"}},
         {"an LF at the very start is no line end", "\n" + Kurs("1", "A", "7a"), {}},
@@ -100,34 +125,133 @@ TEST(Hinweise, EachKindAtItsEdges) {
         SCOPED_TRACE(F.Name);
         TTardexLauf Lauf;
         EXPECT_EQ(Hinweise(F.Kursexport, Lauf), F.Erwartet);
+        // Every way of feeding the export finds the same hints, in words.
+        const std::vector<std::string> Worte = Zeilen(F.Kursexport);
+        for (const std::size_t Puffer : test::Puffergroessen()) {
+            SCOPED_TRACE(std::to_string(Puffer) + "-byte buffer");
+            EXPECT_EQ(Zeilen(F.Kursexport, Puffer), Worte);
+        }
     }
 }
 
-// The words name the values concerned, in UTF-8, and the rows they refer
-// to.
-TEST(Hinweise, TextsNameTheValuesAndRows) {
+// Every branch of every kind in words, as whole sentences in UTF-8, each
+// naming the values and rows concerned, as --pruefen prints them.
+TEST(Hinweise, EveryBranchInWords) {
+    // A base of twenty classes, and a course over many rows with those and
+    // twenty others, each twice.
+    std::string Lang, Langer, Verloren;
+    for (int I = 0; I < 20; ++I) Lang += Zeile({{0, "5"}, {8, "k" + std::to_string(I)}});
+    for (int I = 0; I < 40; ++I) {
+        Langer += Zeile({{0, "6"}, {8, "x" + std::to_string(I % 20)}}) + Zeile({{0, "6"}, {8, "k" + std::to_string(I % 20)}});
+    }
+    for (int I = 0; I < 20; ++I) Verloren += (I == 0 ? "" : I == 19 ? " und " : ", ") + ("„x" + std::to_string(I) + "“");
+    const struct {
+        const char* Name;
+        std::string Kursexport;
+        std::vector<std::string> Erwartet;
+    } Faelle[] = {
+        {"CR LF line ends, and a tail of several bytes",
+         Kurs("1", "A", "7a") + "\n2\t\t",
+         {"Kurse.TXT: Zeilenende: Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schlüssels der "
+          "nächsten Zeile.",
+          "Kurse.TXT:2: Unvollständig: Die Datei endet ohne CR; die letzten 4 Bytes werden nicht als Zeile übernommen."}},
+        {"a tail of one byte",
+         Kurs("1", "A", "7a") + "x",
+         {"Kurse.TXT:2: Unvollständig: Die Datei endet ohne CR; das letzte Byte wird nicht als Zeile übernommen."}},
+        {"lead rows lacking one, two and all four columns",
+         Zeile({{0, "1"}, {4, "A"}, {8, "7a"}, {13, "1"}}) + Zeile({{0, "2"}, {4, "A"}, {6, "Ma"}}) + Zeile({{0, "3"}}),
+         {"Kurse.TXT:1: Übergangen: Zeile ohne Fach wird nicht übernommen.",
+          "Kurse.TXT:2: Übergangen: Zeile ohne Klasse und Tage wird nicht übernommen.",
+          "Kurse.TXT:3: Übergangen: Zeile ohne Lehrer, Klasse, Fach und Tage wird nicht übernommen."}},
+        {"continuation rows: the columns after \"zu\" in the dative",
+         Zeile({{0, "1"}, {4, "A"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "2"}, {15, "R1"}}) +
+             Zeile({{0, "1"}, {4, "B"}, {8, "7b"}}) + Zeile({{0, "1"}, {8, "7c"}, {13, "2"}, {15, "R2"}}) +
+             Zeile({{0, "1"}, {4, "C"}, {6, "De"}, {8, "7d"}, {13, "3"}, {14, "4"}, {15, "R3"}}),
+         {"Kurse.TXT:2: Folgezeile: Die Zeile setzt den Kurs aus Zeile 1 fort und gibt ihm nur ihre Klasse; ihre "
+          "abweichenden Angaben zu Lehrer gehen verloren.",
+          "Kurse.TXT:3: Folgezeile: Die Zeile setzt den Kurs aus Zeile 1 fort und gibt ihm nur ihre Klasse; ihre "
+          "abweichenden Angaben zu Tagen und Räumen gehen verloren.",
+          "Kurse.TXT:4: Folgezeile: Die Zeile setzt den Kurs aus Zeile 1 fort und gibt ihm nur ihre Klasse; ihre "
+          "abweichenden Angaben zu Lehrer, Fach, Tagen, Stunden und Räumen gehen verloren."}},
+        {"codes that become one: teacher and class, a short first code, two rooms of one row",
+         Kurs("1", "SCHMIDT", "10abcde") + Kurs("2", "SCHMITZ", "10abcdf") + Kurs("3", "SCHMI", "7a") +
+             Zeile({{0, "4"}, {4, "A"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "1"}, {15, "AULA1" + S + "AULA12"}}),
+         {"Kurse.TXT:2: Kürzel: Das Lehrerkürzel „SCHMITZ“ wird wie „SCHMIDT“ aus Zeile 1 zu „SCHMI“; beide gelten "
+          "als derselbe Lehrer.",
+          "Kurse.TXT:2: Kürzel: Das Klassenkürzel „10abcdf“ wird wie „10abcde“ aus Zeile 1 zu „10abc“; beide gelten "
+          "als dieselbe Klasse.",
+          "Kurse.TXT:3: Kürzel: Das Lehrerkürzel „SCHMI“ wird wie „SCHMIDT“ aus Zeile 1 zu „SCHMI“; beide gelten als "
+          "derselbe Lehrer.",
+          "Kurse.TXT:4: Kürzel: Das Raumkürzel „AULA12“ wird wie „AULA1“ aus dieser Zeile zu „AULA1“; beide gelten "
+          "als derselbe Raum."}},
+        {"another name: one the entry keeps, and none",
+         Zeile({{0, "1"}, {4, "MUE"}, {5, "M\x9Fller"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "1"}}) +
+             Zeile({{0, "2"}, {4, "MUE"}, {5, "Meier"}, {6, "Ma"}, {8, "7a"}, {9, "Klasse 7a"}, {13, "1"}, {14, "1"}}),
+         {"Kurse.TXT:2: Name: Der Lehrer „MUE“ heißt hier „Meier“, behält aber den Namen „Müller“ aus Zeile 1.",
+          "Kurse.TXT:2: Name: Die Klasse „7a“ heißt hier „Klasse 7a“, bleibt aber wie in Zeile 1 ohne Namen."}},
+        {"joined courses: one class lost, two of three, those of a long list that the base lacks, each once",
+         Kurs("1", "A", "7a", "G") + Kurs("2", "B", "7b", "G") + Kurs("3", "C", "8a", "H") + Kurs("4", "D", "8a", "H") +
+             Zeile({{0, "4"}, {8, "8b"}}) + Zeile({{0, "4"}, {8, "8c"}}) + Kurs("5", "E", "k", "K") + Lang +
+             Kurs("6", "F", "k", "K") + Langer,
+         {"Kurse.TXT:2: Zusammengelegt: Die Klasse „7b“ fällt weg: Der Kurs dieser Zeile geht im Kurs aus Zeile 1 auf "
+          "(gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile 1.",
+          "Kurse.TXT:4: Zusammengelegt: Die Klassen „8b“ und „8c“ fallen weg: Der Kurs dieser Zeile geht im Kurs aus "
+          "Zeile 3 auf (gleiche Gruppe, gleiche Zeit), und es gelten nur die Klassen aus Zeile 3.",
+          "Kurse.TXT:28: Zusammengelegt: Die Klassen " + Verloren +
+              " fallen weg: Der Kurs dieser Zeile geht im Kurs aus Zeile 7 auf (gleiche Gruppe, gleiche Zeit), und es "
+              "gelten nur die Klassen aus Zeile 7."}},
+        {"days and periods: fewer periods, none, more, many more",
+         Kurs("1", "A", "7a", "", "1" + S + "2", "3") + Kurs("2", "A", "7a", "", "1" + S + "2" + S + "3", "") +
+             Kurs("3", "A", "7a", "", "1", "1" + S + "2") + Kurs("4", "A", "7a", "", "1", "1" + S + "2" + S + "3") +
+             Kurs("5", "A", "7a", "", "1" + S + "2" + S + "3" + S + "4", "1" + S + "2"),
+         {"Kurse.TXT:1: Termine: Die Zeile nennt 2 Tage, aber nur 1 Stunde; 1 Termin bleibt ohne Stunde.",
+          "Kurse.TXT:2: Termine: Die Zeile nennt 3 Tage, aber keine Stunde; 3 Termine bleiben ohne Stunde.",
+          "Kurse.TXT:3: Termine: Die Zeile nennt 1 Tag, aber 2 Stunden; 1 Stunde bleibt ohne Tag und wird nicht "
+          "übernommen.",
+          "Kurse.TXT:4: Termine: Die Zeile nennt 1 Tag, aber 3 Stunden; 2 Stunden bleiben ohne Tag und werden nicht "
+          "übernommen.",
+          "Kurse.TXT:5: Termine: Die Zeile nennt 4 Tage, aber nur 2 Stunden; 2 Termine bleiben ohne Stunde."}},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        EXPECT_EQ(Zeilen(F.Kursexport), F.Erwartet);
+    }
+}
+
+// The line of a hint names the path as given, its control bytes written as
+// \xNN so that they cannot break the line or reach a terminal.
+TEST(Hinweise, TheLineEscapesControlBytesInThePath) {
     TTardexLauf Lauf;
-    const auto Liste = Hinweise(Kurs("1", "SCHMIDT", "7a", "G", "1", "1") +
-                                    Zeile({{0, "2"}, {4, "SCHMITZ"}, {6, "Ma"}, {8, "7b"}, {10, "G"}, {13, "1"}, {14, "1"}}) +
-                                    Zeile({{0, "3"}, {4, "M"}, {5, "Gr\xA7"}}) + Zeile({{0, "4"}, {4, "M"}, {5, "Gro\xA7"}}),
-                                Lauf);
-    ASSERT_EQ(Liste, (std::vector<std::string>{"2 Kürzel", "2 Zusammengelegt", "3 Übergangen", "4 Übergangen", "4 Name"}));
-    const THinweise& H = *Lauf.Hinweise;
-    EXPECT_EQ(H.Text(0), "Kürzel: Lehrer „SCHMITZ“ wird wie „SCHMIDT“ aus Zeile 1 zu „SCHMI“; beide sind ein Eintrag.");
-    EXPECT_NE(H.Text(1).find("Zeile 1"), std::string::npos) << H.Text(1);
-    EXPECT_NE(H.Text(1).find("„7b“"), std::string::npos) << H.Text(1);
-    EXPECT_EQ(H.Text(2), "Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.");
-    EXPECT_NE(H.Text(4).find("„Groß“"), std::string::npos) << H.Text(4);
-    EXPECT_NE(H.Text(4).find("„Grß“ aus Zeile 3"), std::string::npos) << H.Text(4);
+    Hinweise(Zeile({{0, "1"}, {4, "A"}}) + "\n", Lauf);
+    ASSERT_EQ(Lauf.Hinweise->Anzahl(), 2u);
+    EXPECT_EQ(HinweisZeile("a\nb\x1B[2J.TXT", *Lauf.Hinweise, 0),
+              "a\\x0Ab\\x1B[2J.TXT: Zeilenende: Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des "
+              "Schlüssels der nächsten Zeile.");
+    EXPECT_EQ(HinweisZeile("Kurse.TXT", *Lauf.Hinweise, 1),
+              "Kurse.TXT:1: Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.");
 }
 
 // The hints as the rules read, step by step over whole strings: rows split
 // at CR, fields at TAB, courses split and merged by the rules' own loops.
-// Each hint as "row kind"; sorted, since hints of one row may come in
-// another order.
+// Each hint as "row kind" (a joined course with its base's row), in the
+// order they are shown: the file's own first, then by row, the hints of
+// one row in the order of the kinds, joined courses by their base's row,
+// and hints alike in all that as they were met.
 std::vector<std::string> Schrittweise(const std::string& Kursexport) {
-    std::vector<std::pair<std::uint32_t, std::string>> Liste;
-    auto Sage = [&](std::uint32_t Zeile, const char* Art) { Liste.emplace_back(Zeile, Art); };
+    static const std::vector<std::string> Arten{"Zeilenende", "Übergangen",     "Folgezeile", "Kürzel",
+                                                "Name",       "Zusammengelegt", "Termine",    "Unvollständig"};
+    struct TGesagt {
+        std::uint32_t Zeile;
+        std::size_t Art;
+        std::uint32_t Basis;
+    };
+    std::vector<TGesagt> Liste;
+    bool Zeilenende = false;  // told once for the file
+    auto Sage = [&](std::uint32_t Zeile, const std::string& Art, std::uint32_t Basis = 0) {
+        if (Art == "Zeilenende" && std::exchange(Zeilenende, true)) return;
+        const auto Nummer = static_cast<std::size_t>(std::find(Arten.begin(), Arten.end(), Art) - Arten.begin());
+        Liste.push_back({Zeile, Nummer, Basis});
+    };
     auto Teile = [](const std::string& Text, char Trenner) {
         std::vector<std::string> Teile(1);
         for (const char Z : Text) {
@@ -206,7 +330,7 @@ std::vector<std::string> Schrittweise(const std::string& Kursexport) {
             Leitnummer = 0;
             continue;
         }
-        if (Werte(S[13]) != Werte(S[14])) Sage(Nummer, "Zeitstunden");
+        if (Werte(S[13]) != Werte(S[14])) Sage(Nummer, "Termine");
         Kurse.push_back({Fuenf(S[8]), S[10], S[13], S[14], std::to_string(Nummer)});
         Leitzeile = S;
         Leitnummer = Nummer;
@@ -227,25 +351,38 @@ std::vector<std::string> Schrittweise(const std::string& Kursexport) {
             Kurse.push_back(Neu);
         }
     }
-    // Merging: each base takes the courses behind it from the end of the list.
+    // Merging: each base takes the courses behind it from the end of the
+    // list; a course that has a class the base lacks loses it, told once
+    // for each two rows.
+    auto Klassen = [&](const std::string& Liste) {
+        std::set<std::string> Menge;
+        for (const std::string& Klasse : Liste_(Liste)) {
+            if (!Ohne(Klasse).empty()) Menge.insert(Ohne(Klasse));
+        }
+        return Menge;
+    };
     std::set<std::pair<std::string, std::string>> Paare;
     for (std::size_t I = 0; I + 1 < Kurse.size(); ++I) {
         if (Kurse[I][1].empty()) continue;
         for (std::size_t J = Kurse.size() - 1; J > I; --J) {
             if (Kurse[J][1] != Kurse[I][1] || Kurse[J][2] != Kurse[I][2] || Kurse[J][3] != Kurse[I][3]) continue;
-            if (Kurse[J][0] != Kurse[I][0] && Paare.insert({Kurse[J][4], Kurse[I][4]}).second) {
-                Sage(static_cast<std::uint32_t>(std::stoul(Kurse[J][4])), "Zusammengelegt");
+            const std::set<std::string> Eigene = Klassen(Kurse[J][0]), Basis = Klassen(Kurse[I][0]);
+            const bool Verliert = !std::includes(Basis.begin(), Basis.end(), Eigene.begin(), Eigene.end());
+            if (Verliert && Paare.insert({Kurse[J][4], Kurse[I][4]}).second) {
+                Sage(static_cast<std::uint32_t>(std::stoul(Kurse[J][4])), "Zusammengelegt",
+                     static_cast<std::uint32_t>(std::stoul(Kurse[I][4])));
             }
             Kurse.erase(Kurse.begin() + static_cast<std::ptrdiff_t>(J));
         }
     }
+    std::stable_sort(Liste.begin(), Liste.end(), [](const TGesagt& A, const TGesagt& B) {
+        return std::tie(A.Zeile, A.Art, A.Basis) < std::tie(B.Zeile, B.Art, B.Basis);
+    });
     std::vector<std::string> Ergebnis;
-    for (const auto& [Zeile, Art] : Liste) Ergebnis.push_back(std::to_string(Zeile) + " " + Art);
-    std::sort(Ergebnis.begin(), Ergebnis.end());
-    Ergebnis.erase(std::unique(Ergebnis.begin(), Ergebnis.end(), [](const std::string& A, const std::string& B) {
-                       return A == B && A.rfind("0 ", 0) == 0;
-                   }),
-                   Ergebnis.end());
+    for (const TGesagt& H : Liste) {
+        Ergebnis.push_back(std::to_string(H.Zeile) + " " + Arten[H.Art]);
+        if (Arten[H.Art] == "Zusammengelegt") Ergebnis.back() += " " + std::to_string(H.Basis);
+    }
     return Ergebnis;
 }
 
@@ -273,9 +410,7 @@ TEST(Hinweise, SameAsAStepByStepReferenceOnRandomExports) {
         }
         Export += Eins({"", "", "\n", "9", "9\t\t"});
         TTardexLauf Lauf;
-        std::vector<std::string> Gefunden = Hinweise(Export, Lauf);
-        std::sort(Gefunden.begin(), Gefunden.end());
-        ASSERT_EQ(Gefunden, Schrittweise(Export)) << "round " << Runde;
+        ASSERT_EQ(Hinweise(Export, Lauf), Schrittweise(Export)) << "round " << Runde;
     }
 }
 

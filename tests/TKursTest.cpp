@@ -7,6 +7,7 @@
 
 #include "tests/TestHilfe.h"
 #include "core/TKatalog.h"
+#include "core/Werte.h"
 #include "core/TStreuTabelle.h"
 #include "platform/Plattform.h"
 
@@ -151,6 +152,24 @@ TEST(TKatalog, EachCodeOnceWithItsFirstName) {
     ASSERT_EQ(Katalog.Anzahl(), 2u);
     EXPECT_EQ(Katalog[0].Name, "Huber");  // a copy, not the caller's text
     EXPECT_EQ(Katalog[1].Kuerzel, "hub  ");
+}
+
+// An entry keeps the code that made it, as its row gave it, and that row,
+// whatever codes of the same five characters come after it.
+TEST(TKatalog, EachEntryKeepsItsFirstCodeAndRow) {
+    TKatalog Katalog;
+    const struct { const char* Code; std::uint32_t Zeile; std::uint32_t Eintrag; } Aufnahmen[] = {
+        {"SCHMIDT  ", 3, 0}, {"SCHMITZ", 4, 0}, {"AB ", 5, 1}, {"AB", 6, 1}, {"SCHMI", 7, 0}, {"X", 8, 2},
+    };
+    for (const auto& A : Aufnahmen) {
+        EXPECT_EQ(Katalog.Aufnehmen(TFuenfZeichen(A.Code).Text(), "", A.Code, A.Zeile), A.Eintrag) << A.Code;
+    }
+    const struct { std::string_view Code; std::uint32_t Zeile; } Erste[] = {{"SCHMIDT", 3}, {"AB", 5}, {"X", 8}};
+    ASSERT_EQ(Katalog.Anzahl(), 3u);
+    for (std::size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(Katalog.ErsterCode(I), Erste[I].Code);
+        EXPECT_EQ(Katalog.ErsteZeile(I), Erste[I].Zeile);
+    }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 # virtual X server: its dialogs are typed into as a person would.
 #
 #   wine-fenster.sh PROGRAM.exe EXAMPLES_DIR WINEPREFIX CASE [SCREENSHOT.png]
+#   ERZEUGE=erzeuge-kursexport wine-fenster.sh PROGRAM.exe EXAMPLES_DIR WINEPREFIX hinweise [SCREENSHOT.png]
 #
 # Each case runs in a fresh folder holding examples/Kurse.TXT, the
 # program's current folder:
 #
 #   konvertiert  "Kurse" typed into the open dialog (it adds the extension);
-#                the hint box (the fifth row has no subject) is confirmed;
+#                the hint window (the fifth row has no subject) is left
+#                with Enter;
 #                the save dialog proposes Extern..mpl, which exists: the
 #                replacement is refused at the prompt, then "Ergebnis" is
 #                typed.  Ergebnis.MPL is examples/Kurse.MPL byte for byte,
@@ -24,11 +26,23 @@
 #                open and idle until Escape closes it; nothing is written.
 #   gross        A course export of 60,000 rows, the example's rows again
 #                and again with keys of their own, typed as "Gross", its
-#                hint box confirmed, and saved as "Ergebnis": the bars and
-#                counts draw some hundred
-#                times, and each time the program looks at its messages.
-#                Ergebnis.MPL is what the CLI beside the program writes from
-#                the same export, and the window closed by itself.
+#                hint window left with Escape, and saved as "Ergebnis": the
+#                bars and counts draw some hundred times, and each time the
+#                program looks at its messages.  Ergebnis.MPL is what the
+#                CLI beside the program writes from the same export, and
+#                the window closed by itself.
+#   hinweise     A school's export with the faults offices make (ERZEUGE
+#                makes it, 128 rows, 59 hints) in the folder Export, typed
+#                as "Export\Schule.TXT" (wine would add an extension in
+#                lower case).  In the hint window, Alt+S opens the hints'
+#                save dialog, Escape cancels it and the hint window is
+#                still there; Alt+S again and Enter saves the proposed
+#                Hinweise.txt, which is in Export; Enter goes on, and the
+#                import file is saved as "Ergebnis".  Hinweise.txt holds what
+#                the CLI beside the program prints with --pruefen, as UTF-8
+#                with a BOM and CR LF; Ergebnis.MPL is the CLI's import
+#                file.  With a fifth argument it saves a picture of the hint
+#                window.
 #   ohne_endung  The example as "Kurse", without extension, as a copy from a
 #                Macintosh often is: "Kurse" typed into the open dialog opens
 #                it; saved as "Ergebnis", it is examples/Kurse.MPL.
@@ -38,8 +52,8 @@
 #                import file is left in the folder; after OK the window
 #                stays until Escape.
 #   vorweg       A course export of 500,000 rows: two Returns are typed
-#                while it is read and converted, before the hint box shows.
-#                They answer nothing: the hint box stays until the test
+#                while it is read and converted, before the hint window shows.
+#                They answer nothing: the hint window stays until the test
 #                confirms it, the save dialog until "Ergebnis" is typed;
 #                Ergebnis.MPL is the CLI's, and Extern..mpl is not written.
 #   abmelden     A course export of 1,000,000 rows; while its import file is
@@ -64,7 +78,7 @@ WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
 case "$fall" in
-  konvertiert|abbruch|fehlt|gross|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  konvertiert|abbruch|fehlt|gross|hinweise|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
   *) echo "unknown case: $fall" >&2; exit 2 ;;
 esac
 
@@ -122,6 +136,19 @@ fi
 if [ "$fall" = gross ] || [ "$fall" = vorweg ] || [ "$fall" = abmelden ]; then
   env -u DISPLAY wine "$(dirname "$programm")/tardex-wandler-cli.exe" Gross.TXT Erwartet.MPL 2>/dev/null
   # The window starts with a wine server of its own, on the X server below.
+  wineserver -w
+fi
+if [ "$fall" = hinweise ]; then
+  mkdir Export
+  "${ERZEUGE:?ERZEUGE names the generator of course exports}" unsauber 128 Export/Schule.TXT
+  cli="$(dirname "$programm")/tardex-wandler-cli.exe"
+  env -u DISPLAY wine "$cli" Export/Schule.TXT Erwartet.MPL 2>/dev/null
+  status=0
+  (cd Export && env -u DISPLAY wine "$cli" --pruefen Schule.TXT) >Pruefen.txt 2>/dev/null || status=$?
+  [ "$status" = 3 ] || { echo "--pruefen ended with $status, not 3" >&2; exit 1; }
+  # What the hint file must hold: those lines, as UTF-8 with a BOM and CR LF.
+  { printf '\357\273\277'; sed 's/\r$//; s/$/\r/' Pruefen.txt; } >Hinweise.erwartet
+  rm Pruefen.txt
   wineserver -w
 fi
 unset DISPLAY
@@ -194,13 +221,14 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   # The colour of one pixel of the screen, as #RRGGBB.
   farbe() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o "#[0-9A-F]\{6\}" | head -n1; }
 
-  # After the open dialog $2 of the window $1: the hint box, titled as the
-  # window, is confirmed; prints the id of the save dialog that follows.
+  # After the open dialog $2 of the window $1: the hint window, titled as
+  # the window, is left with the key $3 (Return by default); prints the id
+  # of the save dialog that follows.
   nach_hinweisen() {
     local hinweis
     hinweis=$(fenster "Tardex-Wandler" "$1" "$2") || return 1
-    echo "hint box $hinweis" >&2
-    xdotool key Return
+    echo "hint window $hinweis" >&2
+    xdotool key "${3:-Return}"
     fort "$hinweis" || return 1
     fenster "!" "$1" "$2" "$hinweis"
   }
@@ -216,6 +244,30 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     return 1
   }
 
+  # Waits up to 30 seconds until the picture of window $1 stays the same
+  # for a tenth of a second: it has drawn itself.
+  gemalt() {
+    local vorher= jetzt
+    for _ in $(seq 300); do
+      jetzt=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
+      [ -n "$vorher" ] && [ "$jetzt" = "$vorher" ] && return 0
+      vorher=$jetzt
+      sleep 0.1
+    done
+    echo "window $1 never stopped changing" >&2
+    return 1
+  }
+
+  # Waits up to 30 seconds for the file $1.
+  da() {
+    for _ in $(seq 300); do
+      [ -f "$1" ] && return 0
+      sleep 0.1
+    done
+    echo "no file $1" >&2
+    return 1
+  }
+
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
@@ -224,7 +276,7 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     konvertiert)
       xdotool type --delay 10 "Kurse"
       xdotool key Return
-      # The fifth row has no subject: the hint box comes first.
+      # The fifth row has no subject: the hint window comes first.
       speichern=$(nach_hinweisen "$haupt" "$oeffnen")
       echo "save dialog $speichern"
       if [ -n "$BILD" ]; then
@@ -257,8 +309,41 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     gross)
       xdotool type --delay 10 "Gross"
       xdotool key Return
-      # Every fifth row has no subject: the hint box comes first.
-      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      # Every fifth row has no subject: the hint window comes first, and
+      # Escape goes on as well.
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen" Escape)
+      echo "save dialog $speichern"
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
+    hinweise)
+      xdotool type --delay 10 "Export\\Schule.TXT"
+      xdotool key Return
+      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "hint window $hinweis"
+      if [ -n "$BILD" ]; then
+        gemalt "$hinweis"
+        import -window "$hinweis" "$BILD"
+      fi
+      # Cancelling the hints'"'"' save dialog returns to the hint window.
+      xdotool key alt+s
+      dialog=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
+      echo "save dialog of the hints $dialog"
+      xdotool key Escape
+      fort "$dialog"
+      xdotool search --onlyvisible --pid "$pid" | grep -qx "$hinweis"
+      # The proposed Hinweise.txt is saved.
+      xdotool key alt+s
+      dialog=$(fenster "!" "$haupt" "$oeffnen" "$hinweis" "$dialog")
+      echo "save dialog of the hints $dialog"
+      xdotool key Return
+      fort "$dialog"
+      da Export/Hinweise.txt
+      xdotool search --onlyvisible --pid "$pid" | grep -qx "$hinweis"
+      xdotool key Return
+      fort "$hinweis"
+      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis" "$dialog")
       echo "save dialog $speichern"
       xdotool type --delay 10 "Ergebnis"
       xdotool key Return
@@ -400,6 +485,22 @@ case "$fall" in
     [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Erwartet.MPL Gross.TXT Kurse.TXT | sort | tr '\n' ' ')" ] ||
       { echo "files left: $inhalt" >&2; exit 1; }
     echo "converted: $(wc -c <"$ergebnis") bytes into $ergebnis, as the CLI does"
+    ;;
+  hinweise)
+    # The import file lands where the open dialog left the current folder.
+    ergebnis=$(find . -iname 'Ergebnis.MPL' -type f)
+    [ -n "$ergebnis" ] || { echo "no Ergebnis.MPL: $inhalt $(ls -A Export | tr '\n' ' ')" >&2; exit 1; }
+    cmp Erwartet.MPL "$ergebnis"
+    cmp Hinweise.erwartet Export/Hinweise.txt || {
+      echo "expected:" >&2; head -n 3 Hinweise.erwartet >&2
+      echo "saved:" >&2; head -n 3 Export/Hinweise.txt >&2
+      exit 1
+    }
+    erlaubt=" ./Export/Hinweise.txt ./Export/Schule.TXT ./Erwartet.MPL ./Hinweise.erwartet ./Kurse.TXT $ergebnis "
+    for datei in $(find . -type f); do
+      case "$erlaubt" in *" $datei "*) ;; *) echo "a stray file: $datei" >&2; exit 1 ;; esac
+    done
+    echo "hints saved: $(wc -l <Export/Hinweise.txt) lines as --pruefen prints them; converted into $ergebnis as the CLI does"
     ;;
   fehlt)
     # The error box sets its caption, then its text (wine writes \\ for a

@@ -44,6 +44,19 @@ fenster() {
 sichtbar() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
 fort() { ! sichtbar "$1"; }
 hat_fokus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+# Gives window $1 the keyboard focus and waits until it has it.
+fokus() {
+  xdotool windowfocus "$1" 2>/dev/null || true
+  bis hat_fokus "$1" || { echo "window $1 never got the focus" >&2; return 1; }
+}
+# The picture of window $1 stays the same for a tenth of a second.
+ruhig() {
+  local a b
+  a=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
+  sleep 0.1
+  b=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
+  [ "$a" = "$b" ]
+}
 # What the focused field holds: selected whole, it is the X selection.
 feld_ist() {
   xdotool key ctrl+a
@@ -85,6 +98,18 @@ bestaetige() {
     xdotool key Return
     frist=100 bis fort "$1" && return 0
     echo "attempt $versuch: box $1 is still there after Return" >&2
+  done
+  return 1
+}
+
+# Leaves the window $1 with the key $2 once it has the focus.
+verlasse() {
+  local versuch
+  fokus "$1"
+  for versuch in 1 2 3; do
+    xdotool key "$2"
+    frist=100 bis fort "$1" && return 0
+    echo "attempt $versuch: window $1 is still there after $2" >&2
   done
   return 1
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed-style program on a bare X server without a window manager:
 # the window comes up, the open dialog appears by itself, with Qt's German
-# title, typing the first name reads the example, its hint box is
-# confirmed, typing the second name writes the import file, and the program
-# exits with 0.
+# title, typing the first name reads the example, its hint window is left
+# with Escape, typing the second name writes the import file, and the
+# program exits with 0.
 #
 #   xvfb-smoke.sh PROGRAM EXAMPLES_DIR [SCREENSHOT.png]
 #
@@ -39,10 +39,11 @@ timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   oeffnen=$(fenster "Öffnen — Tardex-Wandler" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
   tippe "$oeffnen" "$PWD/Kurse.TXT"
-  # The hint box, titled as the window: the fifth row has no subject.
+  # The hint window, titled as the window: the fifth row has no subject.
+  # Escape goes on, as Enter does.
   hinweis=$(fenster "Tardex-Wandler" "$haupt")
-  echo "hint box $hinweis"
-  bestaetige "$hinweis"
+  echo "hint window $hinweis"
+  verlasse "$hinweis" Escape
   speichern=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$oeffnen")
   echo "save dialog $speichern"
   if [ -n "$BILD" ]; then

@@ -20,7 +20,8 @@ std::wstring AktuellerOrdner() {
 
 }  // namespace
 
-std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung) {
+std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung,
+                                       const std::wstring& Ordner) {
     // The filter entries: each its description and its pattern, each ended
     // by a null character, and one more to end the list.
     std::wstring Filter;
@@ -36,7 +37,7 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     const std::wstring Endung = Breit(Einstellung.Endung);
     // Asked anew each time: the open dialog may have changed the current
     // folder to the one the course export was chosen in.
-    const std::wstring Ordner = AktuellerOrdner();
+    const std::wstring Start = Ordner.empty() ? AktuellerOrdner() : Ordner;
     // Room for the longest path the system knows, with the file name at
     // start in front.
     std::vector<wchar_t> Datei(32768, L'\0');
@@ -50,23 +51,19 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     Dialog.nFilterIndex = 1;
     Dialog.lpstrFile = Datei.data();
     Dialog.nMaxFile = DWORD(Datei.size());
-    Dialog.lpstrInitialDir = Ordner.empty() ? nullptr : Ordner.c_str();
+    Dialog.lpstrInitialDir = Start.empty() ? nullptr : Start.c_str();
     Dialog.lpstrDefExt = Endung.c_str();
     // Every option not named is off: the read-only check box is shown, the
     // file need not exist, the dialog is not resized.
     Dialog.Flags = OFN_EXPLORER;
     if (Einstellung.NurLesen) Dialog.Flags |= OFN_READONLY;
     if (Einstellung.UeberschreibenFragen) Dialog.Flags |= OFN_OVERWRITEPROMPT;
+    if (!Ordner.empty()) Dialog.Flags |= OFN_NOCHANGEDIR;
 
     const BOOL Bestaetigt = Einstellung.Speichern ? GetSaveFileNameW(&Dialog) : GetOpenFileNameW(&Dialog);
     // A dialog that could not be shown ends the run as a cancel does.
     if (!Bestaetigt || Datei[0] == L'\0') return std::nullopt;
     return std::wstring(Datei.data());
-}
-
-void ZeigeHinweisbox(HWND Besitzer, const std::wstring& Text) {
-    MessageBoxW(Besitzer, Text.c_str(), Breit(layout::Anwendungstitel).c_str(),
-                MB_OK | MB_ICONINFORMATION | MB_APPLMODAL);
 }
 
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung) {

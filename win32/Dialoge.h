@@ -11,16 +11,14 @@
 
 namespace tardex {
 
-// The file dialog of these settings, started in the current folder: the
-// full path of the confirmed file, or nothing when the user cancelled.
-std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung);
+// The file dialog of these settings, started in the current folder, or in
+// Ordner when one is given (and then the current folder stays as it was):
+// the full path of the confirmed file, or nothing when the user cancelled.
+std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung,
+                                       const std::wstring& Ordner = {});
 
 // The error box: the application's title as caption, a stop icon, one OK
 // button and the message.
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung);
-
-// The hint box: the application's title as caption, an information icon,
-// one OK button and the text.
-void ZeigeHinweisbox(HWND Besitzer, const std::wstring& Text);
 
 }  // namespace tardex

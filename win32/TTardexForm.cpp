@@ -6,6 +6,7 @@
 
 #include "platform/Plattform.h"
 #include "win32/Dialoge.h"
+#include "win32/THinweisFenster.h"
 #include "win32/Ressourcen.h"
 #include "win32/Text.h"
 
@@ -305,11 +306,12 @@ std::optional<std::string> TTardexForm::ZeigeOpenDialog() { return Frage(OpenDia
 
 std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(SaveDialog); }
 
-void TTardexForm::ZeigeHinweise(const std::string& Text) {
-    // The box comes after converting: the window shows the courses done.
+void TTardexForm::ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) {
+    // The hint window comes after converting: the window shows the courses done.
     Anzeige_.ZeigeKursZahl();
     BalkenAbgleichen();
-    ZeigeHinweisbox(Fenster_, Breit(Text));
+    THinweisFenster Fenster(Programm_, Hinweise, Exportpfad);
+    Fenster.Zeige(Fenster_);
 }
 
 void TTardexForm::ZeigeFehler(const std::string& Meldung) {

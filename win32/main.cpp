@@ -6,7 +6,7 @@
 #include "win32/TTardexForm.h"
 
 int WINAPI WinMain(HINSTANCE Programm, HINSTANCE, LPSTR, int Anzeige) {
-    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_PROGRESS_CLASS};
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&Steuerelemente);
 
     tardex::TTardexForm Form(Programm);

@@ -7,22 +7,6 @@
 
 namespace tardex {
 
-std::string HinweisText(const THinweise& Hinweise) {
-    const std::size_t Anzahl = Hinweise.Anzahl();
-    std::string Text = Anzahl == 1 ? "Die Umwandlung hat einen Hinweis:\n\n"
-                                   : "Die Umwandlung hat " + std::to_string(Anzahl) + " Hinweise:\n\n";
-    for (std::size_t I = 0; I < Anzahl && I < HinweiseImFenster; ++I) {
-        if (Hinweise.Zeile(I) != 0) Text += "Zeile " + std::to_string(Hinweise.Zeile(I)) + ": ";
-        Text += Hinweise.Text(I) + "\n";
-    }
-    if (Anzahl > HinweiseImFenster) {
-        const std::size_t Mehr = Anzahl - HinweiseImFenster;
-        Text += "\nund " + std::to_string(Mehr) + (Mehr == 1 ? " weiterer Hinweis.\n" : " weitere Hinweise.\n");
-    }
-    Text += "\nMit OK geht es weiter zum Speichern der Importdatei.";
-    return Text;
-}
-
 TAblauf::TAblauf(TTardexLauf& Lauf, TFensterDienste& Fenster, TFortschritt& Anzeige)
     : Lauf_(Lauf), Fenster_(Fenster), Anzeige_(Anzeige) {}
 
@@ -44,7 +28,8 @@ void TAblauf::Lauf() {
     Fenster_.VerarbeiteEreignisse();
     Lauf_.SetzeFortschritt(&Anzeige_);
     Fenster_.VerwirfEingaben();
-    if (const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog()) {
+    const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog();
+    if (Eingabe) {
         Lauf_.Importiere(*Eingabe);
     } else {
         Abbruch_ = true;
@@ -53,7 +38,7 @@ void TAblauf::Lauf() {
     if (!Abbruch_) {
         if (Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
             Fenster_.VerwirfEingaben();
-            Fenster_.ZeigeHinweise(HinweisText(*Lauf_.Hinweise));
+            Fenster_.ZeigeHinweise(*Lauf_.Hinweise, *Eingabe);
         }
         Fenster_.VerwirfEingaben();
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {

@@ -1,8 +1,8 @@
 // The converter window's run, written once for every window system: what
 // the window does when it first becomes active.
 //
-//   paint (pending events) - open dialog - read - convert - the hints, if
-//   any - save dialog - write - release - close
+//   paint (pending events) - open dialog - read - convert - the hint
+//   window, if there are hints - save dialog - write - release - close
 //
 // A cancelled dialog skips the rest: the run releases what it holds and the
 // window closes without anything written.  An error ends the run where it
@@ -25,6 +25,7 @@ namespace tardex {
 
 class TTardexLauf;
 class TFortschritt;
+class THinweise;
 
 // What the run needs of the window and its window system.
 class TFensterDienste {
@@ -47,22 +48,17 @@ public:
     // The modal error box with the message (UTF-8), caption
     // "Tardex-Wandler", a stop icon and one OK button.
     virtual void ZeigeFehler(const std::string& Meldung) = 0;
-    // The modal box of a run's hints (UTF-8, see HinweisText), caption
-    // "Tardex-Wandler", an information icon and one OK button.
-    virtual void ZeigeHinweise(const std::string& Text) = 0;
+    // The hint window over the run's hints (see core/fenster/HinweisFenster.h),
+    // modal, its save dialog and error box opened from inside it; returns
+    // when the user goes on.  Exportpfad is the course export's path, as
+    // the open dialog gave it.
+    virtual void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) = 0;
     // Closes the window, which ends the program.
     virtual void Schliesse() = 0;
     // After an error: the window stays open as it is, and the user may now
     // close it (a close button, Escape).
     virtual void SchalteLeerlauf() = 0;
 };
-
-class THinweise;
-
-// The text of the hint box: how many hints there are, the first 15 of them
-// ("Zeile 17: Übergangen: ..."), and how many more there are.
-constexpr std::size_t HinweiseImFenster = 15;
-std::string HinweisText(const THinweise& Hinweise);
 
 class TAblauf {
 public:
