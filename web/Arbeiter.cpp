@@ -10,6 +10,7 @@
 #include "core/Fehler.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
+#include "core/fenster/HinweisFenster.h"
 #include "core/fenster/Layout.h"
 
 extern "C" {
@@ -17,7 +18,8 @@ extern "C" {
 void tardex_stand(int Phase, double ImpKilobytes, double ImpMaximum, double Kurse, double KursMaximum,
                   double Gewandelt, double Geschrieben);
 void tardex_fehler(const char* Meldung);
-void tardex_hinweise(const char* Text, std::size_t Laenge, double Anzahl);
+void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusammenfassung, const char* Zeilen,
+                     std::size_t ZeilenLaenge, const char* Datei, std::size_t DateiLaenge);
 }
 
 namespace tardex {
@@ -97,15 +99,23 @@ private:
     double Zuletzt_ = 0;
 };
 
-// The hints as the command line's --pruefen lists them: the file's name,
-// the row unless the hint is about the whole file, and the hint.
-std::string HinweisZeilen(const std::string& Name, const THinweise& Hinweise) {
-    std::string Text;
+// Tells the page the hints as the desktop's hint window shows them: its
+// headline, its summary (a line for each kind), the three cells of every
+// row of its list (a TAB between them: a value of the export is shown with
+// its control bytes escaped, so no cell holds a TAB or a line end), and the
+// bytes of the hint file that its "Speichern…" writes.
+void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
+    namespace hf = hinweisfenster;
+    std::string Zusammenfassung;
+    for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
+    std::string Zeilen;
     for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
-        const std::uint32_t Zeile = Hinweise.Zeile(I);
-        Text += Name + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I) + "\n";
+        Zeilen += hf::Zelle(Hinweise, I, hf::TSpalte::Zeile) + '\t' + hf::Zelle(Hinweise, I, hf::TSpalte::Art) + '\t' +
+                  hf::Zelle(Hinweise, I, hf::TSpalte::Hinweis) + '\n';
     }
-    return Text;
+    const std::string Datei = hf::Inhalt(Hinweise, Name);
+    tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), hf::Ueberschrift(Hinweise).c_str(),
+                    Zusammenfassung.c_str(), Zeilen.data(), Zeilen.size(), Datei.data(), Datei.size());
 }
 
 }  // namespace
@@ -124,8 +134,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
         Lauf.Wandle();
         Lauf.Speichere(layout::SaveDialog.Dateiname);
         Lauf.Freigeben();
-        const std::string Text = HinweisZeilen(Name, *Lauf.Hinweise);
-        tardex_hinweise(Text.data(), Text.size(), static_cast<double>(Lauf.Hinweise->Anzahl()));
+        if (Lauf.Hinweise->Anzahl() > 0) MeldeHinweise(Name, *Lauf.Hinweise);
     } catch (...) {
         tardex_fehler(MeldungDesFehlers().c_str());
         return 1;

@@ -7,7 +7,10 @@ mergeInto(LibraryManager.library, {
   tardex_fehler: function (Meldung) {
     postMessage({ Art: 'fehler', Meldung: UTF8ToString(Meldung) });
   },
-  tardex_hinweise: function (Text, Laenge, Anzahl) {
-    postMessage({ Art: 'hinweise', Anzahl: Anzahl, Text: UTF8ToString(Text, Laenge) });
+  // The hint file goes as a Blob of its bytes, as the desktop writes them.
+  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Zeilen, ZeilenLaenge, Datei, DateiLaenge) {
+    postMessage({ Art: 'hinweise', Anzahl: Anzahl, Ueberschrift: UTF8ToString(Ueberschrift),
+                  Zusammenfassung: UTF8ToString(Zusammenfassung), Zeilen: UTF8ToString(Zeilen, ZeilenLaenge),
+                  Datei: new Blob([HEAPU8.subarray(Datei, Datei + DateiLaenge)], { type: 'text/plain;charset=utf-8' }) });
   },
 });

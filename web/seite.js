@@ -171,44 +171,28 @@ function Abgestuerzt(Grund) {
   Element('waehlen').focus();
 }
 
-// The hints as the command line's --pruefen lists them, one a line:
-// "Name:Zeile: Art: Text", or "Name: Art: Text" for the file as a whole.
+// The hints as the desktop's hint window shows them: its headline, a line
+// for each kind, and every hint in a list of three columns (Zeile, Art,
+// Hinweis), each row's cells as the core put them into words, a TAB
+// between them.  The list grows by a page at a time.
 const HinweiseJeSeite = 500;
 let HinweisZeilen = [];
 let HinweiseGezeigt = 0;
 
 function ZeigeHinweise(H) {
-  const Vorsatz = Datei.name;
-  HinweisZeilen = H.Text.split('\n').filter((Z) => Z.length > 0).map((Z) => {
-    let Rest = Z.slice(Vorsatz.length);
-    let Zeile = '';
-    const Z1 = /^:(\d+): /.exec(Rest);
-    if (Z1) {
-      Zeile = Z1[1];
-      Rest = Rest.slice(Z1[0].length);
-    } else {
-      Rest = Rest.replace(/^: /, '');
-    }
-    const Doppelpunkt = Rest.indexOf(': ');
-    return { Zeile: Zeile, Art: Rest.slice(0, Doppelpunkt), Text: Rest.slice(Doppelpunkt + 2) };
-  });
-  Element('hinweise-titel').textContent =
-    'Die Umwandlung hat ' + (H.Anzahl === 1 ? 'einen Hinweis.' : Zahl(H.Anzahl) + ' Hinweise.');
-  const JeArt = new Map();
-  for (const Z of HinweisZeilen) JeArt.set(Z.Art, (JeArt.get(Z.Art) || 0) + 1);
-  const Arten = Element('hinweise-arten');
-  Arten.replaceChildren(...[...JeArt].map(([Art, Anzahl]) => {
+  HinweisZeilen = H.Zeilen.split('\n').filter((Z) => Z.length > 0).map((Z) => Z.split('\t'));
+  Element('hinweise-titel').textContent = H.Ueberschrift;
+  Element('hinweise-arten').replaceChildren(...H.Zusammenfassung.split('\n').filter((Z) => Z).map((Z) => {
     const Eintrag = document.createElement('li');
-    Eintrag.textContent = Art + ': ' + Zahl(Anzahl);
+    Eintrag.textContent = Z;
     return Eintrag;
   }));
   Element('hinweise-liste').replaceChildren();
   HinweiseGezeigt = 0;
   MehrHinweise();
-  // The saved hints as the desktop saves them: UTF-8 with a BOM, lines
-  // ended by CR LF, which Notepad, Excel's text import and a Mac editor read.
-  HinweisAdresse = URL.createObjectURL(new Blob(['\uFEFF' + H.Text.replace(/\n/g, '\r\n')],
-                                                { type: 'text/plain;charset=utf-8' }));
+  // The hint file as the desktop saves it: UTF-8 with a BOM, lines ended by
+  // CR LF, which Notepad, Excel's text import and a Mac editor read.
+  HinweisAdresse = URL.createObjectURL(H.Datei);
   Zeige('hinweise', true);
 }
 
@@ -218,7 +202,7 @@ function MehrHinweise() {
   const Teil = document.createDocumentFragment();
   for (let I = HinweiseGezeigt; I < Bis; ++I) {
     const Reihe = document.createElement('tr');
-    for (const Wert of [HinweisZeilen[I].Zeile, HinweisZeilen[I].Art, HinweisZeilen[I].Text]) {
+    for (const Wert of HinweisZeilen[I]) {
       const Zelle = document.createElement('td');
       Zelle.textContent = Wert;
       Reihe.appendChild(Zelle);

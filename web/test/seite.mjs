@@ -266,6 +266,17 @@ async function Wandle(Tab, Export, Name, TimerMessen = false) {
   Pruefe(Gelistet === Pruefen, `${Name}: the hints differ from --pruefen's (${Hinweise.length} shown)`);
   if (Hinweise.length === 0) return;
 
+  // Above the list, as in the desktop's hint window: the headline, and a
+  // line for each kind whose counts make up the whole.
+  const [Titel, Arten] = await Tab.evaluate(() => [document.getElementById('hinweise-titel').textContent,
+    [...document.querySelectorAll('#hinweise-arten li')].map((L) => L.textContent)]);
+  const Anzahl = Hinweise.length;
+  const MitPunkten = String(Anzahl).replace(/\B(?=(\d{3})+(?!\d))/g, '.');
+  Pruefe(Titel === (Anzahl === 1 ? 'Die Umwandlung hat einen Hinweis.' : `Die Umwandlung hat ${MitPunkten} Hinweise.`),
+         `${Name}: the headline is ${JSON.stringify(Titel)}`);
+  const Summe = Arten.reduce((S, A) => S + Number(A.split(' ')[0].replace(/\./g, '')), 0);
+  Pruefe(Arten.length > 0 && Summe === Anzahl, `${Name}: the summary ${JSON.stringify(Arten)} does not count ${Anzahl}`);
+
   // The saved hints: --pruefen's lines with the file's name alone, UTF-8
   // with a BOM, lines ended by CR LF, as the desktop saves them.
   fs.readdirSync(Downloads).forEach((D) => fs.rmSync(path.join(Downloads, D)));
