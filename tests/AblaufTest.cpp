@@ -149,7 +149,7 @@ TEST(AblaufFehler, EveryFailureLetsGoOfTheFilesAndEndsInItsMessageAndAnIdleWindo
          [] { throw std::runtime_error("Platte weg"); }, "Platte weg.", Gewandelt},
         {"no std::exception at all", Kurse, Ordner / "Extern.MPL", "KursMaximum", [] { throw 42; },
          "Unbekannter Fehler.", Gewandelt},
-        {"the hint box fails", Kurse, Ordner / "Extern.MPL", "Hinweise", [] { throw std::bad_alloc(); },
+        {"the hint window fails", Kurse, Ordner / "Extern.MPL", "Hinweise", [] { throw std::bad_alloc(); },
          "Zu wenig Arbeitsspeicher.", Hingewiesen},
         {"the open dialog fails", Kurse, Ordner / "Extern.MPL", "OpenDialog", [] { throw std::bad_alloc(); },
          "Zu wenig Arbeitsspeicher.", {"Ereignisse", "Verwirf", "OpenDialog"}},

@@ -24,6 +24,11 @@
 #                "Tardex-Wandler" with the open error's message (read from
 #                wine's trace of window texts); after OK the window stays
 #                open and idle until Escape closes it; nothing is written.
+#   falsch       "Falsch.TXT" typed into the open dialog, an export whose
+#                one row has "x" for its days: the error box "Tardex-Wandler"
+#                says what is wrong and, on its second line, where
+#                ("Zeile 1, Spalte Tage."); after OK the window stays open
+#                and idle until Escape closes it; nothing is written.
 #   gross        A course export of 60,000 rows, the example's rows again
 #                and again with keys of their own, typed as "Gross", its
 #                hint window left with Escape, and saved as "Ergebnis": the
@@ -78,7 +83,7 @@ WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
 case "$fall" in
-  konvertiert|abbruch|fehlt|gross|hinweise|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  konvertiert|abbruch|fehlt|falsch|gross|hinweise|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
   *) echo "unknown case: $fall" >&2; exit 2 ;;
 esac
 
@@ -117,6 +122,7 @@ cp "$beispiele/Kurse.TXT" "$ordner/"
 cd "$ordner"
 if [ "$fall" = konvertiert ]; then printf 'alt' >Extern..mpl; fi
 if [ "$fall" = ohne_endung ]; then mv Kurse.TXT Kurse; fi
+if [ "$fall" = falsch ]; then printf '1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r' >Falsch.TXT; fi
 if [ "$fall" = sitzungsende ]; then printf 'alt' >Ergebnis.MPL; fi
 zeilen=0
 case "$fall" in
@@ -157,7 +163,7 @@ export ABMELDUNG="$(dirname "$programm")/tardex-abmeldung.exe"
 trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
 timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
-  if [ "$FALL" = fehlt ]; then
+  if [ "$FALL" = fehlt ] || [ "$FALL" = falsch ]; then
     # Every window text the program sets, the error box'"'"'s among them.
     WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
   elif [ "$FALL" = voll ]; then
@@ -382,7 +388,7 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       xdotool windowfocus "$haupt" 2>/dev/null || true
       xdotool key Return Return
       if box_da "$haupt" "$oeffnen"; then
-        echo "the hint box was there before the keys were typed: the run was too short to tell" >&2
+        echo "the hint window was there before the keys were typed: the run was too short to tell" >&2
         exit 1
       fi
       echo "keys typed while the run worked"
@@ -419,8 +425,8 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       esac
       ende
       ;;
-    fehlt)
-      xdotool type --delay 10 "Fehlt"
+    fehlt|falsch)
+      if [ "$FALL" = fehlt ]; then xdotool type --delay 10 "Fehlt"; else xdotool type --delay 10 "Falsch.TXT"; fi
       xdotool key Return
       box=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
       echo "error box $box"
@@ -514,5 +520,15 @@ case "$fall" in
     echo "error box: ${box//$'\n'/ }"
     [ "$(head -n1 <<<"$box")" = 'L"Tardex-Wandler"' ] || { echo "no error box with the open error of Fehlt" >&2; exit 1; }
     [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    ;;
+  falsch)
+    # Both lines in one text, a line feed between them (\n in the trace).
+    texte=$(grep -o 'set_window_text L".*"$' "$ordner.spur" | sed 's/^set_window_text //')
+    meldung='L"'"'"'x'"'"' ist kein g\00fcltiger Integerwert.\nZeile 1, Spalte Tage."'
+    box=$(grep -x -B1 -F "$meldung" <<<"$texte" || true)
+    echo "error box: ${box//$'\n'/ }"
+    [ "$(head -n1 <<<"$box")" = 'L"Tardex-Wandler"' ] ||
+      { echo "no error box saying which row and column hold the bad value" >&2; grep -i integer <<<"$texte" >&2; exit 1; }
+    [ "$inhalt" = "Falsch.TXT Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     ;;
 esac

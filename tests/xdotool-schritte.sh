@@ -89,7 +89,8 @@ tippe() {
   return 1
 }
 
-# Confirms the message box $1 with Return once it has the focus.
+# Confirms the box or dialog $1 (the error box, the hint window) with
+# Return once it has the focus.
 bestaetige() {
   local versuch
   xdotool windowfocus "$1" 2>/dev/null || true

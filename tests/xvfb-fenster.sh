@@ -5,8 +5,8 @@
 #   xvfb-fenster.sh PROGRAM EXAMPLES_DIR CASE
 #
 #   vorweg  A course export of 1,500,000 rows: two Returns are typed to the
-#           window while it reads and converts, before the hint box shows.
-#           They answer nothing: the hint box stays until the test confirms
+#           window while it reads and converts, before the hint window shows.
+#           They answer nothing: the hint window stays until the test confirms
 #           it, the save dialog until a name is typed, and no
 #           Extern..mpl is written; the import file is the CLI's.
 #           (On X11 the server addresses a key to the window that has the
@@ -36,7 +36,7 @@ zeilen=1500000
 [ "$fall" = voll ] && zeilen=20000
 # The example's rows again and again, each with a key of its own: rows end
 # in CR, the first column is the key.  Every fifth row has no subject: the
-# hint box comes.
+# hint window comes.
 LC_ALL=C awk -v n="$zeilen" 'BEGIN { RS = "\r"; ORS = "\r"; FS = OFS = "\t" }
               { Zeile[NR] = $0 }
               END { for (i = 0; i < n; i++) { $0 = Zeile[i % NR + 1]; $1 = 1000 + i; print } }' \
@@ -68,12 +68,12 @@ timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       xdotool windowfocus "$haupt" 2>/dev/null || true
       xdotool key Return Return
       if gezeigt "Tardex-Wandler" "$haupt" >/dev/null; then
-        echo "the hint box was there before the keys were typed: the run was too short to tell" >&2
+        echo "the hint window was there before the keys were typed: the run was too short to tell" >&2
         exit 1
       fi
       echo "keys typed while the run worked"
       hinweis=$(fenster "Tardex-Wandler" "$haupt")
-      echo "hint box $hinweis"
+      echo "hint window $hinweis"
       bestaetige "$hinweis"
       speichern=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$oeffnen")
       echo "save dialog $speichern"
