@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,22 @@ inline TBeimFehler FensterlaufBisZumFehler(const TTempOrdner& Ordner) {
     };
     Ablauf.FormActivate();
     return Befund;
+}
+
+// A write that fails in the window's run as on a full disk (Stoere(true)
+// makes the system's writes fail so, Stoere(false) ends it): before the
+// error box shows, the run has let go of its files, the partial file is
+// gone, and the old import file is as it was.
+inline void PruefeLoslassenBeimVollenDatentraeger(const std::function<void(bool)>& Stoere) {
+    TTempOrdner Ordner;
+    SchreibeDatei(Ordner / "Extern.MPL", "alt");
+    Stoere(true);
+    const TBeimFehler Befund = FensterlaufBisZumFehler(Ordner);
+    Stoere(false);
+    EXPECT_EQ(Befund.Meldung, "Stream-Write-Fehler.\nDer Datenträger ist voll.");
+    EXPECT_EQ(Befund.Inhalt, (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
+    EXPECT_EQ(Befund.Offen, 0);
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
 }
 
 }  // namespace tardex::test

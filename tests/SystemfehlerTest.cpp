@@ -277,19 +277,12 @@ TEST(Systemfehler, AFailingReadSaysWhy) {
     }
 }
 
-// A write that fails in the window's run: before the error box shows, the
-// run has let go of its files, and the partial file is gone.
+// A write that fails in the window's run, as on a full disk.
 TEST(Systemfehler, AFailingWriteLetsGoOfTheFilesBeforeTheErrorBox) {
-    test::TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Extern.MPL", "alt");
-    Aktiv = Stoerung::WriteDatei;
-    Nummer = ENOSPC;
-    const test::TBeimFehler Befund = test::FensterlaufBisZumFehler(Ordner);
-    Aktiv = Stoerung::Keine;
-    EXPECT_EQ(Befund.Meldung, "Stream-Write-Fehler.\nDer Datenträger ist voll.");
-    EXPECT_EQ(Befund.Inhalt, (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
-    EXPECT_EQ(Befund.Offen, 0);
-    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), "alt");
+    test::PruefeLoslassenBeimVollenDatentraeger([](bool An) {
+        Aktiv = An ? Stoerung::WriteDatei : Stoerung::Keine;
+        Nummer = ENOSPC;
+    });
 }
 
 }  // namespace
