@@ -3,7 +3,16 @@
 // each in a browser of its own; the longest gap of a 50 ms timer of the page
 // during a run; the renderer's peak memory; and the import file, which must
 // equal VERGLEICH.  Prints one line: median milliseconds, longest gap in
-// milliseconds, peak memory in kilobytes.
+// milliseconds, peak memory in kilobytes, and peak private memory in
+// kilobytes.
+//
+// The peak memory is the kernel's high-water mark of the renderer's resident
+// pages.  About 100 MB of it are the browser's program and libraries, mapped
+// from their files and shared by every renderer; the private memory
+// (RssAnon: the heaps, the module's memory, the Blobs' bytes) is what the
+// page itself takes.  The kernel keeps no high-water mark of that: it is
+// sampled every 20 ms during the run, so a peak shorter than that may be
+// missed.
 //
 //   node messe.mjs SEITE.html KURSE.TXT VERGLEICH.MPL RUNDEN ARBEITSORDNER
 import fs from 'node:fs';
@@ -12,23 +21,33 @@ import puppeteer from 'puppeteer-core';
 
 const [Seite, Export, Vergleich, Runden, Arbeit] = process.argv.slice(2).map((A, I) => I === 3 ? A : path.resolve(A));
 
-// The highest resident size that a renderer of the browser reached, in
-// kilobytes (the kernel's VmHWM): the page's worker runs in its renderer.
-function RendererSpitze(Browserprozess) {
-  let Spitze = 0;
-  for (const Pid of fs.readdirSync('/proc').filter((N) => /^\d+$/.test(N))) {
+// The browser's renderers, started by it or by its zygote: their process
+// ids.  The page's worker runs in the renderer of its tab.
+function Renderer(Browserprozess) {
+  return fs.readdirSync('/proc').filter((N) => /^\d+$/.test(N)).filter((Pid) => {
+    try {
+      return fs.readFileSync(`/proc/${Pid}/cmdline`, 'utf8').includes('--type=renderer') &&
+             Abstammung(Number(Pid), Browserprozess);
+    } catch {
+      return false;
+    }
+  });
+}
+
+// The largest value of the field Feld of /proc/PID/status (in kilobytes)
+// among these processes: VmHWM, the high-water mark of resident pages, or
+// RssAnon, the private resident pages now.
+function Groesster(Prozesse, Feld) {
+  let Wert = 0;
+  for (const Pid of Prozesse) {
     try {
       const Status = fs.readFileSync(`/proc/${Pid}/status`, 'utf8');
-      const Befehl = fs.readFileSync(`/proc/${Pid}/cmdline`, 'utf8');
-      if (!Befehl.includes('--type=renderer')) continue;
-      // The browser's own renderers, started by it or by its zygote.
-      if (!Abstammung(Number(Pid), Browserprozess)) continue;
-      Spitze = Math.max(Spitze, Number(/^VmHWM:\s+(\d+)/m.exec(Status)[1]));
+      Wert = Math.max(Wert, Number(new RegExp(`^${Feld}:\\s+(\\d+)`, 'm').exec(Status)[1]));
     } catch {
       // The process ended meanwhile.
     }
   }
-  return Spitze;
+  return Wert;
 }
 
 function Abstammung(Pid, Vorfahr) {
@@ -46,6 +65,7 @@ function Abstammung(Pid, Vorfahr) {
 const Zeiten = [];
 let Luecke = 0;
 let Speicher = 0;
+let Privat = 0;
 const Erwartet = fs.readFileSync(Vergleich);
 for (let Runde = 0; Runde < Number(Runden); ++Runde) {
   const Downloads = path.join(Arbeit, `downloads-${Runde}`);
@@ -80,14 +100,17 @@ for (let Runde = 0; Runde < Number(Runden); ++Runde) {
         }
       }).observe(document.getElementById('herunterladen'), { attributes: true });
     });
+    const Prozesse = Renderer(Sitzung.process().pid);
+    const Probe = setInterval(() => { Privat = Math.max(Privat, Groesster(Prozesse, 'RssAnon')); }, 20);
     await (await Tab.$('#datei')).uploadFile(Export);
     await Tab.waitForFunction(() => ['fertig', 'fehler'].includes(document.body.dataset.zustand),
                               { timeout: 600000, polling: 100 });
+    clearInterval(Probe);
     const M = await Tab.evaluate(() => window.tardexMessung);
     if (M.Ende === undefined) throw new Error('the run failed: ' + await Tab.evaluate(() => document.getElementById('fehler-meldung').textContent));
     Zeiten.push(M.Ende - M.Anfang);
     Luecke = Math.max(Luecke, M.Luecke);
-    Speicher = Math.max(Speicher, RendererSpitze(Sitzung.process().pid));
+    Speicher = Math.max(Speicher, Groesster(Renderer(Sitzung.process().pid), 'VmHWM'));
     await Tab.click('#herunterladen');
     const Datei = path.join(Downloads, 'Extern..mpl');
     for (let I = 0; I < 600 && !(fs.existsSync(Datei) && fs.statSync(Datei).size === Erwartet.length); ++I) {
@@ -101,4 +124,4 @@ for (let Runde = 0; Runde < Number(Runden); ++Runde) {
   }
 }
 Zeiten.sort((A, B) => A - B);
-console.log(`${Zeiten[Math.floor(Zeiten.length / 2)].toFixed(0)} ${Luecke.toFixed(0)} ${Speicher}`);
+console.log(`${Zeiten[Math.floor(Zeiten.length / 2)].toFixed(0)} ${Luecke.toFixed(0)} ${Speicher} ${Privat}`);
