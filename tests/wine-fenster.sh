@@ -179,49 +179,49 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   # The prefix keeps no server bound to this display for the next run.
   trap "wineserver -k 2>/dev/null || true" EXIT
 
-  # The id of a shown window of the program named $1 (or, with "!", of one
-  # not named "Tardex-Wandler") and none of the further ids; waits for it up
-  # to 30 seconds.
-  fenster() {
-    local name=$1 w n
-    shift
+  # Runs "$@" every tenth of a second until it succeeds, for 30 seconds at
+  # most; fails when it never does.
+  warte() {
     for _ in $(seq 300); do
-      for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        case " $* " in *" $w "*) continue ;; esac
-        n=$(xdotool getwindowname "$w" 2>/dev/null || true)
-        if [ "$name" = "!" ]; then
-          [ "$n" != "Tardex-Wandler" ] && { echo "$w"; return 0; }
-        else
-          [ "$n" = "$name" ] && { echo "$w"; return 0; }
-        fi
-      done
+      "$@" && return 0
       sleep 0.1
     done
-    echo "no such window: $name, other than: $*" >&2
     return 1
+  }
+
+  # The id of a shown window of the program named $1 (or, with "!", of one
+  # not named "Tardex-Wandler") and none of the further ids, on stdout.
+  gezeigt() {
+    local name=$1 w n
+    shift
+    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+      case " $* " in *" $w "*) continue ;; esac
+      n=$(xdotool getwindowname "$w" 2>/dev/null || true)
+      if [ "$name" = "!" ]; then
+        [ "$n" != "Tardex-Wandler" ] && { echo "$w"; return 0; }
+      else
+        [ "$n" = "$name" ] && { echo "$w"; return 0; }
+      fi
+    done
+    return 1
+  }
+
+  # The same, waiting for it up to 30 seconds.
+  fenster() {
+    warte gezeigt "$@" || { echo "no such window: $1, other than: ${*:2}" >&2; return 1; }
   }
 
   # Waits up to 30 seconds until the window $1 is no longer shown.
   fort() {
-    for _ in $(seq 300); do
-      xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0
-      sleep 0.1
-    done
-    echo "window $1 is still shown" >&2
-    return 1
+    weg() { ! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
+    warte weg "$1" || { echo "window $1 is still shown" >&2; return 1; }
   }
 
   # Waits up to 30 seconds for the program to end; its exit code.
   ende() {
-    for _ in $(seq 300); do
-      if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"
-        return
-      fi
-      sleep 0.1
-    done
-    echo "the program is still running" >&2
-    return 1
+    laeuft_nicht() { ! kill -0 "$pid" 2>/dev/null; }
+    warte laeuft_nicht || { echo "the program is still running" >&2; return 1; }
+    wait "$pid"
   }
 
   # The colour of one pixel of the screen, as #RRGGBB.
@@ -241,38 +241,22 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
 
   # Whether a window of the program other than the ones given is shown with
   # the title "Tardex-Wandler": a box.
-  box_da() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-      case " $* " in *" $w "*) continue ;; esac
-      [ "$(xdotool getwindowname "$w" 2>/dev/null || true)" = "Tardex-Wandler" ] && return 0
-    done
-    return 1
-  }
+  box_da() { gezeigt "Tardex-Wandler" "$@" >/dev/null; }
 
   # Waits up to 30 seconds until the picture of window $1 stays the same
   # for a tenth of a second: it has drawn itself.
   gemalt() {
-    local vorher= jetzt
-    for _ in $(seq 300); do
-      jetzt=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
-      [ -n "$vorher" ] && [ "$jetzt" = "$vorher" ] && return 0
-      vorher=$jetzt
+    ruhig() {
+      local vorher
+      vorher=$(import -window "$1" ppm:- 2>/dev/null | md5sum)
       sleep 0.1
-    done
-    echo "window $1 never stopped changing" >&2
-    return 1
+      [ "$(import -window "$1" ppm:- 2>/dev/null | md5sum)" = "$vorher" ]
+    }
+    warte ruhig "$1" || { echo "window $1 never stopped changing" >&2; return 1; }
   }
 
   # Waits up to 30 seconds for the file $1.
-  da() {
-    for _ in $(seq 300); do
-      [ -f "$1" ] && return 0
-      sleep 0.1
-    done
-    echo "no file $1" >&2
-    return 1
-  }
+  da() { warte test -f "$1" || { echo "no file $1" >&2; return 1; }; }
 
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!" "$haupt")
