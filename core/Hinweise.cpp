@@ -12,11 +12,6 @@
 namespace tardex {
 namespace {
 
-std::string_view OhneEndblanks(std::string_view Text) {
-    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
-    return Text;
-}
-
 std::uint32_t Begrenzt(std::size_t Zahl) { return static_cast<std::uint32_t>(std::min<std::size_t>(Zahl, UINT32_MAX)); }
 
 // A value of the export in quotes, in UTF-8.
@@ -178,7 +173,7 @@ std::uint32_t THinweise::EintragsNummer(TKatalogArt Katalog, const TKatalog& Lis
     const std::uint64_t Schluessel = std::uint64_t{static_cast<std::uint8_t>(Katalog)} << 32 | Eintrag;
     const auto Gefunden = EintragNach_.find(Schluessel);
     if (Gefunden != EintragNach_.end()) return Gefunden->second;
-    const hinweis::TEintrag Kopiert{Katalog, Kopie(OhneEndblanks(Liste.ErsterCode(Eintrag))),
+    const hinweis::TEintrag Kopiert{Katalog, Kopie(Liste.ErsterCode(Eintrag)),
                                     Kopie(Katalog == TKatalogArt::Raum ? std::string_view() : Liste[Eintrag].Name),
                                     Liste.ErsteZeile(Eintrag)};
     const auto Nummer = static_cast<std::uint32_t>(Eintraege_.size());

@@ -3,16 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Werte.h"
+
 namespace tardex {
-
-namespace {
-
-std::string_view OhneEndblanks(std::string_view Text) {
-    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
-    return Text;
-}
-
-}  // namespace
 
 std::string_view TKatalog::ErsterCode(std::size_t Index) const {
     const TEintrag& E = Eintraege_[Index];

@@ -49,6 +49,13 @@ private:
     std::string_view Rest_;
 };
 
+// Text without its trailing blanks: a code as a row gave it, where a
+// five-character code has blanks appended.
+inline std::string_view OhneEndblanks(std::string_view Text) {
+    while (!Text.empty() && Text.back() == ' ') Text.remove_suffix(1);
+    return Text;
+}
+
 // A teacher, class or room code brought to exactly five characters: blanks
 // appended while shorter, last characters dropped while longer.
 class TFuenfZeichen {

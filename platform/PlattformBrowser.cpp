@@ -13,7 +13,6 @@
 // members it needs only the handle and the reason.
 #pragma clang diagnostic ignored "-Wunused-private-field"
 
-#include <cstdlib>
 #include <new>
 
 namespace tardex::plattform {
@@ -98,20 +97,7 @@ bool TNeueDatei::Ersetze() { return true; }
 void RaeumeBeimBeendenAuf() {}
 void EntferneTemporaereDateien() noexcept {}
 
-// Blocks come from the C library's heap, which grows the module's memory as
-// it needs: WebAssembly has no address space to reserve, and emscripten's
-// anonymous mmap fills the whole length at once and never gives back a part.
-void* HoleBlock(std::size_t N) { return std::malloc(N); }
-
-void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu) {
-    (void)Alt;
-    return std::realloc(Block, Neu);
-}
-
-void GibBlock(void* Block, std::size_t N) noexcept {
-    (void)N;
-    std::free(Block);
-}
+// Blocks come from the heap: platform/BloeckeImHeap.cpp.
 
 std::string DateiNameOhneOrdner(const std::string& Pfad) {
     const auto Strich = Pfad.rfind('/');

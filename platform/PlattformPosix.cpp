@@ -302,21 +302,9 @@ bool TNeueDatei::Ersetze() {
     return true;
 }
 
-#ifdef __EMSCRIPTEN__
-// Under node (the core's tests in the web build): WebAssembly has no
-// address space to set aside or pages to move, and emscripten's anonymous
-// mmap fills the whole length at once and never gives back a part.  The C
-// library's heap grows the module's memory instead.
-void* HoleBlock(std::size_t N) { return std::malloc(N); }
-void* VergroessereBlock(void* Block, std::size_t Alt, std::size_t Neu) {
-    (void)Alt;
-    return std::realloc(Block, Neu);
-}
-void GibBlock(void* Block, std::size_t N) noexcept {
-    (void)N;
-    std::free(Block);
-}
-#else
+// WebAssembly (the programs under node) takes its blocks from the heap:
+// platform/BloeckeImHeap.cpp.
+#ifndef __EMSCRIPTEN__
 namespace {
 std::size_t AufSeiten(std::size_t N) { return (N + BlockSchritt - 1) / BlockSchritt * BlockSchritt; }
 
