@@ -3,12 +3,19 @@
 // File the page sends, whose progress, hints, error and import file go back
 // as messages.  The page ends the worker after the run, since a module's
 // memory never shrinks.
+
+// The page makes its worker before the file is chosen: the module's bytes
+// are ready when the file comes.
+var Bytes = (function () {
+  var Text = atob(TARDEX_WASM);
+  var B = new Uint8Array(Text.length);
+  for (var I = 0; I < Text.length; ++I) B[I] = Text.charCodeAt(I);
+  return B;
+})();
+
 self.onmessage = function (Nachricht) {
   var Datei = Nachricht.data.Datei;
   try {
-    var Text = atob(TARDEX_WASM);
-    var Bytes = new Uint8Array(Text.length);
-    for (var I = 0; I < Text.length; ++I) Bytes[I] = Text.charCodeAt(I);
     // Compiled at once (-sWASM_ASYNC_COMPILATION=0): the module is ready
     // when the call returns.
     var Modul = TardexModul({ wasmBinary: Bytes, tardexEingabe: Datei });

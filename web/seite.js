@@ -10,7 +10,11 @@ const Zahl = (Wert) => Math.round(Wert).toLocaleString('de-DE');
 // A worker from a file:// address is refused by some browsers; one from a
 // Blob of its text is not.
 let ArbeiterAdresse = null;
+// The running worker, and the next run's, made while the page waits: a
+// worker takes about 0.2 s to start and read its text, which the run would
+// otherwise wait for once the file is chosen.
 let Arbeiter = null;
+let Vorrat = null;
 let Datei = null;
 let Stand = null;
 let ZeichnenAngefordert = false;
@@ -76,6 +80,36 @@ function Leeren() {
   Zeige('hinweise', false);
 }
 
+// A worker for the next run.  What goes wrong with it before its run (its
+// text did not load) is kept, and told when the run starts.
+function Bereite() {
+  if (Vorrat) return;
+  if (!ArbeiterAdresse) {
+    ArbeiterAdresse = URL.createObjectURL(new Blob([TARDEX_ARBEITER], { type: 'text/javascript' }));
+  }
+  let W;
+  try {
+    W = new Worker(ArbeiterAdresse);
+  } catch (e) {
+    Vorrat = { Fehler: String(e) };
+    return;
+  }
+  const Zuvor = { Worker: W, Fehler: null };
+  const Gescheitert = (Grund) => {
+    if (Arbeiter === Zuvor) Abgestuerzt(Grund);
+    else if (Zuvor.Fehler === null) Zuvor.Fehler = Grund;
+  };
+  W.onmessage = (Ereignis) => {
+    if (Arbeiter === Zuvor) Nachricht(Ereignis.data);
+  };
+  W.onerror = (Ereignis) => {
+    Ereignis.preventDefault();
+    Gescheitert(Ereignis.message);
+  };
+  W.onmessageerror = () => Gescheitert('a message could not be read');
+  Vorrat = Zuvor;
+}
+
 function Starte(Gewaehlt) {
   if (Arbeiter || !Gewaehlt) return;
   Leeren();
@@ -84,32 +118,28 @@ function Starte(Gewaehlt) {
   Element('waehlen').disabled = true;
   Status('Der Kursexport wird umgewandelt …');
   Zustand('laeuft');
-  if (!ArbeiterAdresse) {
-    ArbeiterAdresse = URL.createObjectURL(new Blob([TARDEX_ARBEITER], { type: 'text/javascript' }));
-  }
-  try {
-    Arbeiter = new Worker(ArbeiterAdresse);
-  } catch (e) {
-    Abgestuerzt(e);
+  Bereite();
+  Arbeiter = Vorrat;
+  Vorrat = null;
+  if (Arbeiter.Fehler !== null) {
+    Abgestuerzt(Arbeiter.Fehler);
     return;
   }
-  Arbeiter.onmessage = (Ereignis) => Nachricht(Ereignis.data);
-  Arbeiter.onerror = (Ereignis) => {
-    Ereignis.preventDefault();
-    Abgestuerzt(Ereignis.message);
-  };
-  Arbeiter.onmessageerror = () => Abgestuerzt('a message could not be read');
-  Arbeiter.postMessage({ Datei: Datei });
+  Arbeiter.Worker.postMessage({ Datei: Datei });
 }
 
 // The run is over: the worker goes, with all its memory, and the page
-// takes the next export.
+// takes the next export.  The next run's worker is made a second later,
+// when the browser has taken back the memory of the one that went.
 function Beende(Name) {
-  if (Arbeiter) Arbeiter.terminate();
+  if (Arbeiter && Arbeiter.Worker) Arbeiter.Worker.terminate();
   Arbeiter = null;
   Element('waehlen').disabled = false;
   Element('datei').value = '';
   Zustand(Name);
+  setTimeout(() => {
+    if (!Arbeiter) Bereite();
+  }, 1000);
 }
 
 function Nachricht(N) {
@@ -132,11 +162,11 @@ function Nachricht(N) {
 }
 
 function Fertig(Ergebnis) {
-  Beende('fertig');
-  Zeichne();
   ErgebnisAdresse = URL.createObjectURL(Ergebnis);
   const Link = Element('herunterladen');
   Link.href = ErgebnisAdresse;
+  Beende('fertig');
+  Zeichne();
   Element('groesse').textContent = '(' + Zahl(Math.ceil(Ergebnis.size / 1024)) + ' KB)';
   Zeige('ergebnis', true);
   Status('Fertig: ' + Zahl(Stand.KursMaximum) + ' Kurse umgewandelt.');
@@ -253,4 +283,5 @@ document.addEventListener('drop', (E) => {
   if (E.dataTransfer && E.dataTransfer.files.length > 0) Starte(E.dataTransfer.files[0]);
 });
 
+Bereite();
 Zustand('bereit');

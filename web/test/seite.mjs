@@ -95,9 +95,31 @@ async function Laufe() {
   await Tab.goto(Adresse);
   await Bild(Tab, 'bereit');
 
+  // The page makes each run's worker before its file is chosen: at its
+  // start, and after each run.  The next one it makes now dies as it
+  // starts, the one for the run after the example's.
+  await Tab.evaluate(() => {
+    const Echt = window.Worker;
+    let Kaputt = true;
+    window.Worker = class extends Echt {
+      constructor(Adresse) {
+        super(Kaputt ? URL.createObjectURL(new Blob(['throw new Error("kaputt")'], { type: 'text/javascript' }))
+                     : Adresse);
+        Kaputt = false;
+      }
+    };
+  });
+
   // The example: the import file and the hints of the native program.
   await Wandle(Tab, path.join(Beispiele, 'Kurse.TXT'), 'Beispiel');
   await Bild(Tab, 'fertig');
+
+  // The worker that died: the page says so in plain words when the file is
+  // chosen, and the next run gets a sound worker again.
+  await Scheitere(Tab, path.join(Beispiele, 'Kurse.TXT'),
+    'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.\n' +
+    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.\n');
+  await Bild(Tab, 'absturz');
 
   // A bad integer: its message with the file's name, then a second export
   // converts without reloading.
@@ -106,22 +128,6 @@ async function Laufe() {
   fs.writeFileSync(Falsch, Buffer.from(Beispiel.toString('latin1').replace('\t2\t5\t', '\t2\tx\t'), 'latin1'));
   await Scheitere(Tab, Falsch, Nativ(Falsch).Meldung);
   await Bild(Tab, 'fehler');
-
-  // A worker that dies: the page says so in plain words, and the next run
-  // gets a sound worker again.
-  await Tab.evaluate(() => {
-    window.tardexWorker = window.Worker;
-    window.Worker = class extends window.tardexWorker {
-      constructor() {
-        super(URL.createObjectURL(new Blob(['throw new Error("kaputt")'], { type: 'text/javascript' })));
-      }
-    };
-  });
-  await Scheitere(Tab, path.join(Beispiele, 'Kurse.TXT'),
-    'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.\n' +
-    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.\n');
-  await Bild(Tab, 'absturz');
-  await Tab.evaluate(() => { window.Worker = window.tardexWorker; });
 
   // Generated exports, converted one after the other in the same page: a
   // school's, and one with the faults offices make, whose hints run past
