@@ -46,12 +46,14 @@ mergeInto(LibraryManager.library, {
     Module.tardexLeser = null;
   },
 
-  // The pieces are gathered in a buffer of 16 MiB, which becomes a Blob
+  // The pieces are gathered in a buffer of 4 MiB, which becomes a Blob
   // when it is full: the Blob copies the bytes, and the browser may keep
   // them outside the worker.  Every Blob made costs a good deal of time:
-  // 48 MB took 0.75 s and more as 750 Blobs of 64 KiB, 0.4 s as one.
+  // 48 MB took 0.75 s and more as 750 Blobs of 64 KiB, 0.4 s as one.  A
+  // buffer of 16 MiB raised the tab's peak memory by 35 MB on an export of
+  // 87 MB, and took no less time than this one.
   tardex_ausgabe_erstelle: function (Name) {
-    Module.tardexAusgabe = { Bloecke: [], Puffer: new Uint8Array(16777216), Fuellung: 0 };
+    Module.tardexAusgabe = { Bloecke: [], Puffer: new Uint8Array(4194304), Fuellung: 0 };
     return 1;
   },
   tardex_ausgabe_schreibe: function (Griff, Quelle, N) {
