@@ -3,16 +3,18 @@
 // each in a browser of its own; the longest gap of a 50 ms timer of the page
 // during a run; the renderer's peak memory; and the import file, which must
 // equal VERGLEICH.  Prints one line: median milliseconds, longest gap in
-// milliseconds, peak memory in kilobytes, and peak private memory in
-// kilobytes.
+// milliseconds, peak resident memory in kilobytes, and peak private memory
+// in kilobytes.
 //
-// The peak memory is the kernel's high-water mark of the renderer's resident
-// pages.  About 100 MB of it are the browser's program and libraries, mapped
-// from their files and shared by every renderer; the private memory
-// (RssAnon: the heaps, the module's memory, the Blobs' bytes) is what the
-// page itself takes.  The kernel keeps no high-water mark of that: it is
-// sampled every 20 ms during the run, so a peak shorter than that may be
-// missed.
+// The private memory is what the renderer holds for itself: its anonymous
+// resident pages and its swapped ones (RssAnon + VmSwap), the heaps, the
+// module's memory and the Blobs' bytes.  Chromium counts a process's memory
+// so (its "private memory footprint", which its task manager shows).  The
+// kernel keeps no high-water mark of it: it is sampled every 20 ms during
+// the run, so a peak shorter than that may be missed.  The resident memory
+// is the kernel's high-water mark of all the renderer's resident pages;
+// about 100 MB of it are the browser's program and libraries, mapped from
+// their files and shared by every renderer and by the browser itself.
 //
 //   node messe.mjs SEITE.html KURSE.TXT VERGLEICH.MPL RUNDEN ARBEITSORDNER
 import fs from 'node:fs';
@@ -34,15 +36,17 @@ function Renderer(Browserprozess) {
   });
 }
 
-// The largest value of the field Feld of /proc/PID/status (in kilobytes)
+// The largest sum of the fields Felder of /proc/PID/status (in kilobytes)
 // among these processes: VmHWM, the high-water mark of resident pages, or
-// RssAnon, the private resident pages now.
-function Groesster(Prozesse, Feld) {
+// RssAnon and VmSwap, the private pages now.
+function Groesster(Prozesse, ...Felder) {
   let Wert = 0;
   for (const Pid of Prozesse) {
     try {
       const Status = fs.readFileSync(`/proc/${Pid}/status`, 'utf8');
-      Wert = Math.max(Wert, Number(new RegExp(`^${Feld}:\\s+(\\d+)`, 'm').exec(Status)[1]));
+      let Summe = 0;
+      for (const Feld of Felder) Summe += Number(new RegExp(`^${Feld}:\\s+(\\d+)`, 'm').exec(Status)[1]);
+      Wert = Math.max(Wert, Summe);
     } catch {
       // The process ended meanwhile.
     }
@@ -101,7 +105,7 @@ for (let Runde = 0; Runde < Number(Runden); ++Runde) {
       }).observe(document.getElementById('herunterladen'), { attributes: true });
     });
     const Prozesse = Renderer(Sitzung.process().pid);
-    const Probe = setInterval(() => { Privat = Math.max(Privat, Groesster(Prozesse, 'RssAnon')); }, 20);
+    const Probe = setInterval(() => { Privat = Math.max(Privat, Groesster(Prozesse, 'RssAnon', 'VmSwap')); }, 20);
     await (await Tab.$('#datei')).uploadFile(Export);
     await Tab.waitForFunction(() => ['fertig', 'fehler'].includes(document.body.dataset.zustand),
                               { timeout: 600000, polling: 100 });
