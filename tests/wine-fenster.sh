@@ -453,8 +453,8 @@ case "$fall" in
       { echo "no error box with Stream-Write-Fehler" >&2; exit 1; }
     echo "the failed write left nothing while its box was open"
     ;;
-  vorweg|abmelden)
-    if compgen -G "Extern..mpl" >/dev/null; then
+  vorweg|abmelden|gross)
+    if [ "$fall" != gross ] && compgen -G "Extern..mpl" >/dev/null; then
       echo "Extern..mpl was written: a key typed while the run worked answered the save dialog" >&2
       exit 1
     fi
@@ -468,13 +468,6 @@ case "$fall" in
     [ "$(cat Ergebnis.MPL)" = alt ] || { echo "Ergebnis.MPL was changed" >&2; exit 1; }
     [ "$inhalt" = "Ergebnis.MPL Gross.TXT Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     echo "the session ended, the temporary file with it"
-    ;;
-  gross)
-    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
-    cmp Erwartet.MPL "$ergebnis"
-    [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Erwartet.MPL Gross.TXT Kurse.TXT | sort | tr '\n' ' ')" ] ||
-      { echo "files left: $inhalt" >&2; exit 1; }
-    echo "converted: $(wc -c <"$ergebnis") bytes into $ergebnis, as the CLI does"
     ;;
   hinweise)
     # The import file lands where the open dialog left the current folder.

@@ -91,7 +91,7 @@ function Bereite() {
   try {
     W = new Worker(ArbeiterAdresse);
   } catch (e) {
-    Vorrat = { Fehler: String(e) };
+    Vorrat = { Worker: null, Fehler: String(e) };
     return;
   }
   const Zuvor = { Worker: W, Fehler: null };
