@@ -28,7 +28,9 @@
 #     process's memory; and, for the record, all its resident pages, with
 #     the browser's program and libraries, which every renderer shares),
 #     the longest gap of a 50 ms timer of the page during the run, and the
-#     page's size.
+#     page's size; the file is chosen once the worker the page makes in
+#     advance is ready (its module made and warmed up), and the time from
+#     the page's start to that moment is printed too.
 # Times are medians of ten runs (thirty for the small export; hyperfine):
 # the machine is shared, and single runs vary by a third.  Not part of the
 # tests.
@@ -130,7 +132,7 @@ if [ -x "$fenster" ]; then
 fi
 
 # The page: median of three runs, each in a fresh browser.
-read -r w_ms w_luecke w_kb w_privat_kb < <(node web/test/messe.mjs build-web/tardex-wandler.html "$arbeit/schule-1m.TXT" \
+read -r w_ms w_luecke w_kb w_privat_kb w_bereit < <(node web/test/messe.mjs build-web/tardex-wandler.html "$arbeit/schule-1m.TXT" \
   "$arbeit/aus.MPL" 3 "$arbeit/seite")
 w_bytes=$(stat -c %s build-web/tardex-wandler.html)
 w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
@@ -138,7 +140,7 @@ w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
 awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
     -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
-    -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
+    -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v w_bereit="$w_bereit" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
     -v hgerollt="$h_gerollt" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
@@ -168,6 +170,7 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g3
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory (private)", w_privat_kb / 1024, "", w_privat_kb * 1024 / (mb * 1e6), "<= 4x input"
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer resident peak, shared too", w_kb / 1024, "", w_kb * 1024 / (mb * 1e6), "for the record"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms"
+  printf "%-44s %7.0f ms %9s %12s  %s\n", "page, its worker ready, after the page opens", w_bereit, "", "", "for the record"
   printf "%-44s %7.0f KB %9s %12s  %s\n", "page, size (" sprintf("%.0f", w_gzip / 1024) " KB gzipped)", w_bytes / 1024, "", "", "<= 400 KB"
 }'
 echo "hints, school export of 1,000,000 rows:       $h_schule"

@@ -4,8 +4,8 @@
 // as messages.  The page ends the worker after the run, since a module's
 // memory never shrinks.
 
-// The page makes its worker before the file is chosen: the module's bytes
-// are ready when the file comes.
+// The page makes its worker before the file is chosen: the module is made
+// and warmed up (Aufwaermen) while the page waits for the file.
 var Bytes = (function () {
   var Text = atob(TARDEX_WASM);
   var B = new Uint8Array(Text.length);
@@ -13,12 +13,74 @@ var Bytes = (function () {
   return B;
 })();
 
+// Compiled at once (-sWASM_ASYNC_COMPILATION=0): the module is ready when
+// the call returns.
+function NeuesModul() {
+  return TardexModul({ wasmBinary: Bytes });
+}
+
+// A school's export of this many rows, made up, for the warm-up: courses
+// of two rows each (the second one adds its class), two time slots each
+// (splitting), blocks of four courses of one group at the same day and
+// period (merging), teacher codes longer than five characters, two rooms,
+// and every fiftieth row without a subject (a hint).
+var Aufwaermzeilen = 5000;
+
+function Probeexport(Zeilen) {
+  var Teile = [];
+  for (var I = 0; I < Zeilen; ++I) {
+    var Kurs = I >> 1, Block = Kurs >> 2;
+    var Spalten = [
+      1000 + Kurs, '', '', '',
+      'L' + (Kurs % 89) + 'ABCD', 'Lehrkraft ' + (Kurs % 89),
+      I % 50 === 49 ? '' : ['Ma', 'De', 'En', 'Bio'][Kurs % 4], '',
+      (5 + Block % 8) + 'abc'[I % 3], 'Klasse ' + (5 + Block % 8) + 'abc'[I % 3],
+      Block % 3 === 0 ? '' : 'G' + Block, '', '',
+      (1 + Block % 5) + '\x1d' + (1 + (Block + 2) % 5),
+      (1 + Block % 8) + '\x1d' + (1 + (Block + 3) % 8),
+      'R' + (Kurs % 40) + '\x1dR' + (Kurs % 23),
+      'Raum ' + (Kurs % 40) + '\x1dRaum ' + (Kurs % 23),
+    ];
+    Teile.push(Spalten.join('\t') + '\r');
+  }
+  return new File(Teile, 'Probe.TXT');
+}
+
+// The warm-up: one conversion of the made-up export, whose messages the page
+// does not see, before the real one.  The browsers' engines compile a
+// function into fast code only once it has run for a while, and a call
+// already running keeps the code it began with: each pass of the run is one
+// call that works through the whole export, and would run all of it in the
+// first, slow code.  After the warm-up the passes are fast from the start:
+// on the 1,000,000-row export the run takes about a fifth less time
+// (bench/run.sh).  The page is told when the worker is ready, and whether
+// the warm-up converted.
+function Aufwaermen(Modul) {
+  var Umgewandelt = false;
+  try {
+    Modul.tardexStill = true;
+    Modul.tardexEingabe = Probeexport(Aufwaermzeilen);
+    Umgewandelt = Modul.ccall('tardex_wandle', 'number', ['string'], ['Probe.TXT']) === 0;
+  } catch (e) {
+    // The real run makes its own module.
+    return null;
+  } finally {
+    Modul.tardexStill = false;
+    Modul.tardexEingabe = null;
+    Modul.tardexErgebnis = null;
+  }
+  postMessage({ Art: 'bereit', Umgewandelt: Umgewandelt });
+  return Modul;
+}
+
+var Vorbereitet = Aufwaermen(NeuesModul());
+
 self.onmessage = function (Nachricht) {
   var Datei = Nachricht.data.Datei;
   try {
-    // Compiled at once (-sWASM_ASYNC_COMPILATION=0): the module is ready
-    // when the call returns.
-    var Modul = TardexModul({ wasmBinary: Bytes, tardexEingabe: Datei });
+    var Modul = Vorbereitet || NeuesModul();
+    Vorbereitet = null;
+    Modul.tardexEingabe = Datei;
     if (Modul.ccall('tardex_wandle', 'number', ['string'], [Datei.name]) === 0) {
       postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis });
     }

@@ -11,8 +11,9 @@ const Zahl = (Wert) => Math.round(Wert).toLocaleString('de-DE');
 // Blob of its text is not.
 let ArbeiterAdresse = null;
 // The running worker, and the next run's, made while the page waits: a
-// worker takes about 0.2 s to start and read its text, which the run would
-// otherwise wait for once the file is chosen.
+// worker takes about 0.2 s to start and read its text, and then makes its
+// module and warms it up, which the run would otherwise wait for once the
+// file is chosen.
 let Arbeiter = null;
 let Vorrat = null;
 let Datei = null;
@@ -100,7 +101,11 @@ function Bereite() {
     else if (Zuvor.Fehler === null) Zuvor.Fehler = Grund;
   };
   W.onmessage = (Ereignis) => {
-    if (Arbeiter === Zuvor) Nachricht(Ereignis.data);
+    if (Ereignis.data.Art === 'bereit') {
+      if (Vorrat === Zuvor) Vorbereitet(Ereignis.data.Umgewandelt);
+    } else if (Arbeiter === Zuvor) {
+      Nachricht(Ereignis.data);
+    }
   };
   W.onerror = (Ereignis) => {
     Ereignis.preventDefault();
@@ -108,6 +113,13 @@ function Bereite() {
   };
   W.onmessageerror = () => Gescheitert('a message could not be read');
   Vorrat = Zuvor;
+}
+
+// The worker made in advance has converted its warm-up export (web/
+// arbeiter.js), or found it would not convert: the next run is as fast as
+// it gets.  Shown on the page's body for the tests and the benchmark.
+function Vorbereitet(Umgewandelt) {
+  document.body.dataset.arbeiter = Umgewandelt ? 'bereit' : 'kalt';
 }
 
 function Starte(Gewaehlt) {
@@ -121,6 +133,7 @@ function Starte(Gewaehlt) {
   Bereite();
   Arbeiter = Vorrat;
   Vorrat = null;
+  delete document.body.dataset.arbeiter;
   if (Arbeiter.Fehler !== null) {
     Abgestuerzt(Arbeiter.Fehler);
     return;

@@ -97,15 +97,20 @@ async function Laufe() {
 
   // The page makes each run's worker before its file is chosen: at its
   // start, and after each run.  The next one it makes now dies as it
-  // starts, the one for the run after the example's.
+  // starts, the one for the run after the example's.  What each worker
+  // made from now on tells the page is kept, the kind of each message.
   await Tab.evaluate(() => {
     const Echt = window.Worker;
     let Kaputt = true;
+    window.tardexNachrichten = [];
     window.Worker = class extends Echt {
       constructor(Adresse) {
         super(Kaputt ? URL.createObjectURL(new Blob(['throw new Error("kaputt")'], { type: 'text/javascript' }))
                      : Adresse);
         Kaputt = false;
+        const Arten = [];
+        window.tardexNachrichten.push(Arten);
+        this.addEventListener('message', (E) => Arten.push(E.data.Art));
       }
     };
   });
@@ -120,6 +125,14 @@ async function Laufe() {
     'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.\n' +
     'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.\n');
   await Bild(Tab, 'absturz');
+
+  // The next worker converts its made-up warm-up export before its file is
+  // chosen, and tells the page nothing of it but that it is ready.
+  await Warte(() => Tab.evaluate(() => document.body.dataset.arbeiter !== undefined), 'the next worker, ready');
+  const Vorbereitung = await Tab.evaluate(() => [document.body.dataset.arbeiter, window.tardexNachrichten.at(-1)]);
+  Pruefe(Vorbereitung[0] === 'bereit', `the worker made in advance did not convert its warm-up export: ${Vorbereitung[0]}`);
+  Pruefe(JSON.stringify(Vorbereitung[1]) === '["bereit"]',
+    `the worker made in advance told the page more than that it is ready: ${JSON.stringify(Vorbereitung[1])}`);
 
   // A bad integer: its message with the file's name, then a second export
   // converts without reloading.
