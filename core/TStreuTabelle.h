@@ -31,7 +31,7 @@ public:
     std::uint32_t Finde(std::uint64_t Hash, TGleich&& Gleich) const {
         if (Plaetze_.empty()) return Keiner;
         const std::size_t Maske = Plaetze_.size() - 1;
-        const auto Kurz = static_cast<std::uint32_t>(Hash);
+        const std::uint32_t Kurz = Gefaltet(Hash);
         for (std::size_t I = Kurz & Maske;; I = (I + 1) & Maske) {
             const TPlatz& Platz = Plaetze_[I];
             if (Platz.Index == Keiner) return Keiner;
@@ -44,7 +44,7 @@ public:
     void NimmAuf(std::uint64_t Hash, std::uint32_t Index) {
         if (2 * (Belegt_ + 1) > Plaetze_.size()) Wachse();
         const std::size_t Maske = Plaetze_.size() - 1;
-        const auto Kurz = static_cast<std::uint32_t>(Hash);
+        const std::uint32_t Kurz = Gefaltet(Hash);
         std::size_t I = Kurz & Maske;
         while (Plaetze_[I].Index != Keiner) I = (I + 1) & Maske;
         Plaetze_[I] = {Kurz, Index};
@@ -54,6 +54,12 @@ public:
     std::size_t Anzahl() const { return Belegt_; }
 
 private:
+    // The table keeps 32 bits of a hash and places it by its low bits: the
+    // high half is folded in, so that hashes differing only there (a
+    // product, whose low bits depend on the low bits of its factors alone)
+    // do not all crowd onto one place.
+    static std::uint32_t Gefaltet(std::uint64_t Hash) { return static_cast<std::uint32_t>(Hash ^ (Hash >> 32)); }
+
     struct TPlatz {
         std::uint32_t Hash;
         std::uint32_t Index;

@@ -139,6 +139,27 @@ TEST(TStreuTabelle, FindsEveryKeyThroughCollisionsAndGrowth) {
     }
 }
 
+// Hashes that differ only in their high half are told apart by the table
+// itself: a search compares keys only where the hash matches, about once
+// each, rather than walking one crowded run of places.  (The hint of a
+// joined course hashes its two rows so, and a base that takes tens of
+// thousands of courses made every search walk them all.)
+TEST(TStreuTabelle, HashesThatDifferInTheirHighHalfDoNotCrowdTogether) {
+    TStreuTabelle Tabelle;
+    const std::uint32_t Anzahl = 4000;
+    const auto Hash = [](std::uint32_t I) { return std::uint64_t{I} << 32 | 7u; };
+    std::uint64_t Vergleiche = 0;
+    for (std::uint32_t I = 0; I < Anzahl; ++I) {
+        auto Gleich = [&](std::uint32_t J) { return ++Vergleiche, J == I; };
+        ASSERT_EQ(Tabelle.Finde(Hash(I), Gleich), TStreuTabelle::Keiner);
+        Tabelle.NimmAuf(Hash(I), I);
+    }
+    for (std::uint32_t I = 0; I < Anzahl; ++I) {
+        ASSERT_EQ(Tabelle.Finde(Hash(I), [&](std::uint32_t J) { return ++Vergleiche, J == I; }), I);
+    }
+    EXPECT_LT(Vergleiche, 2u * Anzahl);
+}
+
 // Keys that differ only in where one text ends and the next begins hash
 // differently, and a catalogue keeps each code once with its first name.
 TEST(TKatalog, EachCodeOnceWithItsFirstName) {
