@@ -3,6 +3,20 @@
 // (Module.tardexEingabe), read in pieces with FileReaderSync; the import
 // file is written in pieces into a Blob (Module.tardexErgebnis).
 mergeInto(LibraryManager.library, {
+  // A piece read is let go as soon as it has been used: FileReaderSync's
+  // buffers wait for the collector otherwise, which a worker busy in the
+  // module hardly runs, and piled up to most of the export's size in the
+  // renderer.  A buffer transferred in a message to a closed port is
+  // detached and its bytes are freed at once.
+  $GibFrei: function (Puffer) {
+    var Kanal = new MessageChannel();
+    Kanal.port2.close();
+    Kanal.port1.postMessage(null, [Puffer]);
+    Kanal.port1.close();
+  },
+  tardex_eingabe_lies__deps: ['$GibFrei'],
+  tardex_eingabe_schliesse__deps: ['$GibFrei'],
+
   // Opens the chosen File when the run asks for it by its name.
   tardex_eingabe_oeffne: function (Name) {
     var Datei = Module['tardexEingabe'];
@@ -22,6 +36,7 @@ mergeInto(LibraryManager.library, {
     if (L.Position >= L.Datei.size) return 0;
     var Im = L.Stueck ? L.Position - L.StueckAnfang : -1;
     if (Im < 0 || Im >= L.Stueck.length) {
+      if (L.Stueck) GibFrei(L.Stueck.buffer);
       try {
         var Bytes = new FileReaderSync().readAsArrayBuffer(L.Datei.slice(L.Position, L.Position + 16777216));
         L.Stueck = new Uint8Array(Bytes);
@@ -43,6 +58,8 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
   tardex_eingabe_schliesse: function (Griff) {
+    var L = Module.tardexLeser;
+    if (L && L.Stueck) GibFrei(L.Stueck.buffer);
     Module.tardexLeser = null;
   },
 

@@ -144,12 +144,14 @@ async function Laufe() {
 
   // Generated exports, converted one after the other in the same page: a
   // school's, and one with the faults offices make, whose hints run past
-  // a page of the list; the longest gap of a 50 ms timer during the
-  // largest.
-  for (const [Profil, Zeilen] of [['schule', 2000], ['unsauber', 2000], ['schule', 100000]]) {
+  // a page of the list; the largest (21 MB) is read in two pieces of the
+  // platform file, and the longest gap of a 50 ms timer is taken during it.
+  const InZweiStuecken = 250000;
+  for (const [Profil, Zeilen] of [['schule', 2000], ['unsauber', 2000], ['schule', InZweiStuecken]]) {
     const Export = path.join(Arbeit, `${Profil}-${Zeilen}.TXT`);
     execFileSync(Erzeuger, [Profil, String(Zeilen), Export]);
-    await Wandle(Tab, Export, `${Profil}, ${Zeilen} Zeilen`, Zeilen === 100000);
+    if (Zeilen === InZweiStuecken) Pruefe(fs.statSync(Export).size > 16 * 1024 * 1024, `${Export} fits in one piece`);
+    await Wandle(Tab, Export, `${Profil}, ${Zeilen} Zeilen`, Zeilen === InZweiStuecken);
   }
 
   // The page's policy refuses a connection it would try.
