@@ -61,14 +61,12 @@ function Aufwaermen(Modul) {
     Modul.tardexStill = true;
     Modul.tardexEingabe = Probeexport(Aufwaermzeilen);
     Umgewandelt = Modul.ccall('tardex_wandle', 'number', ['string'], ['Probe.TXT']) === 0;
-  } catch (e) {
-    // The real run makes its own module.
-    postMessage({ Art: 'bereit', Umgewandelt: false });
-    return null;
-  } finally {
     Modul.tardexStill = false;
     Modul.tardexEingabe = null;
     Modul.tardexErgebnis = null;
+  } catch (e) {
+    // The real run makes its own module.
+    Modul = null;
   }
   postMessage({ Art: 'bereit', Umgewandelt: Umgewandelt });
   return Modul;
