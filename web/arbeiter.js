@@ -52,9 +52,9 @@ function Probeexport(Zeilen) {
 // already running keeps the code it began with: each pass of the run is one
 // call that works through the whole export, and would run all of it in the
 // first, slow code.  After the warm-up the passes are fast from the start:
-// on the 1,000,000-row export the run takes about a fifth less time (the
-// README has the figures).  The page is told when the worker is ready, and
-// whether the warm-up converted.
+// on the 1,000,000-row export the run takes about a fifth less time
+// (docs/performance.md has the figures).  The page is told when the worker
+// is ready, and whether the warm-up converted.
 function Aufwaermen(Modul) {
   var Umgewandelt = false;
   try {
