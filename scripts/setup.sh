@@ -18,6 +18,8 @@ pakete=(
   xvfb xdotool xclip x11-utils imagemagick
   # the Debian package: cpack computes its library dependencies with file
   file
+  # the check that the Markdown files link only to what exists
+  python3
 )
 # What a part needs besides, when named: "bench" the benchmark, "windows" the
 # Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's
