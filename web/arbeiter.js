@@ -52,9 +52,12 @@ function Probeexport(Zeilen) {
 // already running keeps the code it began with: each pass of the run is one
 // call that works through the whole export, and would run all of it in the
 // first, slow code.  After the warm-up the passes are fast from the start:
-// on the 1,000,000-row export the run takes about a fifth less time
-// (docs/performance.md has the figures).  The page is told when the worker
-// is ready, and whether the warm-up converted.
+// in Chromium a school's export of 2,000 or 50,000 rows converts in about a
+// third less time, the 1,000,000-row export in about a fifth less
+// (docs/performance.md has the figures).  It costs each worker about a
+// quarter of a second of the processor, spent while the page waits for the
+// file, and some 7 to 9 MB held until its run.  The page is told when the
+// worker is ready, and whether the warm-up converted.
 function Aufwaermen(Modul) {
   var Umgewandelt = false;
   try {
