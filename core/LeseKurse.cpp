@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Fehler.h"
+#include "core/Feldsuche.h"
 #include "core/Ganzzahl.h"
 #include "core/Spalten.h"
 #include "core/Werte.h"
@@ -24,7 +25,7 @@ constexpr std::string_view KeinSchluessel = "-1";
 
 // Raises Maximum to the largest value of a value list; every value must be
 // an integer.  A value that is none is an error that says where it stands.
-void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
+void ErhoeheMaximumGenau(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
     for (TWertLeser Werte(Liste); !Werte.Leer();) {
         const std::string_view Wert = Werte.Naechster();
         std::int32_t Zahl = 0;
@@ -34,6 +35,32 @@ void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t
         }
         Maximum = std::max(Maximum, Zahl);
     }
+}
+
+// The same, in one walk over the list for the values that an export has:
+// up to nine digits, each value ended by a separator or the list's end.
+// Anything else (a blank, a sign, an empty value, a longer number, an
+// error) goes the exact way above, which reads the whole list again.
+void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
+    std::int32_t Groesster = Maximum;
+    std::int32_t Wert = 0;
+    int Ziffern = 0;
+    for (const char Zeichen : Liste) {
+        const unsigned Ziffer = static_cast<unsigned char>(Zeichen) - unsigned{'0'};
+        if (Ziffer < 10 && Ziffern < 9) {
+            Wert = Wert * 10 + static_cast<std::int32_t>(Ziffer);
+            ++Ziffern;
+        } else if (Zeichen == WertTrenner && Ziffern > 0) {
+            Groesster = std::max(Groesster, Wert);
+            Wert = 0;
+            Ziffern = 0;
+        } else {
+            return ErhoeheMaximumGenau(Maximum, Liste, Zeile, Spalte);
+        }
+    }
+    // A list that ends in a separator has no empty last value.
+    if (Ziffern > 0) Groesster = std::max(Groesster, Wert);
+    Maximum = Groesster;
 }
 
 // Each room code of a row with its name.  Once the names have no separator
@@ -74,20 +101,22 @@ std::size_t Werte(std::string_view Liste) {
 class TLeser {
 public:
     TLeser(TKursListe& Kurse, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume, std::int32_t& MaxTag,
-           std::int32_t& MaxStunde, TFortschritt& Fortschritt, THinweise* Hinweise)
+           std::int32_t& MaxStunde, TFortschritt& Fortschritt, THinweise* Hinweise, TFeldsuche Suche)
         : Kurse_(Kurse), Lehrer_(Lehrer), Klassen_(Klassen), Raeume_(Raeume), MaxTag_(MaxTag),
-          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Hinweise_(Hinweise), Merkschluessel_(KeinSchluessel) {}
+          MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Hinweise_(Hinweise), Suche_(Suche),
+          Merkschluessel_(KeinSchluessel) {}
 
     // Reads N bytes of Datei, a piece of the stream's buffer size at a time,
     // and handles every field as it is closed: when a read fails, the rows
     // before it have been handled, as they would be byte by byte.
     void Lies(TBuffer& Datei, std::size_t N) {
-        Fenster_.resize(std::max<std::size_t>(2 * Datei.Puffergroesse(), 64 * 1024));
+        Platz_ = std::max<std::size_t>(2 * Datei.Puffergroesse(), 64 * 1024);
+        Fenster_.resize(Platz_ + BlockBreite);
         std::size_t Gelesen = 0;
         while (Gelesen < N) {
-            if (Ende_ == Fenster_.size()) MachePlatz();
-            const std::size_t Stueck = std::min({Datei.Puffergroesse(), Fenster_.size() - Ende_, N - Gelesen});
-            const std::size_t Neu = Datei.LiesZeichen(Fenster_.data() + Ende_, Stueck);
+            if (Ende_ == Platz_) MachePlatz();
+            const std::size_t Stueck = std::min({Datei.Puffergroesse(), Platz_ - Ende_, N - Gelesen});
+            const std::size_t Neu = LiesStueck(Datei, Stueck);
             Ende_ += Neu;
             Gelesen += Neu;
             Zerlege();
@@ -103,29 +132,63 @@ public:
     }
 
 private:
-    // A field of the current row: where it starts in the row, and its length.
-    struct TFeld {
-        std::size_t Von = 0;
-        std::size_t Laenge = 0;
-    };
+    // The columns handled as soon as they are closed: the key, whose row's
+    // count is shown at once, and the days and periods, whose first value
+    // that is no integer stops the reader there.  The other columns wait
+    // for their row's CR.
+    static constexpr std::uint32_t SofortSpalten = 1u << SpaltenNummer(TSpalte::Schluessel) |
+                                                   1u << SpaltenNummer(TSpalte::Tage) |
+                                                   1u << SpaltenNummer(TSpalte::Stunden);
 
-    // Handles every field that ends in the bytes read so far.
+    // Up to N bytes of Datei after the window's bytes, untranslated.  When
+    // the read fails, the read position is shown as it stood after the last
+    // field closed, as a reader that showed it at every field would have.
+    std::size_t LiesStueck(TBuffer& Datei, std::size_t N) {
+        try {
+            return Datei.LiesHoechstens(Fenster_.data() + Ende_, N);
+        } catch (...) {
+            std::size_t Nach = Stelle_;
+            while (Nach > 0 && Fenster_[Nach - 1] != '\t' && Fenster_[Nach - 1] != Cr) --Nach;
+            ZeigeBis(Basis_ + Nach);
+            throw;
+        }
+    }
+
+    // Translates the bytes read so far and handles every field that ends in
+    // them, a block at a time: only the bytes that a block's masks name are
+    // looked at.  The window has room for a whole block after its last byte;
+    // the mask bits of the bytes beyond the ones read are dropped.
     void Zerlege() {
-        for (;;) {
-            const char* Fund = FindeFeldende(Fenster_.data() + Stelle_, Fenster_.data() + Ende_);
-            Stelle_ = static_cast<std::size_t>(Fund - Fenster_.data());
-            if (Stelle_ == Ende_) return;
-            ZeigeBis(Basis_ + Stelle_ + 1);
-            SchliesseSpalte({FeldAnfang_ - Zeilenanfang_, Stelle_ - FeldAnfang_});
-            if (*Fund == Cr) {
-                BeendeZeile();
-                Spalte_ = 0;
-                Zeilenanfang_ = Stelle_ + 1;
-                ++Zeile_;
-            } else {
-                ++Spalte_;
+        while (Stelle_ < Ende_) {
+            char* const Block = Fenster_.data() + Stelle_;
+            const std::size_t Neu = std::min(Ende_ - Stelle_, BlockBreite);
+            const std::uint32_t Gueltig = Neu == BlockBreite ? ~std::uint32_t{0} : (std::uint32_t{1} << Neu) - 1;
+            const TBlockBild Bild = BlockBild(Suche_, Block);
+            for (std::uint32_t Hoch = Bild.Hoch & Gueltig; Hoch != 0; Hoch &= Hoch - 1) {
+                char& Byte = Block[NiedrigstesBit(Hoch)];
+                Byte = static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte)));
             }
-            FeldAnfang_ = ++Stelle_;
+            for (std::uint32_t Enden = Bild.Feldenden & Gueltig; Enden != 0; Enden &= Enden - 1) {
+                SchliesseFeld(Stelle_ + NiedrigstesBit(Enden));
+            }
+            Stelle_ += Neu;
+        }
+    }
+
+    // The current column ends at Trenner, its TAB or CR.
+    void SchliesseFeld(std::size_t Trenner) {
+        if (Spalte_ < GeleseneSpalten) {
+            Grenze_[Spalte_ + 1] = Trenner + 1 - Zeilenanfang_;
+            if ((SofortSpalten >> Spalte_ & 1u) != 0) SchliesseSofort(Trenner);
+        }
+        if (Fenster_[Trenner] == Cr) {
+            ZeigeBis(Basis_ + Trenner + 1);
+            BeendeZeile(Trenner - Zeilenanfang_);
+            Spalte_ = 0;
+            Zeilenanfang_ = Trenner + 1;
+            ++Zeile_;
+        } else {
+            ++Spalte_;
         }
     }
 
@@ -133,7 +196,8 @@ private:
     // starts there already, the window grows.
     void MachePlatz() {
         if (Zeilenanfang_ == 0) {
-            Fenster_.resize(2 * Fenster_.size());
+            Platz_ *= 2;
+            Fenster_.resize(Platz_ + BlockBreite);
             return;
         }
         const std::size_t Weg = Zeilenanfang_;
@@ -141,33 +205,37 @@ private:
         Basis_ += Weg;
         Ende_ -= Weg;
         Stelle_ -= Weg;
-        FeldAnfang_ -= Weg;
         Zeilenanfang_ = 0;
     }
 
     // The read position is shown before every hundredth byte, that is after
-    // 99, 199, 299 ... bytes; Bis is the number of the byte about to be read.
+    // 99, 199, 299 ... bytes; Bis is the number of the byte about to be
+    // read.  It is brought up to date before anything else is shown or
+    // anything may fail, so that the calls come as if it were shown at
+    // every field's end.
     void ZeigeBis(std::size_t Bis) {
         for (; NaechsteAnzeige_ <= Bis; NaechsteAnzeige_ += 100) {
             Fortschritt_.ImportPosition(static_cast<std::int64_t>((NaechsteAnzeige_ - 1) / 1024));
         }
     }
 
-    std::string_view Text(TFeld Feld) const {
-        return std::string_view(Fenster_.data() + Zeilenanfang_ + Feld.Von, Feld.Laenge);
+    // A column of the current row; empty when the row has not reached it.
+    std::string_view Spalte(TSpalte Welche) const {
+        const std::size_t Nummer = SpaltenNummer(Welche);
+        if (Nummer > Spalte_) return {};
+        return std::string_view(Fenster_.data() + Zeilenanfang_ + Grenze_[Nummer],
+                                Grenze_[Nummer + 1] - 1 - Grenze_[Nummer]);
     }
-    std::string_view Spalte(TSpalte Welche) const { return Text(Feld_[SpaltenNummer(Welche)]); }
 
-    // The current column has been closed.
-    void SchliesseSpalte(TFeld Feld) {
+    // The key, the days or the periods have been closed at Trenner.
+    void SchliesseSofort(std::size_t Trenner) {
+        ZeigeBis(Basis_ + Trenner + 1);
         if (Spalte_ == SpaltenNummer(TSpalte::Schluessel)) {
-            BeginneZeile(Text(Feld));
-        } else if (Spalte_ < GeleseneSpalten) {
-            Feld_[Spalte_] = Feld;
-            if (Spalte_ == SpaltenNummer(TSpalte::Tage)) ErhoeheMaximum(MaxTag_, Text(Feld), Zeile_, TSpalte::Tage);
-            if (Spalte_ == SpaltenNummer(TSpalte::Stunden)) {
-                ErhoeheMaximum(MaxStunde_, Text(Feld), Zeile_, TSpalte::Stunden);
-            }
+            BeginneZeile(Spalte(TSpalte::Schluessel));
+        } else if (Spalte_ == SpaltenNummer(TSpalte::Tage)) {
+            ErhoeheMaximum(MaxTag_, Spalte(TSpalte::Tage), Zeile_, TSpalte::Tage);
+        } else {
+            ErhoeheMaximum(MaxStunde_, Spalte(TSpalte::Stunden), Zeile_, TSpalte::Stunden);
         }
     }
 
@@ -181,10 +249,9 @@ private:
         Fortschritt_.KursZahl(Kurse_.size());
     }
 
-    // The current row has been closed by its CR; the columns it did not
-    // reach are empty.
-    void BeendeZeile() {
-        for (std::size_t Leer = Spalte_ + 1; Leer < GeleseneSpalten; ++Leer) Feld_[Leer] = {};
+    // The current row, of Laenge bytes, has been closed by its CR; the
+    // columns it did not reach are empty.
+    void BeendeZeile(std::size_t Laenge) {
         const std::string_view Lehrer = Spalte(TSpalte::Lehrer), Klasse = Spalte(TSpalte::Klasse);
         const TFuenfZeichen LehrerCode(Lehrer), KlassenCode(Klasse);
         const bool MitLehrer = !Lehrer.empty(), MitKlasse = !Klasse.empty();
@@ -216,7 +283,6 @@ private:
         }
         if (!Fehlt.Leer()) {
             // A row with nothing, or only an LF, before its CR was meant as none.
-            const std::size_t Laenge = Stelle_ - Zeilenanfang_;
             const bool Leer = Laenge == 0 || (Laenge == 1 && Fenster_[Zeilenanfang_] == '\n');
             if (Hinweise_ != nullptr && !Leer) Hinweise_->Uebergangen(Zeile_, Fehlt);
             Merkschluessel_ = KeinSchluessel;
@@ -266,17 +332,22 @@ private:
     TFortschritt& Fortschritt_;
     THinweise* const Hinweise_;
 
-    std::vector<char> Fenster_;
+    const TFeldsuche Suche_;
+
+    std::vector<char> Fenster_;    // Platz_ bytes, and a block's room after them
+    std::size_t Platz_ = 0;
     std::size_t Basis_ = 0;        // the export's byte at the start of the window
     std::size_t Ende_ = 0;         // bytes in the window
     std::size_t Zeilenanfang_ = 0; // where the current row starts in the window
-    std::size_t FeldAnfang_ = 0;   // where the current field starts
-    std::size_t Stelle_ = 0;       // where the search for the next field end goes on
+    std::size_t Stelle_ = 0;       // the bytes before it are translated and their fields handled
 
     std::uint32_t Zeile_ = 1;      // the current row's number
     std::size_t Spalte_ = 0;       // fields of the current row closed so far
     std::size_t NaechsteAnzeige_ = 100;  // the next byte number before which the position is shown
-    std::array<TFeld, GeleseneSpalten> Feld_{};
+    // Where each column of the current row starts, counted from the row's
+    // start, up to the column after the last one read: column C lies from
+    // Grenze_[C] to its TAB or CR before Grenze_[C + 1].
+    std::array<std::size_t, GeleseneSpalten + 1> Grenze_{};
     bool Folgezeile_ = false;
     std::string Merkschluessel_;
     std::size_t Leitkurs_ = KeinLeitkurs;
@@ -287,7 +358,7 @@ private:
 
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
                TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
-               THinweise* Hinweise) {
+               THinweise* Hinweise, TFeldsuche Suche) {
     Datei.AnfangSetzen();
     Fortschritt.ImportPosition(Datei.Position() / 1024);
     Fortschritt.FensterZeichnen();
@@ -296,7 +367,7 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
 
     const std::int64_t Groesse = Datei.Groesse();
     if (static_cast<std::uint64_t>(Groesse) > static_cast<std::size_t>(-1)) throw std::bad_alloc();
-    TLeser Leser(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt, Hinweise);
+    TLeser Leser(Kurse, LehrerListe, KlassenListe, RaumListe, MaxTag, MaxStunde, Fortschritt, Hinweise, Suche);
     Leser.Lies(Datei, static_cast<std::size_t>(Groesse));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/Feldsuche.h"
 #include "core/Hinweise.h"
 #include "core/TBuffer.h"
 #include "core/TFortschritt.h"
@@ -28,8 +29,10 @@ namespace tardex {
 // piece read.
 //
 // What the rows lose by these rules goes to Hinweise, unless it is null.
+// Suche chooses how the fields' ends are found (core/Feldsuche.h); both
+// ways read alike.
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
                TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
-               THinweise* Hinweise = nullptr);
+               THinweise* Hinweise = nullptr, TFeldsuche Suche = TFeldsuche::Vektor);
 
 }  // namespace tardex

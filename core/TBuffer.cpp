@@ -26,10 +26,4 @@ const std::array<unsigned char, 256> TBuffer::Tabelle_ = ErzeugeTabelle();
 
 void TBuffer::WirfLeseFehler() { throw ELeseFehler(); }
 
-std::size_t TBuffer::LiesZeichen(char* Ziel, std::size_t N) {
-    const std::size_t Gelesen = LiesHoechstens(Ziel, N);
-    for (std::size_t I = 0; I < Gelesen; ++I) Ziel[I] = static_cast<char>(WandleZeichen(static_cast<unsigned char>(Ziel[I])));
-    return Gelesen;
-}
-
 }  // namespace tardex

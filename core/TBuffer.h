@@ -1,6 +1,7 @@
-// The character stream of a run: reads the course export translated from the
-// Macintosh character set into Windows ANSI, writes the import file one CR LF
-// line at a time, untranslated.
+// The character stream of a run: reads the course export, whose bytes are
+// translated from the Macintosh character set into Windows ANSI (the reader
+// translates what it reads in blocks, core/Feldsuche.h), and writes the
+// import file one CR LF line at a time, untranslated.
 #pragma once
 
 #include <array>
@@ -25,9 +26,6 @@ public:
         return Puffer_[PufferPos_++];
     }
     unsigned char LiesZeichen() { return WandleZeichen(LiesByte()); }
-    // At least one and at most N bytes, translated, into Ziel: what
-    // LiesZeichen would give one by one.  Returns how many.
-    std::size_t LiesZeichen(char* Ziel, std::size_t N);
 
     void SchreibeByte(unsigned char Byte) { Schreibe(&Byte, 1); }
     // The line's bytes unchanged, then CR LF.

@@ -20,7 +20,7 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     RaumListe = std::make_unique<TKatalog>();
     Hinweise = SammleHinweise ? std::make_unique<THinweise>() : nullptr;
     LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
-              Hinweise.get());
+              Hinweise.get(), Feldsuche);
     TeileKurse(*Kurse, Fortschritt_);
     VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
     if (Hinweise != nullptr) Hinweise->Ordne();

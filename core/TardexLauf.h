@@ -48,6 +48,9 @@ public:
 
     // Buffer size of the streams the run opens; tests vary it.
     std::size_t Puffergroesse = TDateiStrom::StandardPuffer;
+    // How the reader finds the fields' ends; the tests and the fuzzer take
+    // the plain loop too, and compare.
+    TFeldsuche Feldsuche = TFeldsuche::Vektor;
 
     // Opens the course export at Pfad and reads it into courses and
     // catalogues; the courses are split and merged.  Without an error, the

@@ -20,12 +20,6 @@ inline std::size_t StelleDesTrenners(std::string_view Text) {
     return I;
 }
 
-// The first TAB or CR from Von on, or Bis.
-inline const char* FindeFeldende(const char* Von, const char* const Bis) {
-    while (Von != Bis && *Von != '\t' && *Von != '\r') ++Von;
-    return Von;
-}
-
 // A working copy of a value list, its values taken off the front: the text
 // before the first separator, which goes with it; without a separator the
 // whole rest, and the copy becomes empty.  So a list that ends in a

@@ -3,9 +3,10 @@
 // their own (on /dev/shm where there is one), exactly as the converter reads
 // and writes them.
 //
-// Every input is converted twice, with the standard buffer and with a tiny
-// one; both runs must end alike and tell the same hints in the same words
-// and order.
+// Every input is converted three times: with the standard buffer, once
+// with the reader's vector instructions and once with its plain loop, and
+// with a tiny buffer; all runs must end alike and tell the same hints in the
+// same words and order.
 //
 // Inputs are kept to a few kilobytes (scripts/fuzz.sh): the import file
 // grows with days times classes of a course, so a 16 KB course export can
@@ -282,7 +283,7 @@ void PruefeHinweise(const tardex::THinweise& Hinweise) {
     }
 }
 
-// One run with the given buffer size: the import file, or the error's
+// One run with the given buffer size and search for field ends: the import file, or the error's
 // message, and the hints in words, in the order shown (those met before
 // an error as they were met).
 struct Ergebnis {
@@ -291,13 +292,15 @@ struct Ergebnis {
     std::vector<std::string> Hinweise;
 };
 
-Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, const Erwartung& E) {
+Ergebnis Lauf(const uint8_t* Daten, std::size_t Groesse, std::size_t Puffer, tardex::TFeldsuche Suche,
+              const Erwartung& E) {
     SchreibeDatei(Eingabe, Daten, Groesse);
     SchreibeDatei(Ausgabe, AlterInhalt.data(), AlterInhalt.size());
     Ergebnis R;
     {
         tardex::TTardexLauf Lauf;
         Lauf.Puffergroesse = Puffer;
+        Lauf.Feldsuche = Suche;
         // The hints in words, whatever the run's end.
         struct TWorte {
             tardex::TTardexLauf& Lauf;
@@ -377,8 +380,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, std::size_t Groesse) {
     const Erwartung E = Erwarte(std::string(reinterpret_cast<const char*>(Daten), Groesse));
-    const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, E);
-    const Ergebnis Klein = Lauf(Daten, Groesse, 13, E);
+    using tardex::TFeldsuche;
+    const Ergebnis Gross = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, TFeldsuche::Vektor, E);
+    const Ergebnis Einfach = Lauf(Daten, Groesse, tardex::TDateiStrom::StandardPuffer, TFeldsuche::Einfach, E);
+    const Ergebnis Klein = Lauf(Daten, Groesse, 13, TFeldsuche::Vektor, E);
+    Pruefe(Gross.Gelungen == Einfach.Gelungen && Gross.Text == Einfach.Text,
+           "the vector instructions and the plain loop gave different results");
+    Pruefe(Gross.Hinweise == Einfach.Hinweise, "the vector instructions and the plain loop gave different hints");
     Pruefe(Gross.Gelungen == Klein.Gelungen && Gross.Text == Klein.Text, "the buffer size changed the result");
     Pruefe(Gross.Hinweise == Klein.Hinweise, "the buffer size changed the hints");
     return 0;

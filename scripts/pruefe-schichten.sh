@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when core/ includes anything but the C++ standard library, core/
-# itself and the platform interface; when the conversion (core/ without
+# itself and the platform interface (and the compiler's vector instructions,
+# in core/Feldsuche.h alone); when the conversion (core/ without
 # core/fenster/) includes the windows' shared description in core/fenster/;
 # or when platform/ includes anything of ours but its own interface.  Run by
 # the build; the argument is the source folder.
@@ -16,6 +17,9 @@ while IFS= read -r zeile; do
   case "$datei:$was" in
     core/fenster/*:\"core/*\") ;;
     *:\"core/fenster/*\") echo "$datei: includes $was; the conversion knows nothing of the windows" >&2; fehler=1 ;;
+  esac
+  case "$datei:$was" in
+    core/Feldsuche.h:\<emmintrin.h\>|core/Feldsuche.h:\<wasm_simd128.h\>) continue ;;
   esac
   case "$was" in
     \"core/*\"|\"platform/Plattform.h\") ;;

@@ -225,5 +225,84 @@ TEST(LeseKurseFenster, RowsAcrossTheWindowsEdgeAndLongerThanIt) {
     }
 }
 
+// The reader looks at the export 32 bytes at a time, with vector
+// instructions or with the plain loop.  Both must read alike at every buffer
+// size, wherever a TAB, a CR, a value separator or a byte from 0x80 on
+// falls in a block: a first row of 0 to 31 bytes moves every byte of the
+// rows after it through each place of a block.  The import file, the hints
+// and the progress calls must match, and so must a run that stops at a
+// value that is no integer; and so must an export whose very last byte is
+// one of those.
+TEST(LeseKurseFeldsuche, BothWaysReadAlikeWithEachByteAtEachPlaceOfABlock) {
+    struct TErgebnis {
+        std::string Importdatei;  // its lines, without writing it
+        std::vector<std::string> Hinweise;
+        std::vector<std::string> Aufrufe;
+        std::string Fehler;
+    };
+    test::TTempOrdner Ordner;
+    const auto Wandle = [&](const std::string& Export, std::size_t Puffer, TFeldsuche Suche) {
+        test::SchreibeDatei(Ordner / "Kurse.TXT", Export);
+        TTardexLauf Lauf;
+        test::TAufzeichnung Aufzeichnung;
+        Lauf.Puffergroesse = Puffer;
+        Lauf.Feldsuche = Suche;
+        Lauf.SetzeFortschritt(&Aufzeichnung);
+        TErgebnis E;
+        try {
+            Lauf.Importiere(Ordner / "Kurse.TXT");
+            Lauf.Wandle();
+            E.Importdatei = std::to_string(Lauf.MaxTag) + "/" + std::to_string(Lauf.MaxStunde) + "\n";
+            for (const TKatalog* Katalog : {Lauf.RaumListe.get(), Lauf.LehrerListe.get(), Lauf.KlassenListe.get()}) {
+                for (const std::string& Eintrag : Eintraege(*Katalog)) E.Importdatei += Eintrag + "\n";
+            }
+            for (const TKurs& Kurs : *Lauf.Kurse) E.Importdatei.append(Lauf.Kurse->Text(Kurs.Zeilen));
+        } catch (const ETardexFehler& Fehler) {
+            E.Fehler = Fehler.what();
+        }
+        for (std::size_t I = 0; Lauf.Hinweise != nullptr && I < Lauf.Hinweise->Anzahl(); ++I) {
+            E.Hinweise.push_back(HinweisZeile("Kurse.TXT", *Lauf.Hinweise, I));
+        }
+        E.Aufrufe = Aufzeichnung.Aufrufe;
+        return E;
+    };
+    // Codes and names with Macintosh letters, value lists, a continuation
+    // row, a long code, a course that joins another.
+    const std::string Zeilen =
+        Zeile({{0, "1"}, {4, "M\x9F" "LLER"}, {5, "M\x9Fller"}, {6, "Ma"}, {8, "7a"}, {9, "Kl\x8A" "sse"},
+               {10, "G1"}, {13, "1" + S + "3"}, {14, "2" + S + "4"}, {15, "R1" + S + "R\xA7"}, {16, "Raum" + S + "Sa\x80l"}}) +
+        Zeile({{0, "1"}, {4, "M\x9F" "LLEX"}, {6, "Ph"}, {8, "7b"}, {13, "2"}}) +
+        Zeile({{0, "2"}, {4, "K\x85"}, {6, "Ma"}, {8, "8a"}, {10, "G1"}, {13, "3"}, {14, "4"}, {15, "R1"}}) +
+        Zeile({{0, "3"}, {4, "\x86" "BER"}, {6, "Bio"}, {8, "9c"}, {13, "5" + S + "1" + S}, {14, "6"}});
+    const std::string Schwaenze[] = {"", "9\t", "9\r", "9" + S, "9\x9A",
+                                     Zeile({{0, "4"}, {4, "T"}, {6, "F"}, {8, "K"}, {13, "1" + S + "\x9F"}})};
+    for (const std::string& Schwanz : Schwaenze) {
+        const TErgebnis Vorbild = Wandle("\r" + Zeilen + Schwanz, TDateiStrom::StandardPuffer, TFeldsuche::Einfach);
+        for (std::size_t Vorne = 0; Vorne < BlockBreite; ++Vorne) {
+            const std::string Export = std::string(Vorne, 'x') + "\r" + Zeilen + Schwanz;
+            for (const std::size_t Puffer : test::Puffergroessen()) {
+                SCOPED_TRACE(Lesbar(Schwanz) + ", " + std::to_string(Vorne) + " bytes in front, " +
+                             std::to_string(Puffer) + "-byte buffer");
+                const TErgebnis Vektor = Wandle(Export, Puffer, TFeldsuche::Vektor);
+                const TErgebnis Einfach = Wandle(Export, Puffer, TFeldsuche::Einfach);
+                ASSERT_EQ(Vektor.Importdatei, Einfach.Importdatei);
+                ASSERT_EQ(Vektor.Hinweise, Einfach.Hinweise);
+                ASSERT_EQ(Vektor.Aufrufe, Einfach.Aufrufe);
+                ASSERT_EQ(Vektor.Fehler, Einfach.Fehler);
+                // The first row changes nothing but a hint of its own.
+                ASSERT_EQ(Vektor.Importdatei, Vorbild.Importdatei);
+                ASSERT_EQ(Vektor.Fehler, Vorbild.Fehler);
+                std::vector<std::string> Hinweise = Vektor.Hinweise;
+                if (Vorne > 0) {
+                    ASSERT_FALSE(Hinweise.empty());
+                    ASSERT_EQ(Hinweise.front().rfind("Kurse.TXT:1: ", 0), 0u);
+                    Hinweise.erase(Hinweise.begin());
+                }
+                ASSERT_EQ(Hinweise, Vorbild.Hinweise);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tardex

@@ -13,8 +13,8 @@
 
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
+#include "core/Feldsuche.h"
 #include "core/TBuffer.h"
-#include "core/Werte.h"
 
 namespace tardex {
 namespace {
@@ -47,39 +47,54 @@ TEST(TBuffer, TranslatesExactlyTheEightMacLetters) {
     }
 }
 
-// Reading a block must give what LiesZeichen gives byte by byte, whatever
-// the piece sizes and buffer sizes; the search for field ends must find
-// every TAB and CR in order, wherever it starts and ends.
+// The reader takes pieces of the stream as they come and looks at them a
+// block of 32 bytes at a time: what it translates and the field ends it
+// finds must be what LiesZeichen gives byte by byte, whatever the piece
+// sizes and buffer sizes, and with either way of looking.
 TEST(TBuffer, BlockReadAndFieldEndsAgreeWithByteByByte) {
     TTempOrdner Ordner;
     std::mt19937 Zufall(1215);
     const unsigned char Haeufig[] = {0x09, 0x0D, 0x80, 0x9F, 0x7F, 0xFF, 0x1D, 'a', 0x00, 0x08, 0x0C};
     for (int Runde = 0; Runde < 500; ++Runde) {
-        std::string Bytes(Zufall() % 60, '\0');
+        std::string Bytes(Zufall() % 100, '\0');
         for (char& Byte : Bytes) {
             Byte = static_cast<char>(Zufall() % 2 ? Haeufig[Zufall() % sizeof Haeufig] : Zufall());
         }
+        test::SchreibeDatei(Ordner / "a.TXT", Bytes);
         std::string Erwartet;
         std::vector<std::size_t> ErwarteteEnden;
-        for (std::size_t I = 0; I < Bytes.size(); ++I) {
-            Erwartet += static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Bytes[I])));
-            if (Erwartet.back() == '\t' || Erwartet.back() == '\r') ErwarteteEnden.push_back(I);
+        {
+            TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, 1 + Zufall() % 20);
+            for (std::size_t I = 0; I < Bytes.size(); ++I) {
+                Erwartet += static_cast<char>(Strom.LiesZeichen());
+                if (Erwartet.back() == '\t' || Erwartet.back() == '\r') ErwarteteEnden.push_back(I);
+            }
         }
-        test::SchreibeDatei(Ordner / "a.TXT", Bytes);
-        TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, 1 + Zufall() % 20);
-        std::string Gelesen(Bytes.size(), '\0');
-        for (std::size_t Stelle = 0; Stelle < Gelesen.size();) {
-            Stelle += Strom.LiesZeichen(Gelesen.data() + Stelle, 1 + Zufall() % 30);
+        for (const TFeldsuche Suche : {TFeldsuche::Vektor, TFeldsuche::Einfach}) {
+            TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, 1 + Zufall() % 20);
+            // Room for a whole block after the last byte, as in the reader.
+            std::string Gelesen(Bytes.size() + BlockBreite, '\0');
+            for (std::size_t Stelle = 0; Stelle < Bytes.size();) {
+                const std::size_t Stueck = std::min<std::size_t>(1 + Zufall() % 30, Bytes.size() - Stelle);
+                Stelle += Strom.LiesHoechstens(Gelesen.data() + Stelle, Stueck);
+            }
+            EXPECT_THROW(Strom.LiesHoechstens(Gelesen.data(), 1), ELeseFehler);
+            std::vector<std::size_t> Enden;
+            for (std::size_t Block = 0; Block < Bytes.size(); Block += BlockBreite) {
+                const std::size_t Neu = std::min(BlockBreite, Bytes.size() - Block);
+                const TBlockBild Bild = BlockBild(Suche, Gelesen.data() + Block);
+                for (std::size_t I = 0; I < Neu; ++I) {
+                    char& Byte = Gelesen[Block + I];
+                    if ((Bild.Hoch >> I & 1u) != 0) {
+                        Byte = static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte)));
+                    }
+                    if ((Bild.Feldenden >> I & 1u) != 0) Enden.push_back(Block + I);
+                }
+            }
+            Gelesen.resize(Bytes.size());
+            ASSERT_EQ(Gelesen, Erwartet) << "round " << Runde;
+            ASSERT_EQ(Enden, ErwarteteEnden) << "round " << Runde;
         }
-        ASSERT_EQ(Gelesen, Erwartet) << "round " << Runde;
-        EXPECT_THROW(Strom.LiesZeichen(Gelesen.data(), 1), ELeseFehler);
-
-        std::vector<std::size_t> Enden;
-        const char* const Ende = Gelesen.data() + Gelesen.size();
-        for (const char* Stelle = Gelesen.data(); (Stelle = FindeFeldende(Stelle, Ende)) != Ende; ++Stelle) {
-            Enden.push_back(static_cast<std::size_t>(Stelle - Gelesen.data()));
-        }
-        ASSERT_EQ(Enden, ErwarteteEnden) << "round " << Runde;
     }
 }
 
