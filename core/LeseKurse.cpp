@@ -25,7 +25,7 @@ constexpr std::string_view KeinSchluessel = "-1";
 
 // Raises Maximum to the largest value of a value list; every value must be
 // an integer.  A value that is none is an error that says where it stands.
-void ErhoeheMaximumGenau(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
+[[gnu::noinline]] void ErhoeheMaximumGenau(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
     for (TWertLeser Werte(Liste); !Werte.Leer();) {
         const std::string_view Wert = Werte.Naechster();
         std::int32_t Zahl = 0;
@@ -41,7 +41,7 @@ void ErhoeheMaximumGenau(std::int32_t& Maximum, std::string_view Liste, std::uin
 // up to nine digits, each value ended by a separator or the list's end.
 // Anything else (a blank, a sign, an empty value, a longer number, an
 // error) goes the exact way above, which reads the whole list again.
-void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
+inline void ErhoeheMaximum(std::int32_t& Maximum, std::string_view Liste, std::uint32_t Zeile, TSpalte Spalte) {
     std::int32_t Groesster = Maximum;
     std::int32_t Wert = 0;
     int Ziffern = 0;
@@ -296,15 +296,11 @@ private:
         }
         TKurs& Kurs = Kurse_.emplace_back();
         Kurs.SetQuellzeile(Zeile_);
-        Kurs.SetLehrer(Texte.Kopie(LehrerCode.Text()));
-        Kurs.SetFach(Texte.Kopie(Spalte(TSpalte::Fach)));
-        Kurs.SetGruppe(Texte.Kopie(Spalte(TSpalte::Gruppe)));
-        Kurs.SetTage(Texte.Kopie(Spalte(TSpalte::Tage)));
-        Kurs.SetStunden(Texte.Kopie(Spalte(TSpalte::Stunden)));
-        Kurs.SetRaeume(Texte.Kopie(Spalte(TSpalte::Raeume)));
         // The class comes last, so that the classes of the rows that continue
         // the course grow where it lies.
-        Kurs.SetKlasse(Texte.Kopie(KlassenCode.Text()));
+        Texte.Kopien({LehrerCode.Text(), Spalte(TSpalte::Fach), Spalte(TSpalte::Gruppe), Spalte(TSpalte::Tage),
+                      Spalte(TSpalte::Stunden), Spalte(TSpalte::Raeume), KlassenCode.Text()},
+                     {&Kurs.Lehrer, &Kurs.Fach, &Kurs.Gruppe, &Kurs.Tage, &Kurs.Stunden, &Kurs.Raeume, &Kurs.Klasse});
         Leitkurs_ = Kurse_.size() - 1;
     }
 

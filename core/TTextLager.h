@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/TWachsenderBlock.h"
@@ -40,6 +41,28 @@ public:
     std::string_view operator[](TText Text) const { return std::string_view(Block_.Anfang() + Text.Anfang, Text.Laenge); }
 
     TText Kopie(std::string_view Text);
+    // Copies of N texts, one after the other, made in one append: Ziel[I]
+    // names the copy of Texte[I].  No text may be a view of this store.  A
+    // course's texts are copied so.
+    template <std::size_t N>
+    void Kopien(const std::string_view (&Texte)[N], TText* const (&Ziel)[N]) {
+        std::size_t Laenge = 0;
+        for (const std::string_view Text : Texte) Laenge += Text.size();
+        TText Alle;
+        char* const Anfang = Platz(Alle, Laenge);
+        std::size_t Stelle = 0;
+        for (std::size_t I = 0; I < N; ++I) {
+            const std::size_t Groesse = Texte[I].size();
+            if (Groesse == 0) {
+                *Ziel[I] = TText();
+                continue;
+            }
+            std::memcpy(Anfang + Stelle, Texte[I].data(), Groesse);
+            *Ziel[I] = TText{static_cast<std::uint32_t>(Belegt_ + Stelle), static_cast<std::uint32_t>(Groesse)};
+            Stelle += Groesse;
+        }
+        Nimm(Alle, Laenge);
+    }
     // Text followed by Mehr.  When Text is the last text of the store, it
     // grows where it lies: a text that is appended to again and again (the
     // classes of a course over many rows) is not copied each time.  Mehr
