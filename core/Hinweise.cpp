@@ -182,8 +182,8 @@ std::uint32_t THinweise::EintragsNummer(TKatalogArt Katalog, const TKatalog& Lis
     return Nummer;
 }
 
-void THinweise::Code(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
-                     std::string_view Code, std::string_view Name) {
+void THinweise::SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
+                         std::string_view Code, std::string_view Name) {
     // Two codes of at most five characters that make one entry differ in
     // trailing blanks at most: only a longer code needs comparing.
     const std::string_view Erster = Liste.ErsterCode(Eintrag);

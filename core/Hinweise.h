@@ -21,11 +21,10 @@
 #include <vector>
 
 #include "core/Spalten.h"
+#include "core/TKatalog.h"
 #include "core/TStreuTabelle.h"
 
 namespace tardex {
-
-class TKatalog;
 
 // The kinds, in the order the hints of one row are shown.
 enum class THinweisArt : std::uint8_t {
@@ -120,7 +119,14 @@ public:
     // from the one that made the entry, or, for teachers and classes, the
     // name from the one it keeps; each code and name once for each entry.
     void Code(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
-              std::string_view Code, std::string_view Name);
+              std::string_view Code, std::string_view Name) {
+        // Every code of every row comes here, and nearly all are told
+        // nothing: two codes of at most five characters that make one entry
+        // differ in trailing blanks at most, and most rows repeat the name.
+        const bool GleicherCode = Code.size() <= 5 && !Liste.ErsterCodeLaenger(Eintrag);
+        const bool GleicherName = Katalog == TKatalogArt::Raum || Name.empty() || Name == Liste.Name(Eintrag);
+        if (!GleicherCode || !GleicherName) SageCode(Katalog, Liste, Eintrag, Zeile, Code, Name);
+    }
 
     std::size_t Anzahl() const { return Liste_.size(); }
     std::size_t Anzahl(THinweisArt Art) const { return ProArt_[static_cast<std::size_t>(Art)]; }
@@ -168,6 +174,9 @@ private:
     };
 
     void Neu(std::uint32_t Zeile, decltype(THinweis::Was) Was);
+    // Code, for a code or name that may differ.
+    void SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
+                  std::string_view Code, std::string_view Name);
     THinweisText Kopie(std::string_view Text);
     // The number of the copy of the catalogue's entry, made on first use.
     std::uint32_t EintragsNummer(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag);
