@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Speed and memory of the converter on synthetic course exports, in one run:
+#   - the instructions the converter runs per byte of the export, counted by
+#     callgrind (which the machine's load does not move), on the 100,000-row
+#     school export without and with hints (the former twice, to show that
+#     the count is steady), and on the faulty one ("unsauber");
 #   - the command-line converter on a school-like export of 1,000,000 rows
 #     (about 87 MB) against tr translating the same 8 characters of the same
-#     file, as the floor;
+#     file, as the floor: wall time, and CPU time (user and system);
+#   - the pages the converter touches per byte of that export: minor page
+#     faults, each a fresh page the kernel hands out and clears (a 2 MiB
+#     huge page counts once);
 #   - growth: 100,000 against 1,000,000 rows of that profile, and 30,000
 #     against 300,000 rows of an adversarial one (few groups, every row its
 #     own day, period and codes);
@@ -74,8 +81,25 @@ median() {
 mb=$(awk -v b="$(stat -c %s "$arbeit/schule-1m.TXT")" 'BEGIN {printf "%.1f", b / 1e6}')
 tr_cmd="tr '\\200\\205\\206\\212\\232\\237\\247\\264' '\\304\\326\\334\\344\\366\\374\\337\\245' < $arbeit/schule-1m.TXT > $arbeit/tr.out"
 
+# The mean CPU time (user + system) of the last median's runs.
+cpu() { awk -F, 'NR==2 {print $5 + $6}' "$arbeit/h.csv"; }
+
+# Instructions of one run, counted by callgrind.
+befehle() {
+  valgrind --tool=callgrind --callgrind-out-file="$arbeit/callgrind.out" "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+s100k_bytes=$(stat -c %s "$arbeit/schule-100k.TXT")
+u100k_bytes=$(stat -c %s "$arbeit/unsauber-100k.TXT")
+i_ohne=$(befehle "$cli" --ohne-hinweise "$arbeit/schule-100k.TXT" "$arbeit/aus.MPL")
+i_ohne2=$(befehle "$cli" --ohne-hinweise "$arbeit/schule-100k.TXT" "$arbeit/aus.MPL")
+i_mit=$(befehle "$cli" "$arbeit/schule-100k.TXT" "$arbeit/aus.MPL")
+i_unsauber=$(befehle "$cli" "$arbeit/unsauber-100k.TXT" "$arbeit/aus.MPL")
+
 t_tr=$(median 10 "$tr_cmd")
+c_tr=$(cpu)
 t_cli=$(median 10 "$cli $arbeit/schule-1m.TXT $arbeit/aus.MPL")
+c_cli=$(cpu)
 t_s100k=$(median 10 "$cli $arbeit/schule-100k.TXT $arbeit/aus.MPL")
 t_g30k=$(median 10 "$cli $arbeit/gegner-30k.TXT $arbeit/aus.MPL")
 t_g300k=$(median 10 "$cli $arbeit/gegner-300k.TXT $arbeit/aus.MPL")
@@ -89,7 +113,7 @@ hinweise() {
 }
 h_schule=$(hinweise "$arbeit/schule-1m.TXT")
 h_unsauber=$(hinweise "$arbeit/unsauber-1m.TXT")
-peak_kb=$(/usr/bin/time -f %M "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
+read -r peak_kb seiten < <(/usr/bin/time -f "%M %R" "$cli" "$arbeit/schule-1m.TXT" "$arbeit/aus.MPL" 2>&1 >/dev/null | tail -1)
 # The address space a run had at its peak: VmPeak of its /proc status, read
 # until it ends (it only grows).
 vmpeak_kb=$(
@@ -137,14 +161,23 @@ read -r w_ms w_luecke w_kb w_privat_kb w_bereit < <(node web/test/messe.mjs buil
 w_bytes=$(stat -c %s build-web/tardex-wandler.html)
 w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
 
-awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
+awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v seiten="$seiten" \
+    -v i_ohne="$i_ohne" -v i_ohne2="$i_ohne2" -v i_mit="$i_mit" -v i_unsauber="$i_unsauber" -v s100k_bytes="$s100k_bytes" \
+    -v u100k_bytes="$u100k_bytes" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
     -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
     -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v w_bereit="$w_bereit" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
     -v hgerollt="$h_gerollt" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
+  printf "%-44s %8.1f /B %9s %12s  %s\n", "instructions, 100,000 rows, without hints", i_ohne / s100k_bytes, "", "", "<= 25 per byte"
+  printf "%-44s %8.1f /B %9s %12s  %s\n", "instructions, the same run once more", i_ohne2 / s100k_bytes, "", "", "the same"
+  printf "%-44s %8.1f /B %9s %9.2fx ohne  %s\n", "instructions, 100,000 rows, with hints", i_mit / s100k_bytes, "", i_mit / i_ohne, "<= 28 per byte"
+  printf "%-44s %8.1f /B %9s %12s  %s\n", "instructions, 100,000 rows with faults, hints", i_unsauber / u100k_bytes, "", "", "for the record"
   printf "%-44s %8.3f s %9.0f %12s  %s\n", "tr, 8 characters, " mb " MB (floor)", tr, mb / tr, "1.00", ""
-  printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
+  printf "%-44s %8.3f s %9.0f %10.2fx tr  %s\n", "converter, 1,000,000 rows, wall", cli, mb / cli, cli / tr, "<= 3x tr (2.5x before the core was restructured)"
+  printf "%-44s %8.3f s %9s %10.2fx tr  %s\n", "tr, CPU time (user + system, mean)", ctr, "", 1, ""
+  printf "%-44s %8.3f s %9s %10.2fx tr  %s\n", "converter, 1,000,000 rows, CPU time", ccli, "", ccli / ctr, "<= 2.5x tr"
+  printf "%-44s %10.5f %9s %12s  %s\n", "pages touched per input byte (minor faults)", seiten / (mb * 1e6), "", seiten " faults", "for the record"
   printf "%-44s %8.3f s %9s %9.2fx b2b  %s\n", "converter, 1,000,000 rows, after a 4 s pause", pause, "", pause / cli, "for the record"
   printf "%-44s %8.3f s %9s %12s  %s\n", "converter, 100,000 rows", s100k, "", "", ""
   printf "%-44s %10s %9s %11.2fx  %s\n", "growth, school profile, 10x rows", "", "", cli / s100k, "<= 12x"

@@ -21,7 +21,8 @@ pakete=(
   # the check that the Markdown files link only to what exists
   python3
 )
-# What a part needs besides, when named: "bench" the benchmark, "windows" the
+# What a part needs besides, when named: "bench" the benchmark (valgrind
+# counts its instructions), "windows" the
 # Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's
 # own fonts for the window), "pakete"
 # the check of the packages, "web" the page for the browser (emscripten
@@ -29,7 +30,7 @@ pakete=(
 # through puppeteer-core from npm, which goes into web/node_modules).
 for teil in "$@"; do
   case "$teil" in
-    bench) pakete+=(hyperfine time) ;;
+    bench) pakete+=(hyperfine time valgrind) ;;
     windows) pakete+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine) ;;
     pakete) pakete+=(lintian) ;;
     web) pakete+=(emscripten nodejs chromium firefox-esr) ;;
