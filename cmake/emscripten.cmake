@@ -19,7 +19,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # Exceptions are WebAssembly's own (-fwasm-exceptions): the run's errors
 # cost nothing until one is thrown.  Browsers have them since Chrome and
 # Edge 95, Firefox 100 and Safari 15.2; node since 17.
-set(CMAKE_CXX_FLAGS_INIT -fwasm-exceptions)
+# WebAssembly SIMD128 (-msimd128) for the reader's look at 32 bytes at a
+# time (core/Feldsuche.h): browsers have it since Chrome and Edge 91, Firefox
+# 89 and Safari 16.4; node since 16.4.
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -msimd128")
 # Memory grows as a run needs it, up to 2 GiB: emscripten 3.1.6 writes
 # wrongly from addresses above 2 GiB in its node file system.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -msimd128 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB")
