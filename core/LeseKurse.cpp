@@ -201,6 +201,11 @@ private:
             return;
         }
         const std::size_t Weg = Zeilenanfang_;
+        if (!LeitlehrerKopiert_ && LeitlehrerStelle_ < Weg) {
+            Leitlehrer_.assign(Leitlehrer());
+            LeitlehrerKopiert_ = true;
+        }
+        if (!LeitlehrerKopiert_) LeitlehrerStelle_ -= Weg;
         std::memmove(Fenster_.data(), Fenster_.data() + Weg, Ende_ - Weg);
         Basis_ += Weg;
         Ende_ -= Weg;
@@ -292,7 +297,7 @@ private:
         if (Hinweise_ != nullptr) {
             const std::size_t Tage = Werte(Spalte(TSpalte::Tage)), Stunden = Werte(Spalte(TSpalte::Stunden));
             if (Tage != Stunden) Hinweise_->Termine(Zeile_, Tage, Stunden);
-            Leitlehrer_.assign(Lehrer);
+            MerkeLeitlehrer(Lehrer);
         }
         TKurs& Kurs = Kurse_.emplace_back();
         Kurs.SetQuellzeile(Zeile_);
@@ -304,6 +309,16 @@ private:
         Leitkurs_ = Kurse_.size() - 1;
     }
 
+    void MerkeLeitlehrer(std::string_view Lehrer) {
+        LeitlehrerStelle_ = static_cast<std::size_t>(Lehrer.data() - Fenster_.data());
+        LeitlehrerLaenge_ = Lehrer.size();
+        LeitlehrerKopiert_ = false;
+    }
+    std::string_view Leitlehrer() const {
+        if (LeitlehrerKopiert_) return Leitlehrer_;
+        return std::string_view(Fenster_.data() + LeitlehrerStelle_, LeitlehrerLaenge_);
+    }
+
     // A continuation row's columns that are not empty and differ from its
     // lead row's, which the lead course holds as read, but for its teacher.
     void SageFolgezeile(const TKurs& Leit) {
@@ -311,7 +326,7 @@ private:
         const auto Vergleiche = [&](TSpalte Welche, std::string_view Leitwert) {
             if (!Spalte(Welche).empty() && Spalte(Welche) != Leitwert) Anders.Mit(Welche);
         };
-        Vergleiche(TSpalte::Lehrer, Leitlehrer_);
+        Vergleiche(TSpalte::Lehrer, Leitlehrer());
         Vergleiche(TSpalte::Fach, Kurse_.Text(Leit.Fach));
         Vergleiche(TSpalte::Tage, Kurse_.Text(Leit.Tage));
         Vergleiche(TSpalte::Stunden, Kurse_.Text(Leit.Stunden));
@@ -347,7 +362,13 @@ private:
     bool Folgezeile_ = false;
     std::string Merkschluessel_;
     std::size_t Leitkurs_ = KeinLeitkurs;
-    std::string Leitlehrer_;       // the teacher column of the lead course's row, as read
+    // The teacher column of the lead course's row, as read: where it lies in
+    // the window while the row is there, a copy once the window lets go of
+    // it.  Most lead rows have no row that continues them, so most are
+    // never copied.
+    std::size_t LeitlehrerStelle_ = 0, LeitlehrerLaenge_ = 0;
+    bool LeitlehrerKopiert_ = false;
+    std::string Leitlehrer_;
 };
 
 }  // namespace

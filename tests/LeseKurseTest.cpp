@@ -201,8 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Puffer, LeseKurse, ::testing::ValuesIn(test::Puffergroe
 TEST(LeseKurseFenster, RowsAcrossTheWindowsEdgeAndLongerThanIt) {
     test::TTempOrdner Ordner;
     const std::string Lang(300 * 1024, 'F');
+    // The rows that continue the course compare their teacher with its
+    // first row's, which the window may have let go of by then.
     const std::string Kurs = Zeile({{0, "7"}, {4, "MUELLER"}, {6, "Ma"}, {8, "7a"}, {10, "G"}, {13, "1"}, {14, "2"}}) +
-                             Zeile({{0, "7"}, {8, "7b"}});
+                             Zeile({{0, "7"}, {4, "MUELLER"}, {8, "7b"}}) + Zeile({{0, "7"}, {4, "MEIER"}, {8, "7c"}});
     const std::string LangerKurs = Zeile({{0, "8"}, {4, "X"}, {6, Lang}, {8, "8a"}, {13, "3"}});
     for (const std::size_t Puffer : {std::size_t{7}, TDateiStrom::StandardPuffer}) {
         const std::size_t Kante = std::max<std::size_t>(2 * Puffer, 64 * 1024);
@@ -217,9 +219,15 @@ TEST(LeseKurseFenster, RowsAcrossTheWindowsEdgeAndLongerThanIt) {
             Lauf.Puffergroesse = Puffer;
             Lauf.SetzeFortschritt(&Aufzeichnung);
             Lauf.Importiere(Ordner / "Kurse.TXT");
-            std::vector<std::string> Erwartet{"MUELL/7a   |7b   /Ma/G/1/2/@2"};
-            if (MitLangem) Erwartet.push_back("X    /8a   /" + Lang + "//3//@4");
+            std::vector<std::string> Erwartet{"MUELL/7a   |7b   |7c   /Ma/G/1/2/@2"};
+            if (MitLangem) Erwartet.push_back("X    /8a   /" + Lang + "//3//@5");
             ASSERT_EQ(Kurse(Lauf), Erwartet);
+            ASSERT_EQ(Lauf.Hinweise->Anzahl(THinweisArt::Folgezeile), 1u);
+            for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) {
+                if (Lauf.Hinweise->Art(I) != THinweisArt::Folgezeile) continue;
+                ASSERT_EQ(Lauf.Hinweise->Zeile(I), 4u);
+                ASSERT_TRUE(Lauf.Hinweise->Als<hinweis::TFolgezeile>(I).Anders.Hat(TSpalte::Lehrer));
+            }
             ASSERT_EQ(Aufzeichnung.Nur("ImportPosition").size(), 1 + Export.size() / 100);
         }
     }
