@@ -199,7 +199,7 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v
     printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window scrolled to its end, drawn", hgerollt * 1000, "", "", "without delay"
   } else
     printf "%-44s %10s\n", "hint window", "not built"
-  printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows", w_ms / 1000, mb / (w_ms / 1000), w_ms / 1000 / cli, "<= 4x cli"
+  printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows", w_ms / 1000, mb / (w_ms / 1000), w_ms / 1000 / cli, "<= 3x cli"
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory (private)", w_privat_kb / 1024, "", w_privat_kb * 1024 / (mb * 1e6), "<= 4x input"
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer resident peak, shared too", w_kb / 1024, "", w_kb * 1024 / (mb * 1e6), "for the record"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms"
