@@ -88,12 +88,13 @@ const char* Stichwort(THinweisArt Art) {
     return "";
 }
 
-void THinweise::Neu(std::uint32_t Zeile, decltype(THinweis::Was) Was) {
-    ++ProArt_[Was.index()];
+template <class TInhalt>
+void THinweise::Neu(std::uint32_t Zeile, const TInhalt& Was) {
+    ++ProArt_[static_cast<std::size_t>(TInhalt::Art)];
     Liste_.push_back({Was, Zeile});
 }
 
-THinweisText THinweise::Kopie(std::string_view Text) {
+THinweisText THinweise::Lagere(std::string_view Text) {
     // Texts are named in 32 bits: a store that would pass that is full.
     if (Text.size() > UINT32_MAX - Texte_.size()) throw std::bad_alloc();
     const THinweisText Neu{static_cast<std::uint32_t>(Texte_.size()), static_cast<std::uint32_t>(Text.size())};
@@ -104,7 +105,7 @@ THinweisText THinweise::Kopie(std::string_view Text) {
 void THinweise::Zeilenende() {
     if (Zeilenende_) return;
     Zeilenende_ = true;
-    Neu(0, TLeer{});
+    Neu(0, hinweis::TZeilenende{});
 }
 
 void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) { Neu(Zeile, hinweis::TUebergangen{Fehlt}); }
@@ -166,20 +167,20 @@ void THinweise::Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, st
         if (!Liste.empty()) Liste += WertTrenner;
         Liste.append(Klasse);
     }
-    Neu(Zeile, hinweis::TZusammengelegt{Basiszeile, Kopie(Liste)});
+    Neu(Zeile, hinweis::TZusammengelegt{Basiszeile, Lagere(Liste)});
 }
 
-std::uint32_t THinweise::EintragsNummer(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag) {
+std::uint32_t THinweise::KopieVon(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag) {
     const std::uint64_t Schluessel = std::uint64_t{static_cast<std::uint8_t>(Katalog)} << 32 | Eintrag;
-    const auto Gefunden = EintragNach_.find(Schluessel);
-    if (Gefunden != EintragNach_.end()) return Gefunden->second;
-    const hinweis::TEintrag Kopiert{Katalog, Kopie(Liste.ErsterCode(Eintrag)),
-                                    Kopie(Katalog == TKatalogArt::Raum ? std::string_view() : Liste[Eintrag].Name),
-                                    Liste.ErsteZeile(Eintrag)};
-    const auto Nummer = static_cast<std::uint32_t>(Eintraege_.size());
-    Eintraege_.push_back(Kopiert);
-    EintragNach_.emplace(Schluessel, Nummer);
-    return Nummer;
+    const auto Gefunden = KopieNach_.find(Schluessel);
+    if (Gefunden != KopieNach_.end()) return Gefunden->second;
+    const hinweis::TEintragsKopie Neue{Katalog, Lagere(Liste.ErsterCode(Eintrag)),
+                                       Lagere(Katalog == TKatalogArt::Raum ? std::string_view() : Liste[Eintrag].Name),
+                                       Liste.ErsteZeile(Eintrag)};
+    const auto Kopie = static_cast<std::uint32_t>(Kopien_.size());
+    Kopien_.push_back(Neue);
+    KopieNach_.emplace(Schluessel, Kopie);
+    return Kopie;
 }
 
 void THinweise::SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
@@ -190,27 +191,27 @@ void THinweise::SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32
     if (Code.size() > 5 || Erster.size() > 5) {
         const std::string_view Eigener = OhneEndblanks(Code);
         if (OhneEndblanks(Erster) != Eigener) {
-            const std::uint32_t Nummer = EintragsNummer(Katalog, Liste, Eintrag);
-            if (ZumErstenMal(THinweisArt::Kuerzel, Nummer, Eigener)) {
-                Neu(Zeile, hinweis::TKuerzel{Nummer, Kopie(Eigener)});
+            const std::uint32_t Kopie = KopieVon(Katalog, Liste, Eintrag);
+            if (ZumErstenMal(THinweisArt::Kuerzel, Kopie, Eigener)) {
+                Neu(Zeile, hinweis::TKuerzel{Kopie, Lagere(Eigener)});
             }
             return;
         }
     }
     if (Katalog != TKatalogArt::Raum && !Name.empty() && Name != Liste[Eintrag].Name) {
-        const std::uint32_t Nummer = EintragsNummer(Katalog, Liste, Eintrag);
-        if (ZumErstenMal(THinweisArt::Name, Nummer, Name)) Neu(Zeile, hinweis::TName{Nummer, Kopie(Name)});
+        const std::uint32_t Kopie = KopieVon(Katalog, Liste, Eintrag);
+        if (ZumErstenMal(THinweisArt::Name, Kopie, Name)) Neu(Zeile, hinweis::TName{Kopie, Lagere(Name)});
     }
 }
 
-bool THinweise::ZumErstenMal(THinweisArt Art, std::uint32_t Eintrag, std::string_view Text) {
-    const std::uint64_t Hash = Streuwert(Text, (std::uint64_t{static_cast<std::uint8_t>(Art)} << 32) | Eintrag);
+bool THinweise::ZumErstenMal(THinweisArt Art, std::uint32_t Kopie, std::string_view Text) {
+    const std::uint64_t Hash = Streuwert(Text, (std::uint64_t{static_cast<std::uint8_t>(Art)} << 32) | Kopie);
     const auto Gleich = [&](std::uint32_t I) {
-        return Gesagt_[I].Art == Art && Gesagt_[I].Eintrag == Eintrag && Wert(Gesagt_[I].Text) == Text;
+        return Gesagt_[I].Art == Art && Gesagt_[I].Kopie == Kopie && Wert(Gesagt_[I].Text) == Text;
     };
     if (GesagtIndex_.Finde(Hash, Gleich) != TStreuTabelle::Keiner) return false;
     GesagtIndex_.NimmAuf(Hash, static_cast<std::uint32_t>(Gesagt_.size()));
-    Gesagt_.push_back({Art, Eintrag, Kopie(Text)});
+    Gesagt_.push_back({Art, Kopie, Lagere(Text)});
     return true;
 }
 
@@ -246,7 +247,7 @@ std::string THinweise::Satz(std::size_t I) const {
         }
         case THinweisArt::Kuerzel: {
             const auto& H = Als<hinweis::TKuerzel>(I);
-            const hinweis::TEintrag& E = Eintrag(H.Eintrag);
+            const hinweis::TEintragsKopie& E = EintragsKopie(H.Kopie);
             const TKatalogWorte W = Worte(E.Katalog);
             const std::string_view Erster = Wert(E.Code);
             return std::string(W.Kuerzel) + " " + Zitat(Wert(H.Code)) + " wird wie " + Zitat(Erster) + " aus " +
@@ -255,7 +256,7 @@ std::string THinweise::Satz(std::size_t I) const {
         }
         case THinweisArt::Name: {
             const auto& H = Als<hinweis::TName>(I);
-            const hinweis::TEintrag& E = Eintrag(H.Eintrag);
+            const hinweis::TEintragsKopie& E = EintragsKopie(H.Kopie);
             const std::string Anfang = std::string(Worte(E.Katalog).Eintrag) + " " + Zitat(Wert(E.Code)) +
                                        " hei\u00DFt hier " + Zitat(Wert(H.Name));
             const std::string Erste = DieZeile(E.Zeile, Eigene);

@@ -26,7 +26,9 @@
 
 namespace tardex {
 
-// The kinds, in the order the hints of one row are shown.
+// The kinds, in the order the hints of one row are shown.  Each has its
+// record in hinweis:: below, which names its kind; hinweis::TWas holds the
+// records in this order, and the build fails where the two differ.
 enum class THinweisArt : std::uint8_t {
     Zeilenende,      // CR LF line ends: the LF goes into the next row's key (file level)
     Uebergangen,     // a lead row without teacher, class, subject or days
@@ -50,48 +52,73 @@ struct THinweisText {
     std::uint32_t Laenge = 0;
 };
 
-// What each kind holds besides its row; the file's own hint (Zeilenende)
-// holds nothing.
+// What each kind holds besides its row, and which kind it is (Art).
 namespace hinweis {
 
+struct TZeilenende {
+    static constexpr THinweisArt Art = THinweisArt::Zeilenende;
+};
 struct TUebergangen {
+    static constexpr THinweisArt Art = THinweisArt::Uebergangen;
     TSpalten Fehlt;  // of teacher, class, subject and days
 };
 struct TFolgezeile {
+    static constexpr THinweisArt Art = THinweisArt::Folgezeile;
     std::uint32_t Leitzeile;  // the row of the course it continues
     TSpalten Anders;          // of teacher, subject, days, periods and rooms
 };
 // A code that differs from the code that made its catalogue entry, but
 // becomes the same five-character code.
 struct TKuerzel {
-    std::uint32_t Eintrag;  // the entry, see THinweise::Eintrag
-    THinweisText Code;      // as the row gives it, without trailing blanks
+    static constexpr THinweisArt Art = THinweisArt::Kuerzel;
+    std::uint32_t Kopie;  // the copy of the entry, see THinweise::EintragsKopie
+    THinweisText Code;    // as the row gives it, without trailing blanks
 };
 // The entry's own code with another name than the one it keeps.
 struct TName {
-    std::uint32_t Eintrag;  // the entry, see THinweise::Eintrag
-    THinweisText Name;      // as the row gives it
+    static constexpr THinweisArt Art = THinweisArt::Name;
+    std::uint32_t Kopie;  // the copy of the entry, see THinweise::EintragsKopie
+    THinweisText Name;    // as the row gives it
 };
 struct TZusammengelegt {
+    static constexpr THinweisArt Art = THinweisArt::Zusammengelegt;
     std::uint32_t Basiszeile;  // the row of the course it joined
     THinweisText Klassen;      // the classes it loses, joined by the value separator
 };
 struct TTermine {
+    static constexpr THinweisArt Art = THinweisArt::Termine;
     std::uint32_t Tage;     // values in the days column
     std::uint32_t Stunden;  // values in the periods column
 };
 struct TUnvollstaendig {
+    static constexpr THinweisArt Art = THinweisArt::Unvollstaendig;
     std::uint32_t Bytes;  // after the last CR
 };
 
-// A catalogue entry as a hint names it: the code that made it (without
-// trailing blanks), the name it keeps, and the row where it was made.
-struct TEintrag {
+// A copy of a catalogue entry, as the hints about it name it: the code
+// that made it (without trailing blanks), the name it keeps, and the row
+// where it was made.  The hints keep their own copy of each entry they
+// name, numbered from 0 in the order they first name it.
+struct TEintragsKopie {
     TKatalogArt Katalog;
     THinweisText Code;
     THinweisText Name;
     std::uint32_t Zeile;
 };
+
+// What a hint holds: one record of each kind, in the order of THinweisArt,
+// so that the variant's index is the kind.
+using TWas = std::variant<TZeilenende, TUebergangen, TFolgezeile, TKuerzel, TName, TZusammengelegt, TTermine,
+                          TUnvollstaendig>;
+
+// Whether each record of TWas stands at the place of its kind.
+template <std::size_t... I>
+constexpr bool ArtIstIndex(std::index_sequence<I...>) {
+    return ((static_cast<std::size_t>(std::variant_alternative_t<I, TWas>::Art) == I) && ...);
+}
+static_assert(std::variant_size_v<TWas> == HinweisArten, "one record for each kind of hint");
+static_assert(ArtIstIndex(std::make_index_sequence<HinweisArten>()),
+              "the records of hinweis::TWas must stand in the order of THinweisArt");
 
 }  // namespace hinweis
 
@@ -115,9 +142,10 @@ public:
     void Zusammengelegt(std::uint32_t Zeile, std::uint32_t Basiszeile, std::string_view Klassen,
                         std::string_view BasisKlassen);
     // The code Code of row Zeile, with the name the row gives it, went into
-    // the entry Eintrag of the catalogue Liste.  Told when the code differs
-    // from the one that made the entry, or, for teachers and classes, the
-    // name from the one it keeps; each code and name once for each entry.
+    // the entry Eintrag (its index) of the catalogue Liste.  Told when the
+    // code differs from the one that made the entry, or, for teachers and
+    // classes, the name from the one it keeps; each code and name once for
+    // each entry.
     void Code(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
               std::string_view Code, std::string_view Name) {
         // Every code of every row comes here, and nearly all are told
@@ -136,6 +164,7 @@ public:
     // base's row, then as they were met.
     void Ordne();
 
+    // The kind of hint I: its record's place in hinweis::TWas.
     THinweisArt Art(std::size_t I) const { return static_cast<THinweisArt>(Liste_[I].Was.index()); }
     // The row a hint is about; 0 for the file as a whole.
     std::uint32_t Zeile(std::size_t I) const { return Liste_[I].Zeile; }
@@ -146,7 +175,8 @@ public:
     const T& Als(std::size_t I) const {
         return std::get<T>(Liste_[I].Was);
     }
-    const hinweis::TEintrag& Eintrag(std::uint32_t Nummer) const { return Eintraege_[Nummer]; }
+    // The copy of a catalogue entry that a TKuerzel or TName names.
+    const hinweis::TEintragsKopie& EintragsKopie(std::uint32_t Kopie) const { return Kopien_[Kopie]; }
     // The bytes of a text of the hints, as the export has them.
     std::string_view Wert(THinweisText Text) const {
         return std::string_view(Texte_).substr(Text.Anfang, Text.Laenge);
@@ -158,35 +188,36 @@ public:
     std::string Text(std::size_t I) const;
 
 private:
-    struct TLeer {};  // Zeilenende
     struct THinweis {
-        // The kind is the index of the alternative, in the order of THinweisArt.
-        std::variant<TLeer, hinweis::TUebergangen, hinweis::TFolgezeile, hinweis::TKuerzel, hinweis::TName,
-                     hinweis::TZusammengelegt, hinweis::TTermine, hinweis::TUnvollstaendig>
-            Was;
+        hinweis::TWas Was;
         std::uint32_t Zeile;
     };
     // A code or name already told for an entry.
     struct TGesagt {
         THinweisArt Art;
-        std::uint32_t Eintrag;
+        std::uint32_t Kopie;  // of the entry
         THinweisText Text;
     };
 
-    void Neu(std::uint32_t Zeile, decltype(THinweis::Was) Was);
+    // A hint of the kind of the record Was.
+    template <class TInhalt>
+    void Neu(std::uint32_t Zeile, const TInhalt& Was);
     // Code, for a code or name that may differ.
     void SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
                   std::string_view Code, std::string_view Name);
-    THinweisText Kopie(std::string_view Text);
-    // The number of the copy of the catalogue's entry, made on first use.
-    std::uint32_t EintragsNummer(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag);
-    // Whether this is the first time for the code or name Text of the entry.
-    bool ZumErstenMal(THinweisArt Art, std::uint32_t Eintrag, std::string_view Text);
+    // Puts a text into the hints' store.
+    THinweisText Lagere(std::string_view Text);
+    // The number of the hints' copy of the catalogue's entry Eintrag, made
+    // on first use.
+    std::uint32_t KopieVon(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag);
+    // Whether this is the first time for the code or name Text of the
+    // entry's copy Kopie.
+    bool ZumErstenMal(THinweisArt Art, std::uint32_t Kopie, std::string_view Text);
 
     std::vector<THinweis> Liste_;
     std::array<std::size_t, HinweisArten> ProArt_{};
-    std::vector<hinweis::TEintrag> Eintraege_;
-    std::unordered_map<std::uint64_t, std::uint32_t> EintragNach_;  // catalogue and entry to its copy
+    std::vector<hinweis::TEintragsKopie> Kopien_;
+    std::unordered_map<std::uint64_t, std::uint32_t> KopieNach_;  // catalogue and entry to its copy
     std::vector<TGesagt> Gesagt_;
     TStreuTabelle GesagtIndex_;
     // The two rows of each joined course told about, or found to lose no class.
