@@ -1,9 +1,5 @@
 #include "core/Ganzzahl.h"
 
-#include <string>
-
-#include "core/Fehler.h"
-
 namespace tardex {
 
 bool IstGanzzahl(std::string_view Text, std::int32_t& Ergebnis) {
@@ -25,12 +21,6 @@ bool IstGanzzahl(std::string_view Text, std::int32_t& Ergebnis) {
     if (I == ErsteZiffer || I != Text.size() || Wert > (Negativ ? Grenze : Grenze - 1)) return false;
     Ergebnis = static_cast<std::int32_t>(Negativ ? -Wert : Wert);
     return true;
-}
-
-std::int32_t TextZuGanzzahl(std::string_view Text) {
-    std::int32_t Wert = 0;
-    if (!IstGanzzahl(Text, Wert)) throw EKonvertierungsFehler(std::string(Text));
-    return Wert;
 }
 
 }  // namespace tardex

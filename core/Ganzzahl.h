@@ -12,8 +12,4 @@ namespace tardex {
 // none.  Wert gets the integer.
 bool IstGanzzahl(std::string_view Text, std::int32_t& Wert);
 
-// The integer of Text; where it is none, EKonvertierungsFehler with the
-// text as it was given.
-std::int32_t TextZuGanzzahl(std::string_view Text);
-
 }  // namespace tardex

@@ -1,7 +1,5 @@
 #include "core/TBuffer.h"
 
-#include "core/Fehler.h"
-
 namespace tardex {
 namespace {
 
@@ -23,7 +21,5 @@ constexpr std::array<unsigned char, 256> ErzeugeTabelle() {
 }  // namespace
 
 const std::array<unsigned char, 256> TBuffer::Tabelle_ = ErzeugeTabelle();
-
-void TBuffer::WirfLeseFehler() { throw ELeseFehler(); }
 
 }  // namespace tardex

@@ -20,14 +20,6 @@ public:
     // get that code; every other byte comes back unchanged.
     static unsigned char WandleZeichen(unsigned char Zeichen) { return Tabelle_[Zeichen]; }
 
-    // One byte of the file; ELeseFehler past its end.
-    unsigned char LiesByte() {
-        if (PufferPos_ == PufferFuellung_ && !Nachfuellen()) WirfLeseFehler();
-        return Puffer_[PufferPos_++];
-    }
-    unsigned char LiesZeichen() { return WandleZeichen(LiesByte()); }
-
-    void SchreibeByte(unsigned char Byte) { Schreibe(&Byte, 1); }
     // The line's bytes unchanged, then CR LF.
     void SchreibeZeile(std::string_view Zeile) {
         Schreibe(Zeile.data(), Zeile.size());
@@ -35,7 +27,6 @@ public:
     }
 
 private:
-    [[noreturn]] static void WirfLeseFehler();
     static const std::array<unsigned char, 256> Tabelle_;
 };
 

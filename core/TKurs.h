@@ -27,10 +27,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "core/TTextLager.h"
 #include "core/TWachsenderBlock.h"
@@ -82,8 +80,6 @@ public:
     const TKurs* end() const { return Kurse() + Anzahl_; }
     TKurs& operator[](std::size_t I) { return Kurse()[I]; }
     const TKurs& operator[](std::size_t I) const { return Kurse()[I]; }
-    TKurs& at(std::size_t I);
-    TKurs& back() { return Kurse()[Anzahl_ - 1]; }
 
     // A new course at the end, with every text empty.  The list may move.
     TKurs& emplace_back() {
@@ -112,10 +108,6 @@ public:
     }
 
     std::string_view Text(TText Wert) const { return Texte[Wert]; }
-    // Adds Zeile, followed by CR LF, to the course's lines.
-    void NeueZeile(TKurs& Kurs, std::string_view Zeile);
-    // The course's lines, without their CR LF.
-    std::vector<std::string> Zeilen(const TKurs& Kurs) const;
 
 private:
     TKurs* Kurse() const { return reinterpret_cast<TKurs*>(Block_.Anfang()); }

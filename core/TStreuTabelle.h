@@ -15,6 +15,10 @@
 
 namespace tardex {
 
+namespace test {
+struct TEinblick;  // what the tests see of the inside (tests/TestHilfe.h)
+}
+
 // The hash of a text; Weiter chains the hashes of several texts, so that
 // "ab" + "c" and "a" + "bc" differ.
 inline std::uint64_t Streuwert(std::string_view Text, std::uint64_t Weiter = 0) {
@@ -51,9 +55,9 @@ public:
         ++Belegt_;
     }
 
-    std::size_t Anzahl() const { return Belegt_; }
-
 private:
+    friend struct test::TEinblick;
+
     // The table keeps 32 bits of a hash and places it by its low bits: the
     // high half is folded in, so that hashes differing only there (a
     // product, whose low bits depend on the low bits of its factors alone)

@@ -62,7 +62,7 @@ TEST(ErzeugeZeilen, Blocks) {
         ErzeugeZeilen(Kurs, Lager);
         std::vector<std::string> Erwartet;
         for (const auto& Z : F.Zeilen) Erwartet.push_back(Bytes(Z));
-        EXPECT_EQ(Liste.Zeilen(Kurs), Erwartet);
+        EXPECT_EQ(test::KursZeilen(Liste, Kurs), Erwartet);
         // The fields stay as they were.
         std::vector<std::string> Nachher;
         for (const TText T : {Kurs.Klasse, Kurs.Lehrer, Kurs.Fach, Kurs.Tage, Kurs.Stunden, Kurs.Raeume}) {
@@ -84,7 +84,7 @@ TEST(ErzeugeZeilen, BlocksOfSeveralCoursesStayApart) {
     ErzeugeZeilen(A, L);
     ErzeugeZeilen(B, L);
     ErzeugeZeilen(A, L);
-    EXPECT_EQ(Liste.Zeilen(A), (std::vector<std::string>{"U1   7a   MUE  Ma", "PL102     ", "U0",
+    EXPECT_EQ(test::KursZeilen(Liste, A), (std::vector<std::string>{"U1   7a   MUE  Ma", "PL102     ", "U0",
                                                           "U1   7a   MUE  Ma", "PL102     ", "U0"}));
     EXPECT_EQ(L[B.Zeilen], "U1   8b   KOCH De\r\nU0\r\n");
 }

@@ -1,7 +1,6 @@
 // The messages the user sees, and how bytes inside them are shown.
 #include "tests/TestHilfe.h"
 #include "core/Fehler.h"
-#include "core/Ganzzahl.h"
 
 namespace tardex {
 namespace {
@@ -96,13 +95,13 @@ TEST(Ganzzahl, StrictConversion) {
     };
     for (const auto& Fall : Gut) {
         SCOPED_TRACE(Fall.Text);
-        EXPECT_EQ(TextZuGanzzahl(Fall.Text), Fall.Wert);
+        EXPECT_EQ(test::TextZuGanzzahl(Fall.Text), Fall.Wert);
     }
     const char* Schlecht[] = {"", " ", "+", "-", "1 ", "1a", "a1", "\t1", "1.0", "0x1A", "$1A", "- 1", "++1",
                               "2147483648", "-2147483649", "99999999999999999999"};
     for (const char* Text : Schlecht) {
         SCOPED_TRACE(Text);
-        EXPECT_THROW_MSG(TextZuGanzzahl(Text), EKonvertierungsFehler,
+        EXPECT_THROW_MSG(test::TextZuGanzzahl(Text), EKonvertierungsFehler,
                          "'" + AnsiAlsText(Text) + "' ist kein gültiger Integerwert");
     }
 }

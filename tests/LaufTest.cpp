@@ -69,7 +69,7 @@ TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
         for (int I = 0; I < F.Kurse; ++I) Lauf.Kurse->emplace_back();
         Lauf.Wandle();
         EXPECT_EQ(A.Aufrufe, F.Aufrufe) << F.Kurse << " courses";
-        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(Lauf.Kurse->Zeilen(K), std::vector<std::string>{"U0"});
+        for (const auto& K : *Lauf.Kurse) EXPECT_EQ(test::KursZeilen(*Lauf.Kurse, K), std::vector<std::string>{"U0"});
     }
 }
 

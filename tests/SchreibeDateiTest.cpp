@@ -26,7 +26,7 @@ protected:
 
     void NeuerKurs(std::vector<std::string> Zeilen) {
         Lauf.Kurse->emplace_back();
-        for (const auto& Zeile : Zeilen) Lauf.Kurse->NeueZeile(Lauf.Kurse->back(), Zeile);
+        for (const auto& Zeile : Zeilen) test::NeueZeile(*Lauf.Kurse, test::LetzterKurs(*Lauf.Kurse), Zeile);
     }
 
     test::TTempOrdner Ordner;

@@ -49,7 +49,7 @@ TEST(TBuffer, TranslatesExactlyTheEightMacLetters) {
 
 // The reader takes pieces of the stream as they come and looks at them a
 // block of 32 bytes at a time: what it translates and the field ends it
-// finds must be what LiesZeichen gives byte by byte, whatever the piece
+// finds must be what reading byte by byte gives (test::LiesZeichen), whatever the piece
 // sizes and buffer sizes, and with either way of looking.
 TEST(TBuffer, BlockReadAndFieldEndsAgreeWithByteByByte) {
     TTempOrdner Ordner;
@@ -66,7 +66,7 @@ TEST(TBuffer, BlockReadAndFieldEndsAgreeWithByteByByte) {
         {
             TBuffer Strom(Ordner / "a.TXT", TDateiStrom::Modus::Lesen, 1 + Zufall() % 20);
             for (std::size_t I = 0; I < Bytes.size(); ++I) {
-                Erwartet += static_cast<char>(Strom.LiesZeichen());
+                Erwartet += static_cast<char>(test::LiesZeichen(Strom));
                 if (Erwartet.back() == '\t' || Erwartet.back() == '\r') ErwarteteEnden.push_back(I);
             }
         }
@@ -110,14 +110,14 @@ TEST_P(TBufferLesen, ReadsEveryByteThenRaisesTheReadError) {
     std::string Gelesen;
     for (std::size_t I = 0; I < Inhalt.size(); ++I) {
         EXPECT_EQ(Strom.Position(), static_cast<std::int64_t>(I));
-        Gelesen += static_cast<char>(Strom.LiesZeichen());
+        Gelesen += static_cast<char>(test::LiesZeichen(Strom));
     }
     EXPECT_EQ(Gelesen.substr(0, 8), std::string("\xC4\x41\xFC\x0D\xC4\x8E\x00\x0A", 8));
     EXPECT_EQ(Strom.Position(), static_cast<std::int64_t>(Inhalt.size()));
-    EXPECT_THROW_MSG(Strom.LiesByte(), ELeseFehler, "Stream-Read-Fehler");
+    EXPECT_THROW_MSG(test::LiesByte(Strom), ELeseFehler, "Stream-Read-Fehler");
     // Back to the start, the same bytes again.
     Strom.AnfangSetzen();
-    EXPECT_EQ(Strom.LiesByte(), 0x80);
+    EXPECT_EQ(test::LiesByte(Strom), 0x80);
 }
 
 TEST_P(TBufferLesen, EmptyFileHasSizeZeroAndNoByte) {
@@ -125,7 +125,7 @@ TEST_P(TBufferLesen, EmptyFileHasSizeZeroAndNoByte) {
     test::SchreibeDatei(Ordner / "leer.TXT", "");
     TBuffer Strom(Ordner / "leer.TXT", TDateiStrom::Modus::Lesen, GetParam());
     EXPECT_EQ(Strom.Groesse(), 0);
-    EXPECT_THROW_MSG(Strom.LiesZeichen(), ELeseFehler, "Stream-Read-Fehler");
+    EXPECT_THROW_MSG(test::LiesZeichen(Strom), ELeseFehler, "Stream-Read-Fehler");
 }
 
 TEST_P(TBufferLesen, WritesLinesUnchangedWithCrLf) {

@@ -17,10 +17,10 @@ namespace {
 TEST(TKursListe, LinesReadBackAsAdded) {
     TKursListe Liste;
     TKurs& Kurs = Liste.emplace_back();
-    Liste.NeueZeile(Kurs, "U1   7a   MUE  Ma");
-    Liste.NeueZeile(Kurs, "");
-    Liste.NeueZeile(Kurs, std::string("\xFC\n\0", 3));
-    EXPECT_EQ(Liste.Zeilen(Kurs), (std::vector<std::string>{"U1   7a   MUE  Ma", "", std::string("\xFC\n\0", 3)}));
+    test::NeueZeile(Liste, Kurs, "U1   7a   MUE  Ma");
+    test::NeueZeile(Liste, Kurs, "");
+    test::NeueZeile(Liste, Kurs, std::string("\xFC\n\0", 3));
+    EXPECT_EQ(test::KursZeilen(Liste, Kurs), (std::vector<std::string>{"U1   7a   MUE  Ma", "", std::string("\xFC\n\0", 3)}));
     EXPECT_EQ(Liste.Text(Kurs.Zeilen), std::string("U1   7a   MUE  Ma\r\n\r\n\xFC\n\0\r\n", 26));
 }
 
@@ -40,8 +40,8 @@ TEST(TKursListe, CoursesKeepTheirValuesAsTheListGrowsAndReserveHoldsItsPlace) {
         ASSERT_EQ(Liste[I - 1].Fach.Anfang, I);
         ASSERT_EQ(Liste[I - 1].Fach.Laenge, I % 7);
     }
-    EXPECT_TRUE(Liste.at(99999).Lehrer.Leer());
-    EXPECT_THROW(Liste.at(200000), std::out_of_range);
+    EXPECT_TRUE(test::KursAn(Liste, 99999).Lehrer.Leer());
+    EXPECT_THROW(test::KursAn(Liste, 200000), std::out_of_range);
 
     Liste.reserve(300000);
     const TKurs* const Erster = &Liste[0];
@@ -50,7 +50,7 @@ TEST(TKursListe, CoursesKeepTheirValuesAsTheListGrowsAndReserveHoldsItsPlace) {
 
     EXPECT_THROW(Liste.reserve(static_cast<std::size_t>(-1) / 8), std::bad_alloc);
     EXPECT_EQ(Liste.size(), 300000u);
-    EXPECT_EQ(Liste.back().Quellzeile, 0u);
+    EXPECT_EQ(test::LetzterKurs(Liste).Quellzeile, 0u);
     EXPECT_EQ(Liste[199999].Quellzeile, 200000u);
 }
 
@@ -129,7 +129,7 @@ TEST(TStreuTabelle, FindsEveryKeyThroughCollisionsAndGrowth) {
             Tabelle.NimmAuf(Hash(S), static_cast<std::uint32_t>(Schluessel.size()));
             Schluessel.push_back(S);
         }
-        EXPECT_EQ(Tabelle.Anzahl(), Schluessel.size());
+        EXPECT_EQ(test::TEinblick::Anzahl(Tabelle), Schluessel.size());
         for (std::uint32_t I = 0; I < Schluessel.size(); ++I) {
             const std::string& S = Schluessel[I];
             EXPECT_EQ(Tabelle.Finde(Hash(S), [&](std::uint32_t J) { return Schluessel[J] == S; }), I);

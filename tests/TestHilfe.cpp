@@ -1,6 +1,7 @@
 #include "tests/TestHilfe.h"
 
 #include "core/Fehler.h"
+#include "core/Ganzzahl.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 
 namespace tardex::test {
 
@@ -223,6 +225,42 @@ std::string Zeile(std::initializer_list<std::pair<int, std::string>> Spalten) {
     std::vector<std::string> Alle(17);
     for (const auto& [Nummer, Wert] : Spalten) Alle.at(static_cast<std::size_t>(Nummer)) = Wert;
     return Zeile(Alle);
+}
+
+unsigned char LiesByte(TDateiStrom& Strom) {
+    unsigned char Byte = 0;
+    Strom.LiesHoechstens(&Byte, 1);
+    return Byte;
+}
+
+unsigned char LiesZeichen(TBuffer& Strom) { return TBuffer::WandleZeichen(LiesByte(Strom)); }
+
+TKurs& KursAn(TKursListe& Liste, std::size_t I) {
+    if (I >= Liste.size()) throw std::out_of_range("no such course");
+    return Liste[I];
+}
+
+TKurs& LetzterKurs(TKursListe& Liste) { return Liste[Liste.size() - 1]; }
+
+void NeueZeile(TKursListe& Liste, TKurs& Kurs, std::string_view Zeile) {
+    Kurs.Zeilen = Liste.Texte.Verlaengere(Liste.Texte.Verlaengere(Kurs.Zeilen, Zeile), "\r\n");
+}
+
+std::vector<std::string> KursZeilen(const TKursListe& Liste, const TKurs& Kurs) {
+    std::vector<std::string> Zeilen;
+    std::string_view Rest = Liste.Text(Kurs.Zeilen);
+    while (!Rest.empty()) {
+        const std::size_t Ende = Rest.find("\r\n");
+        Zeilen.emplace_back(Rest.substr(0, Ende));
+        Rest.remove_prefix(Ende == std::string_view::npos ? Rest.size() : Ende + 2);
+    }
+    return Zeilen;
+}
+
+std::int32_t TextZuGanzzahl(std::string_view Text) {
+    std::int32_t Wert = 0;
+    if (!IstGanzzahl(Text, Wert)) throw EKonvertierungsFehler(std::string(Text));
+    return Wert;
 }
 
 void TAufzeichnung::Notiere(std::string Aufruf) {

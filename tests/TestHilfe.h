@@ -1,16 +1,21 @@
 // Shared fixtures: temporary folders, whole files as bytes, the files a
-// process holds open, a recorder of progress calls and a helper that
-// asserts an error's exact message.
+// process holds open, a recorder of progress calls, a helper that asserts
+// an error's exact message, and what only the tests ask of the core.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/TBuffer.h"
 #include "core/TFortschritt.h"
+#include "core/TKurs.h"
+#include "core/TStreuTabelle.h"
 #include "core/TardexLauf.h"
 
 namespace tardex::test {
@@ -96,6 +101,28 @@ std::string Wandle(const std::string& Kursexport, std::size_t Puffer = TDateiStr
 std::string Zeile(const std::vector<std::string>& Spalten);
 // A row with the columns the converter uses, by number; the rest empty.
 std::string Zeile(std::initializer_list<std::pair<int, std::string>> Spalten);
+
+// What only the tests ask of the core, built on what the core offers, or,
+// where nothing does, through TEinblick, which the class names its friend.
+struct TEinblick {
+    // How many indexes the table holds.
+    static std::size_t Anzahl(const TStreuTabelle& Tabelle) { return Tabelle.Belegt_; }
+};
+// One byte of the file as it is, or translated (TBuffer::WandleZeichen);
+// ELeseFehler past its end.
+unsigned char LiesByte(TDateiStrom& Strom);
+unsigned char LiesZeichen(TBuffer& Strom);
+// Course I of the list, std::out_of_range past its end; its last course.
+TKurs& KursAn(TKursListe& Liste, std::size_t I);
+TKurs& LetzterKurs(TKursListe& Liste);
+// Adds Zeile, followed by CR LF, to the course's lines, as line building
+// does.
+void NeueZeile(TKursListe& Liste, TKurs& Kurs, std::string_view Zeile);
+// The course's lines, without their CR LF.
+std::vector<std::string> KursZeilen(const TKursListe& Liste, const TKurs& Kurs);
+// The integer of Text (IstGanzzahl); where it is none, EKonvertierungsFehler
+// with the text as it was given.
+std::int32_t TextZuGanzzahl(std::string_view Text);
 
 // Each progress call as one short text, in order.
 class TAufzeichnung : public TFortschritt {
