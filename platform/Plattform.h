@@ -3,9 +3,23 @@
 // when the program is ended from outside, large blocks of memory, and
 // whether standard error is a terminal.
 //
-// Exactly one implementation is built: PlattformPosix.cpp or
-// PlattformWindows.cpp.  Paths are UTF-8 here; a system that wants another
-// form converts them at the last moment.  Failures come back as false, -1
+// Each program links the core and exactly one implementation, of the system
+// it runs on; the core itself links none (CMakeLists.txt):
+//   PlattformPosix.cpp    Linux: the command line (tardex-wandler-cli), the
+//                         Qt window (tardex-wandler), the tests, the fuzzer
+//                         and the benchmark's run of the window; and, with
+//                         BloeckeImHeap.cpp, the programs node runs in the
+//                         WebAssembly build: the command line and the
+//                         core's tests.
+//   PlattformWindows.cpp  Windows: the command line, the Win32 window and
+//                         the tests.
+//   PlattformBrowser.cpp  the page's Web Worker (web/Arbeiter.cpp), with its
+//                         JavaScript side, web/plattform.js, and with
+//                         BloeckeImHeap.cpp.
+//   BloeckeImHeap.cpp     the large blocks of both WebAssembly builds
+//                         (HoleBlock and its kin), from the C library's heap.
+// Paths are UTF-8 here; a system that wants another form converts them at
+// the last moment.  Failures come back as false, -1
 // or nullptr, for the import file with the system's reason: the caller
 // turns them into the errors the user sees.
 #pragma once
