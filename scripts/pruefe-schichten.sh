@@ -3,8 +3,9 @@
 # itself and the platform interface (and the compiler's vector instructions,
 # in core/Feldsuche.h alone); when the conversion (core/ without
 # core/fenster/) includes the windows' shared description in core/fenster/;
-# or when platform/ includes anything of ours but its own interface.  Run by
-# the build; the argument is the source folder.
+# when platform/ includes anything of ours but its own interface; or when a
+# library of the build (the core above all) links a platform, which only
+# programs choose.  Run by the build; the argument is the source folder.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -39,5 +40,21 @@ done < <(grep -H -E '^[[:space:]]*#[[:space:]]*include' platform/*.h platform/*.
 
 if [ $fehler -ne 0 ]; then
   echo "core/ must stay free of any toolkit and operating-system header; system calls belong in platform/." >&2
+  exit 1
+fi
+
+# The libraries made by add_library, but the platforms themselves, and each
+# target_link_libraries call as one line.
+mapfile -t cmakedateien < <(find . -name CMakeLists.txt -not -path './build*' -not -path '*/node_modules/*')
+bibliotheken=$(sed -nE 's/^[[:space:]]*add_library\(([A-Za-z0-9_]+)[[:space:]].*/\1/p' "${cmakedateien[@]}" | grep -v '^tardex_plattform' || true)
+while IFS= read -r aufruf; do
+  ziel=$(sed -E 's/^[[:space:]]*target_link_libraries\(([^[:space:])]+).*/\1/' <<<"$aufruf")
+  if grep -qx -- "$ziel" <<<"$bibliotheken" && grep -qi 'plattform' <<<"$aufruf"; then
+    echo "$ziel links a platform: each program links the core and its own platform" >&2
+    fehler=1
+  fi
+done < <(awk '/^[[:space:]]*target_link_libraries\(/ { z = $0; while (z !~ /\)/ && (getline n) > 0) z = z " " n; print z }' "${cmakedateien[@]}")
+
+if [ $fehler -ne 0 ]; then
   exit 1
 fi
