@@ -48,9 +48,9 @@ int THinweisModell::columnCount(const QModelIndex& Eltern) const { return Eltern
 
 QVariant THinweisModell::data(const QModelIndex& Index, int Rolle) const {
     if (!Index.isValid()) return {};
-    const auto Spalte = static_cast<hf::TSpalte>(Index.column());
+    const auto Spalte = static_cast<hf::THinweisSpalte>(Index.column());
     // A long hint may be cut at the column's edge: its tool tip shows it whole.
-    if (Rolle == Qt::DisplayRole || (Rolle == Qt::ToolTipRole && Spalte == hf::TSpalte::Hinweis)) {
+    if (Rolle == Qt::DisplayRole || (Rolle == Qt::ToolTipRole && Spalte == hf::THinweisSpalte::Hinweis)) {
         return Text(hf::Zelle(Hinweise_, std::size_t(Index.row()), Spalte));
     }
     if (Rolle == Qt::TextAlignmentRole) return QVariant::fromValue(Ausrichtung(Index.column()));
@@ -132,7 +132,7 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     int Listenbreite =
         2 * Liste->frameWidth() + Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Liste);
     for (std::size_t Spalte = 0; Spalte < hf::Spaltenzahl; ++Spalte) {
-        const int Breite = hf::Spaltenbreite(Hinweise, hf::TSpalte(Spalte), [&](const std::string& T) {
+        const int Breite = hf::Spaltenbreite(Hinweise, hf::THinweisSpalte(Spalte), [&](const std::string& T) {
             return Masse.horizontalAdvance(Text(T));
         });
         Liste->setColumnWidth(int(Spalte), Breite);

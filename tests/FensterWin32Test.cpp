@@ -182,7 +182,7 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
     };
     for (int I = 0; I < int(H.Anzahl()); ++I) {
         for (int Spalte = 0; Spalte < 3; ++Spalte) {
-            ASSERT_EQ(Zelle(I, Spalte), Breit(hinweisfenster::Zelle(H, std::size_t(I), hinweisfenster::TSpalte(Spalte))))
+            ASSERT_EQ(Zelle(I, Spalte), Breit(hinweisfenster::Zelle(H, std::size_t(I), hinweisfenster::THinweisSpalte(Spalte))))
                 << I << " " << Spalte;
         }
     }

@@ -91,7 +91,7 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
     EXPECT_EQ(M.headerData(2, Qt::Horizontal).toString(), "Hinweis");
     for (int I = 0; I < M.rowCount(); ++I) {
         for (int Spalte = 0; Spalte < 3; ++Spalte) {
-            ASSERT_EQ(M.data(M.index(I, Spalte)).toString(), Q(hf::Zelle(Hinweise(), std::size_t(I), hf::TSpalte(Spalte))))
+            ASSERT_EQ(M.data(M.index(I, Spalte)).toString(), Q(hf::Zelle(Hinweise(), std::size_t(I), hf::THinweisSpalte(Spalte))))
                 << I << " " << Spalte;
         }
     }

@@ -72,15 +72,15 @@ TEST(HinweisFensterZahl, ADotBetweenEachThreeDigits) {
 TEST_F(HinweisFenster, EachRowsCellsAreItsRowItsKeywordAndItsSentence) {
     const THinweise& H = Lies(AlleArten());
     ASSERT_EQ(H.Art(0), THinweisArt::Zeilenende);
-    EXPECT_EQ(hf::Zelle(H, 0, hf::TSpalte::Zeile), "");
+    EXPECT_EQ(hf::Zelle(H, 0, hf::THinweisSpalte::Zeile), "");
     for (std::size_t I = 0; I < H.Anzahl(); ++I) {
         SCOPED_TRACE(I);
         if (I > 0) {
-            EXPECT_EQ(hf::Zelle(H, I, hf::TSpalte::Zeile), std::to_string(H.Zeile(I)));
+            EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Zeile), std::to_string(H.Zeile(I)));
         }
-        EXPECT_EQ(hf::Zelle(H, I, hf::TSpalte::Art), Stichwort(H.Art(I)));
-        EXPECT_EQ(hf::Zelle(H, I, hf::TSpalte::Hinweis), H.Satz(I));
-        EXPECT_EQ(std::string(Stichwort(H.Art(I))) + ": " + hf::Zelle(H, I, hf::TSpalte::Hinweis), H.Text(I));
+        EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Art), Stichwort(H.Art(I)));
+        EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Satz(I));
+        EXPECT_EQ(std::string(Stichwort(H.Art(I))) + ": " + hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Text(I));
     }
 }
 
@@ -204,11 +204,11 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
 TEST_F(HinweisFenster, AColumnIsAsWideAsItsWidestCaption) {
     const THinweise& H = Lies(AlleArten());
     const auto Breite = [](const std::string& Text) { return int(Text.size()) * 6; };
-    EXPECT_EQ(hf::Spaltenbreite(H, hf::TSpalte::Zeile, Breite), 5 * 6 + 16);  // "Zeile"
-    EXPECT_EQ(hf::Spaltenbreite(H, hf::TSpalte::Art, Breite), 14 * 6 + 16);   // "Zusammengelegt"
+    EXPECT_EQ(hf::Spaltenbreite(H, hf::THinweisSpalte::Zeile, Breite), 5 * 6 + 16);  // "Zeile"
+    EXPECT_EQ(hf::Spaltenbreite(H, hf::THinweisSpalte::Art, Breite), 14 * 6 + 16);   // "Zusammengelegt"
     std::size_t Laengste = 0;
     for (std::size_t I = 0; I < H.Anzahl(); ++I) Laengste = std::max(Laengste, H.Satz(I).size());
-    EXPECT_EQ(hf::Spaltenbreite(H, hf::TSpalte::Hinweis, Breite), int(Laengste) * 6 + 16);
+    EXPECT_EQ(hf::Spaltenbreite(H, hf::THinweisSpalte::Hinweis, Breite), int(Laengste) * 6 + 16);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/Fehler.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
-#include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisTexte.h"
 #include "core/fenster/Layout.h"
 
 extern "C" {
@@ -110,8 +110,9 @@ void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
     std::string Zeilen;
     for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
-        Zeilen += hf::Zelle(Hinweise, I, hf::TSpalte::Zeile) + '\t' + hf::Zelle(Hinweise, I, hf::TSpalte::Art) + '\t' +
-                  hf::Zelle(Hinweise, I, hf::TSpalte::Hinweis) + '\n';
+        Zeilen += hf::Zelle(Hinweise, I, hf::THinweisSpalte::Zeile) + '\t' +
+                  hf::Zelle(Hinweise, I, hf::THinweisSpalte::Art) + '\t' +
+                  hf::Zelle(Hinweise, I, hf::THinweisSpalte::Hinweis) + '\n';
     }
     const std::string Datei = hf::Inhalt(Hinweise, Name);
     tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), hf::Ueberschrift(Hinweise).c_str(),

@@ -163,7 +163,7 @@ void THinweisFenster::BeiInit() {
         LVCOLUMNW C{};
         C.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         C.fmt = hf::Spalten[Spalte].Rechts ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        C.cx = hf::Spaltenbreite(Hinweise_, hf::TSpalte(Spalte),
+        C.cx = hf::Spaltenbreite(Hinweise_, hf::THinweisSpalte(Spalte),
                                  [this](const std::string& T) { return Textbreite(Liste_, Schrift_, Breit(T)); });
         C.pszText = Kopf.data();
         C.iSubItem = int(Spalte);
@@ -244,7 +244,7 @@ LRESULT THinweisFenster::BeiMeldung(const NMHDR& Kopf) {
         LVITEMW& Zeile = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&Kopf))->item;
         if ((Zeile.mask & LVIF_TEXT) != 0 && Zeile.iItem >= 0 && std::size_t(Zeile.iItem) < Hinweise_.Anzahl() &&
             Zeile.iSubItem >= 0 && std::size_t(Zeile.iSubItem) < hf::Spaltenzahl) {
-            Zelle_ = Breit(hf::Zelle(Hinweise_, std::size_t(Zeile.iItem), hf::TSpalte(Zeile.iSubItem)));
+            Zelle_ = Breit(hf::Zelle(Hinweise_, std::size_t(Zeile.iItem), hf::THinweisSpalte(Zeile.iSubItem)));
             Zeile.pszText = Zelle_.data();
         }
     } else if (Kopf.code == LVN_KEYDOWN && GetKeyState(VK_CONTROL) < 0) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/Hinweise.h"
-#include "core/TDateiStrom.h"
-#include "platform/Plattform.h"
 
 namespace tardex::hinweisfenster {
 namespace {
@@ -25,26 +23,6 @@ constexpr int ZellenPolster = 16;
 // Rows whose cells are measured for a column's width at start.
 constexpr std::size_t GemesseneZeilen = 1000;
 
-// A summary line: the kind, and its phrase for one and for more.
-struct TPosten {
-    THinweisArt Art;
-    const char* Einzahl;
-    const char* Mehrzahl;
-};
-constexpr TPosten Posten[HinweisArten] = {
-    {THinweisArt::Uebergangen, "Zeile nicht \u00FCbernommen", "Zeilen nicht \u00FCbernommen"},
-    {THinweisArt::Folgezeile, "Folgezeile mit verlorenen Angaben", "Folgezeilen mit verlorenen Angaben"},
-    {THinweisArt::Kuerzel, "K\u00FCrzel, gek\u00FCrzt gleich einem anderen",
-     "K\u00FCrzel, gek\u00FCrzt gleich einem anderen"},
-    {THinweisArt::Name, "abweichender Name, der erste gilt", "abweichende Namen, der erste gilt"},
-    {THinweisArt::Zusammengelegt, "Kurs zusammengelegt, Klassen verloren", "Kurse zusammengelegt, Klassen verloren"},
-    {THinweisArt::Termine, "Zeile mit ungleich vielen Tagen und Stunden",
-     "Zeilen mit ungleich vielen Tagen und Stunden"},
-    {THinweisArt::Zeilenende, "Datei mit Zeilenenden CR LF statt CR", "Dateien mit Zeilenenden CR LF statt CR"},
-    {THinweisArt::Unvollstaendig, "letzte Zeile ohne CR, nicht \u00FCbernommen",
-     "letzte Zeilen ohne CR, nicht \u00FCbernommen"},
-};
-
 }  // namespace
 
 const TKnopf Speichern{"Speichern", "&Speichern\u2026"};
@@ -56,8 +34,6 @@ std::string OhneKuerzel(const char* Text) {
     return Ohne;
 }
 
-const std::array<TListenSpalte, Spaltenzahl> Spalten{{{"Zeile", true}, {"Art", false}, {"Hinweis", false}}};
-
 const layout::TDateiDialog Dialog{"HinweisDialog", true, "Textdateien (*.txt)", "*.txt", "txt", Dateiname, false, true,
                                   false};
 
@@ -65,90 +41,6 @@ const std::array<const char*, 2> Erklaerung{
     "Mit \u201EWeiter\u201C geht es zum Speichern der Importdatei; an ihr \u00E4ndern die Hinweise nichts.",
     "Die genannten Zeilen lassen sich im Kursexport am Macintosh berichtigen.",
 };
-
-std::string Zahl(std::size_t N) {
-    std::string Ziffern = std::to_string(N);
-    for (std::size_t Stelle = Ziffern.size(); Stelle > 3; Stelle -= 3) Ziffern.insert(Stelle - 3, ".");
-    return Ziffern;
-}
-
-std::string Ueberschrift(const THinweise& Hinweise) {
-    const std::size_t N = Hinweise.Anzahl();
-    return N == 1 ? "Die Umwandlung hat einen Hinweis." : "Die Umwandlung hat " + Zahl(N) + " Hinweise.";
-}
-
-std::vector<std::string> Zusammenfassung(const THinweise& Hinweise) {
-    std::vector<std::string> Zeilen;
-    for (const TPosten& P : Posten) {
-        const std::size_t N = Hinweise.Anzahl(P.Art);
-        if (N > 0) Zeilen.push_back(Zahl(N) + " " + (N == 1 ? P.Einzahl : P.Mehrzahl));
-    }
-    return Zeilen;
-}
-
-std::string Zelle(const THinweise& Hinweise, std::size_t I, TSpalte Spalte) {
-    switch (Spalte) {
-        case TSpalte::Zeile: return Hinweise.Zeile(I) == 0 ? std::string() : std::to_string(Hinweise.Zeile(I));
-        case TSpalte::Art: return Stichwort(Hinweise.Art(I));
-        case TSpalte::Hinweis: return Hinweise.Satz(I);
-    }
-    return {};
-}
-
-std::string Ordner(const std::string& Exportpfad) {
-    return Exportpfad.substr(0, Exportpfad.size() - plattform::DateiNameOhneOrdner(Exportpfad).size());
-}
-
-std::string Vorschlag(const std::string& Exportpfad) { return Ordner(Exportpfad) + Dateiname; }
-
-namespace {
-
-// Appends the lines of hints Von to Bis.
-void Zeilen(std::string& Ziel, const THinweise& Hinweise, const std::string& Exportname, std::size_t Von,
-            std::size_t Bis) {
-    for (std::size_t I = Von; I < Bis; ++I) {
-        Ziel += HinweisZeile(Exportname, Hinweise, I);
-        Ziel += "\r\n";
-    }
-}
-
-constexpr char Bom[] = "\xEF\xBB\xBF";
-
-}  // namespace
-
-std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname) {
-    std::string Bytes(Bom);
-    Zeilen(Bytes, Hinweise, Exportname, 0, Hinweise.Anzahl());
-    return Bytes;
-}
-
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
-                  const char* Zeilenende) {
-    std::sort(Auswahl.begin(), Auswahl.end());
-    Auswahl.erase(std::unique(Auswahl.begin(), Auswahl.end()), Auswahl.end());
-    std::string Text;
-    for (const std::size_t I : Auswahl) {
-        if (I >= Hinweise.Anzahl()) break;
-        Text += HinweisZeile(Exportname, Hinweise, I);
-        Text += Zeilenende;
-    }
-    return Text;
-}
-
-void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel) {
-    TDateiStrom Datei(Ziel, TDateiStrom::Modus::Erstellen);
-    // The lines of some hundred thousand hints take tens of megabytes:
-    // they are made and written a few hundred at a time.
-    std::string Stueck(Bom);
-    constexpr std::size_t Auf = 512;
-    for (std::size_t Von = 0; Von < Hinweise.Anzahl(); Von += Auf) {
-        Zeilen(Stueck, Hinweise, Exportname, Von, std::min(Hinweise.Anzahl(), Von + Auf));
-        Datei.Schreibe(Stueck.data(), Stueck.size());
-        Stueck.clear();
-    }
-    if (!Stueck.empty()) Datei.Schreibe(Stueck.data(), Stueck.size());
-    Datei.Uebernehmen();
-}
 
 TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMasse& Masse) {
     TAnordnung A;
@@ -196,10 +88,10 @@ int Startbreite(int Listenbreite, int Bildschirm) {
     return std::max(StartBreite, std::min(Listenbreite + 2 * Rand, Bildschirm * 9 / 10));
 }
 
-int Spaltenbreite(const THinweise& Hinweise, TSpalte Spalte, const std::function<int(const std::string&)>& Textbreite) {
+int Spaltenbreite(const THinweise& Hinweise, THinweisSpalte Spalte, const std::function<int(const std::string&)>& Textbreite) {
     int Breiteste = Textbreite(Spalten[static_cast<std::size_t>(Spalte)].Kopf);
     const auto Miss = [&](const std::string& Text) { Breiteste = std::max(Breiteste, Textbreite(Text)); };
-    if (Spalte == TSpalte::Art) {
+    if (Spalte == THinweisSpalte::Art) {
         for (std::size_t Art = 0; Art < HinweisArten; ++Art) Miss(Stichwort(static_cast<THinweisArt>(Art)));
     } else {
         const std::size_t N = Hinweise.Anzahl();

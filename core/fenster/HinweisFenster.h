@@ -1,6 +1,7 @@
-// The hint window, as data for every front end that shows it: its caption,
-// texts, buttons and list columns, where its parts go for a size, the words
-// of every row of its list, and the hint file it saves.
+// The desktop's hint window, as data for both windows that draw it: its
+// caption, font, buttons, explanation and save dialog, and where its parts
+// go for a size.  Its headline, summary, list and hint file are those of
+// every front end (core/fenster/HinweisTexte.h).
 //
 // After converting, before the import file's save dialog, and only when
 // there are hints, the window shows them all:
@@ -35,13 +36,10 @@
 #include <string>
 #include <vector>
 
+#include "core/fenster/HinweisTexte.h"
 #include "core/fenster/Layout.h"
 
-namespace tardex {
-
-class THinweise;
-
-namespace hinweisfenster {
+namespace tardex::hinweisfenster {
 
 // The caption: the application's title.
 inline constexpr const char* Titel = layout::Anwendungstitel;
@@ -60,57 +58,14 @@ extern const TKnopf Weiter;     // "&Weiter", Alt+W; the default button, and wha
 // A caption without its "&".
 std::string OhneKuerzel(const char* Text);
 
-// The list's columns, left to right.
-enum class TSpalte { Zeile, Art, Hinweis };
-inline constexpr std::size_t Spaltenzahl = 3;
-struct TListenSpalte {
-    const char* Kopf;
-    bool Rechts;  // right-aligned (the row numbers)
-};
-extern const std::array<TListenSpalte, Spaltenzahl> Spalten;
-
 // The save dialog of the hint file: a text file, Hinweise.txt proposed,
 // an existing file replaced only when confirmed.  It starts in the folder
 // of the course export (see Vorschlag), not in the current one.
 extern const layout::TDateiDialog Dialog;
 
-// ---- The texts ----
-
-// A count with a dot between each three digits: "363.376".
-std::string Zahl(std::size_t N);
-// "Die Umwandlung hat 59 Hinweise." ("einen Hinweis").
-std::string Ueberschrift(const THinweise& Hinweise);
-// One line for each kind that occurs, in the order of the README's table
-// (Übergangen, Folgezeile, Kürzel, Name, Zusammengelegt, Termine,
-// Zeilenende, Unvollständig): its count and a plain phrase.
-std::vector<std::string> Zusammenfassung(const THinweise& Hinweise);
 // What the window is for and what can be done about the hints, in lines
 // under the summary.
 extern const std::array<const char*, 2> Erklaerung;
-// The text of row I's cell in the column Spalte: the row number (empty for
-// the file's own hint), the keyword, or the hint as a sentence.
-std::string Zelle(const THinweise& Hinweise, std::size_t I, TSpalte Spalte);
-
-// ---- The hint file ----
-
-// The file's name as the dialog proposes it, and its full path: in the
-// folder of the course export at Exportpfad.
-inline constexpr const char* Dateiname = "Hinweise.txt";
-std::string Ordner(const std::string& Exportpfad);
-std::string Vorschlag(const std::string& Exportpfad);
-// The hint file's bytes: UTF-8 with a byte order mark, a line for each
-// hint as --pruefen prints it, with Exportname (the course export's file
-// name, no folder) as its path, each ended by CR LF.
-std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname);
-// Writes those bytes to Ziel with the import file's atomic save, a piece at
-// a time: an existing file of that name is replaced only once the new one
-// is complete.  Raises the import file's errors (EErstellenFehler,
-// ESchreibFehler) with their reasons.
-void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel);
-// The same lines of the hints Auswahl (indexes, in any order), for the
-// clipboard: in the order of the list, each ended by Zeilenende.
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
-                  const char* Zeilenende);
 
 // ---- Where the parts go ----
 
@@ -150,7 +105,7 @@ TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMa
 // A column's width at start: its header's and its cells' widest caption
 // (of the first thousand rows, and of the last, whose row number is the
 // largest), with room for the list's own margins.
-int Spaltenbreite(const THinweise& Hinweise, TSpalte Spalte, const std::function<int(const std::string&)>& Textbreite);
+int Spaltenbreite(const THinweise& Hinweise, THinweisSpalte Spalte,
+                  const std::function<int(const std::string&)>& Textbreite);
 
-}  // namespace hinweisfenster
-}  // namespace tardex
+}  // namespace tardex::hinweisfenster
