@@ -56,12 +56,9 @@ bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Aus
     } OhneStatus{Lauf};
     try {
         Lauf.Importiere(plattform::VollerPfad(Eingabe));
-        if (Terminal) Status.ImportFertig();
         if (Ausgabe != nullptr) {
             Lauf.Wandle();
-            if (Terminal) Status.WandelnFertig();
             Lauf.Speichere(plattform::VollerPfad(*Ausgabe));
-            if (Terminal) Status.SpeichernFertig();
         }
         Lauf.Freigeben();
     } catch (...) {

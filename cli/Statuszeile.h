@@ -8,30 +8,20 @@
 
 namespace tardex::cli {
 
-class TStatuszeile : public TFortschritt {
+class TStatuszeile : public TStandAnzeige {
 public:
-    TStatuszeile() = default;
+    // A terminal redrawn for every kilobyte would slow the run down.
+    static constexpr std::chrono::milliseconds Abstand{100};
 
-    void ImportGroesse(std::int64_t Kilobytes) override;
-    void ImportPosition(std::int64_t Kilobytes) override;
-    void KursMaximum(std::size_t Anzahl) override;
-    void WandPosition(std::size_t Kurse) override;
-    void ExpPosition(std::size_t Kurse) override;
+    TStatuszeile() : TStandAnzeige(Abstand) {}
 
-    // A pass has finished: its row shows its total.
-    void ImportFertig();
-    void WandelnFertig();
-    void SpeichernFertig();
     // Ends the line, so that what follows starts on a line of its own.
     void Abschliessen();
 
 private:
-    void Zeige(bool Sofort);
+    void Zeige(const TStand& Stand) override;
 
-    std::int64_t ImportKb_ = 0, ImportMax_ = 0;
-    std::size_t Gewandelt_ = 0, Geschrieben_ = 0, Kurse_ = 0;
     bool Gezeigt_ = false;
-    std::chrono::steady_clock::time_point Zuletzt_{};
 };
 
 }  // namespace tardex::cli

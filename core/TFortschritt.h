@@ -1,11 +1,17 @@
-// What a run shows while it works.  The window maps these calls onto its
-// labels and bars, the command line onto one status line; a run without a
-// display uses this class as it is and shows nothing.
+// What a run shows while it works.
 //
-// The passes call it exactly where the window would change: the read bar
-// before every hundredth byte, the course counts at the start of every row,
-// the conversion and export bars before every tenth course.  Besides, every
-// pass gives a sign of life by the clock, not by its progress (Puls).
+// The passes call TFortschritt exactly where the window would change: the
+// read bar before every hundredth byte, the course counts at the start of
+// every row, the conversion and export bars before every tenth course; and
+// the run says when each pass has finished (PhaseFertig).  Besides, every
+// pass gives a sign of life by the clock, not by its progress (Puls).  A
+// run without a display uses TFortschritt as it is and shows nothing.
+//
+// Every front end shows progress through TStandAnzeige, which keeps the
+// calls as one snapshot of all rows (TStand).  The windows map each change
+// onto their labels and bars; the command line's status line and the page
+// draw the whole snapshot, at once when a pass begins or ends, and by the
+// clock (TTakt) while it works.
 #pragma once
 
 #include <chrono>
@@ -15,34 +21,62 @@
 
 namespace tardex {
 
-// When the run gives a sign of life: when Abstand has passed since the last
-// one.  The clock is read with every 64th pulse only: a pulse comes with
-// every piece of the export read, every course split, merged, converted or
-// written, far more often than a clock is worth reading.
+// When something is due by the clock: the first time it is asked, and then
+// whenever Abstand has passed since it was last due or shown.  It is asked
+// with every piece of the export read, every course split, merged,
+// converted or written, far more often than a clock is worth reading: the
+// clock is read with every 64th call only.
 template <class TUhr>
-class TLebenszeichenTaktMit {
+class TTaktMit {
 public:
-    // A quarter of a second: the system takes a window for hung after five
-    // seconds without a look at its messages, and the run looks at least
-    // once a second, with room for the slowest pulse.
-    static constexpr std::chrono::milliseconds StandardAbstand{250};
-    typename TUhr::duration Abstand = StandardAbstand;
+    using TDauer = typename TUhr::duration;
 
-    // Whether this pulse gives a sign of life.
-    bool Puls() {
-        if ((++Pulse_ & 63u) != 0) return false;
+    explicit TTaktMit(TDauer Abstand) : Abstand(Abstand) {}
+
+    TDauer Abstand;
+
+    bool Faellig() {
+        if ((++Aufrufe_ & 63u) != 0) return false;
         const auto Jetzt = TUhr::now();
-        if (Jetzt - Zuletzt_ < Abstand) return false;
+        if (Gewesen_ && Jetzt - Zuletzt_ < Abstand) return false;
         Zuletzt_ = Jetzt;
+        Gewesen_ = true;
         return true;
     }
 
+    // It was shown for another reason: the next time is due Abstand from
+    // now.
+    void Gezeigt() {
+        Zuletzt_ = TUhr::now();
+        Gewesen_ = true;
+    }
+
 private:
-    unsigned Pulse_ = 0;
+    unsigned Aufrufe_ = 63;  // so that the first call reads the clock
+    bool Gewesen_ = false;
     typename TUhr::time_point Zuletzt_{};
 };
 
-using TLebenszeichenTakt = TLebenszeichenTaktMit<std::chrono::steady_clock>;
+using TTakt = TTaktMit<std::chrono::steady_clock>;
+
+// The passes of a run, in their order, and the end.
+enum class TPhase { Lesen, Wandeln, Schreiben, Fertig };
+
+// How far a run has got, all rows at once.
+struct TStand {
+    // The pass begun last: reading from the start, converting once its
+    // maximum is known, writing once the import file is named; Fertig once
+    // the import file is written.
+    TPhase Phase = TPhase::Lesen;
+    std::string ImportDatei;          // the course export's name, without its folder
+    std::int64_t ImportGroesse = 0;   // its size in whole kilobytes
+    std::int64_t ImportPosition = 0;  // whole kilobytes read
+    std::size_t KursZahl = 0;         // courses in the course list when the last row began
+    std::size_t KursMaximum = 0;      // courses to convert and write
+    std::size_t WandPosition = 0;     // courses converted
+    std::string ExportDatei;          // the import file's name, without its folder
+    std::size_t ExpPosition = 0;      // courses written
+};
 
 class TFortschritt {
 public:
@@ -65,6 +99,9 @@ public:
     virtual void ExportDatei(const std::string& Name) { (void)Name; }
     // Courses written so far (position of ExpBar, repainted at once).
     virtual void ExpPosition(std::size_t Kurse) { (void)Kurse; }
+    // A pass has finished without an error: reading (with splitting and
+    // merging), converting, or writing (the import file in its place).
+    virtual void PhaseFertig(TPhase Phase) { (void)Phase; }
     // Repaint the whole window at once.
     virtual void FensterZeichnen() {}
 
@@ -78,9 +115,70 @@ public:
     // For every piece of work a pass does: gives a sign of life by the
     // clock.
     void Puls() {
-        if (Takt.Puls()) Lebenszeichen();
+        if (Takt.Faellig()) Lebenszeichen();
     }
-    TLebenszeichenTakt Takt;
+    // A quarter of a second: the system takes a window for hung after five
+    // seconds without a look at its messages, and the run looks at least
+    // once a second, with room for the slowest pulse.
+    static constexpr std::chrono::milliseconds LebenszeichenAbstand{250};
+    TTakt Takt{LebenszeichenAbstand};
+};
+
+// Which call changed the snapshot.
+enum class TAenderung {
+    ImportDatei,
+    ImportGroesse,
+    ImportPosition,
+    KursZahl,
+    KursMaximum,   // and the phase: converting
+    WandPosition,
+    ExportDatei,   // and the phase: writing
+    ExpPosition,
+    PhaseFertig,   // the pass's position is its maximum; after writing, the phase is Fertig
+};
+
+// The one place that keeps the snapshot up to date from the passes' calls.
+// Every front end derives from it: the windows map each change onto their
+// labels and bars (Geaendert), the status line and the page show the whole
+// snapshot (Zeige).
+class TStandAnzeige : public TFortschritt {
+public:
+    const TStand& Stand() const { return Stand_; }
+
+    void ImportDatei(const std::string& Name) final;
+    void ImportGroesse(std::int64_t Kilobytes) final;
+    void ImportPosition(std::int64_t Kilobytes) final;
+    void KursZahl(std::size_t Anzahl) final;
+    void KursMaximum(std::size_t Anzahl) final;
+    void WandPosition(std::size_t Kurse) final;
+    void ExportDatei(const std::string& Name) final;
+    void ExpPosition(std::size_t Kurse) final;
+    void PhaseFertig(TPhase Phase) final;
+
+protected:
+    // Abstand: how often at most the snapshot is shown while a pass works.
+    explicit TStandAnzeige(TTakt::TDauer Abstand) : Anzeigetakt(Abstand) {}
+
+    // A call has changed the snapshot.  Unless a front end maps the calls
+    // itself, the whole snapshot is shown (Zeige): at once when a pass
+    // begins (the course export's size, the course maximum, the import
+    // file's name) or finishes, and as the passes read, count, convert and
+    // write, when the clock says so.  The course export's name waits for
+    // its size: the file may not open.
+    virtual void Geaendert(TAenderung Aenderung);
+    // Shows the whole snapshot.
+    virtual void Zeige(const TStand& Stand) { (void)Stand; }
+
+    TTakt Anzeigetakt;
+
+private:
+    template <class T>
+    void Setze(T& Feld, const T& Wert, TAenderung Aenderung) {
+        Feld = Wert;
+        Geaendert(Aenderung);
+    }
+
+    TStand Stand_;
 };
 
 }  // namespace tardex

@@ -24,6 +24,7 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     TeileKurse(*Kurse, Fortschritt_);
     VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
     if (Hinweise != nullptr) Hinweise->Ordne();
+    Fortschritt_->PhaseFertig(TPhase::Lesen);
 }
 
 void TTardexLauf::Wandle() {
@@ -34,6 +35,7 @@ void TTardexLauf::Wandle() {
         Fortschritt_->Puls();
         ErzeugeZeilen((*Kurse)[I], Kurse->Texte);
     }
+    Fortschritt_->PhaseFertig(TPhase::Wandeln);
 }
 
 void TTardexLauf::Speichere(const std::string& Pfad) {
@@ -44,6 +46,7 @@ void TTardexLauf::Speichere(const std::string& Pfad) {
     Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Erstellen, Puffergroesse, Warten());
     SchreibeDatei(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
     Datei->Uebernehmen();
+    Fortschritt_->PhaseFertig(TPhase::Schreiben);
 }
 
 plattform::TWarten TTardexLauf::Warten() {

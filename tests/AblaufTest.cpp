@@ -7,7 +7,7 @@
 
 #include "core/fenster/Ablauf.h"
 #include "core/Fehler.h"
-#include "core/fenster/KursZahlTakt.h"
+#include "core/fenster/FortschrittsAnzeige.h"
 #include "platform/Plattform.h"
 #include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
@@ -247,26 +247,22 @@ struct TTestUhr {
 };
 
 // The course count goes to the screen at once the first time, then at most
-// once a frame, and the count in between is fetched later, once.
-TEST(KursZahlTakt, AtOnceFirstThenOnceAFrameAndThePendingCountOnce) {
-    TKursZahlTaktMit<TTestUhr> Takt;
-    EXPECT_EQ(Takt.Abholen(), std::nullopt);
-    ASSERT_TRUE(Takt.Neu(0));
-    EXPECT_EQ(Takt.Abholen(), 0u);
-    EXPECT_EQ(Takt.Abholen(), std::nullopt);
+// once a frame (the count in between waits for the next drawing, see
+// FortschrittsAnzeigeTest).
+TEST(KursZahlTakt, AtOnceFirstThenOnceAFrame) {
+    TTaktMit<TTestUhr> Takt{TFortschrittsAnzeige::BildDauer};
+    ASSERT_TRUE(Takt.Faellig());
 
-    // Within the frame: nothing is drawn, and the clock is read with every
+    // Within the frame: nothing is due, and the clock is read with every
     // 64th count only.
     TTestUhr::Gelesen = 0;
-    for (std::size_t I = 1; I <= 640; ++I) ASSERT_FALSE(Takt.Neu(I)) << I;
+    for (std::size_t I = 1; I <= 640; ++I) ASSERT_FALSE(Takt.Faellig()) << I;
     EXPECT_EQ(TTestUhr::Gelesen, 10);
-    EXPECT_EQ(Takt.Abholen(), 640u);
-    EXPECT_EQ(Takt.Abholen(), std::nullopt);
 
     // A frame later, one of the next 64 counts is drawn at once.
     TTestUhr::Jetzt += std::chrono::milliseconds(16);
     int Sofort = 0;
-    for (std::size_t I = 641; I <= 704; ++I) Sofort += Takt.Neu(I) ? 1 : 0;
+    for (std::size_t I = 641; I <= 704; ++I) Sofort += Takt.Faellig() ? 1 : 0;
     EXPECT_EQ(Sofort, 1);
 }
 

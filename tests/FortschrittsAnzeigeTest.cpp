@@ -108,6 +108,23 @@ TEST(FortschrittsAnzeige, ACountNotDrawnYetComesWithTheNextDrawing) {
     }
 }
 
+// A finished pass writes nothing: the bars stay where the pass's own calls,
+// which come where the window's rule sets them, put them.
+TEST(FortschrittsAnzeige, AFinishedPassWritesNothing) {
+    for (const TPhase Phase : {TPhase::Lesen, TPhase::Wandeln, TPhase::Schreiben}) {
+        SCOPED_TRACE(static_cast<int>(Phase));
+        TFenster Fenster;
+        Fenster.Anzeige.ImportGroesse(5);
+        Fenster.Anzeige.ImportPosition(4);
+        Fenster.Anzeige.KursMaximum(25);
+        Fenster.Anzeige.WandPosition(20);
+        Fenster.Anzeige.ExpPosition(20);
+        Fenster.P.clear();
+        Fenster.Anzeige.PhaseFertig(Phase);
+        EXPECT_TRUE(Fenster.P.empty());
+    }
+}
+
 // Before the window has made its parts, and after they are gone, the calls
 // show nothing.
 TEST(FortschrittsAnzeige, WithoutPartsNothingIsShown) {

@@ -54,6 +54,46 @@ TEST(Lauf, ProgressOfTheExample) {
     EXPECT_EQ(Lauf.Datei, nullptr);
 }
 
+// The snapshot that every display keeps, through a whole run: shown at once
+// when a pass begins or finishes (here the clock never comes due), each
+// pass's row at its maximum once it has finished, whatever its last call
+// said.  An export of 1,030 bytes: its last read position is 0 of 1 KB.
+TEST(Lauf, SnapshotThroughARun) {
+    class TSchnappschuesse : public TStandAnzeige {
+    public:
+        TSchnappschuesse() : TStandAnzeige(std::chrono::hours(1)) {}
+        std::vector<std::string> Gezeigt;
+
+    private:
+        void Zeige(const TStand& S) override {
+            const char* Phasen[] = {"Lesen", "Wandeln", "Schreiben", "Fertig"};
+            Gezeigt.push_back(std::string(Phasen[static_cast<int>(S.Phase)]) + " " + S.ImportDatei + " " +
+                              std::to_string(S.ImportPosition) + "/" + std::to_string(S.ImportGroesse) + " KB, " +
+                              std::to_string(S.KursZahl) + " counted, " + std::to_string(S.WandPosition) + "/" +
+                              std::to_string(S.KursMaximum) + " converted, " + S.ExportDatei + " " +
+                              std::to_string(S.ExpPosition) + " written");
+        }
+    };
+    TTempOrdner Ordner;
+    const auto Kurs = [](std::size_t Namenslaenge) {
+        return test::Zeile({{0, "1"}, {4, "T"}, {5, std::string(Namenslaenge, 'n')}, {6, "F"}, {8, "K"}, {13, "1"},
+                            {14, "2"}});
+    };
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kurs(1030 - Kurs(0).size()));
+    TSchnappschuesse A;
+    TTardexLauf Lauf;
+    Lauf.SetzeFortschritt(&A);
+    Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / "Extern.MPL");
+    const std::vector<std::string> Erwartet{
+        "Lesen Kurse.TXT 0/1 KB, 0 counted, 0/0 converted,  0 written",                // the size
+        "Lesen Kurse.TXT 1/1 KB, 0 counted, 0/0 converted,  0 written",                // read
+        "Wandeln Kurse.TXT 1/1 KB, 0 counted, 0/1 converted,  0 written",              // the maximum
+        "Wandeln Kurse.TXT 1/1 KB, 0 counted, 1/1 converted,  0 written",              // converted
+        "Schreiben Kurse.TXT 1/1 KB, 0 counted, 1/1 converted, Extern.MPL 0 written",  // the name
+        "Fertig Kurse.TXT 1/1 KB, 0 counted, 1/1 converted, Extern.MPL 1 written"};    // written
+    EXPECT_EQ(A.Gezeigt, Erwartet);
+}
+
 TEST(Lauf, ConversionBarBeforeEveryTenthCourse) {
     const struct { int Kurse; std::vector<std::string> Aufrufe; } Faelle[] = {
         {0, {"KursMaximum 0"}},
@@ -127,19 +167,19 @@ struct TTestUhr {
 // A sign of life comes by the clock, whatever the pulses: once a quarter of
 // a second has passed, within the next 64 pulses, and not before.
 TEST(Lebenszeichen, ByTheClockNotByThePulses) {
-    TLebenszeichenTaktMit<TTestUhr> Takt;
+    TTaktMit<TTestUhr> Takt{TFortschritt::LebenszeichenAbstand};
     TTestUhr::Jetzt += std::chrono::seconds(10);
     int Zeichen = 0;
-    for (int I = 0; I < 64; ++I) Zeichen += Takt.Puls();
+    for (int I = 0; I < 64; ++I) Zeichen += Takt.Faellig();
     EXPECT_EQ(Zeichen, 1);
     // However many pulses, none within the quarter second.
-    for (int I = 0; I < 100000; ++I) Zeichen += Takt.Puls();
+    for (int I = 0; I < 100000; ++I) Zeichen += Takt.Faellig();
     EXPECT_EQ(Zeichen, 1);
     TTestUhr::Jetzt += std::chrono::milliseconds(249);
-    for (int I = 0; I < 640; ++I) Zeichen += Takt.Puls();
+    for (int I = 0; I < 640; ++I) Zeichen += Takt.Faellig();
     EXPECT_EQ(Zeichen, 1);
     TTestUhr::Jetzt += std::chrono::milliseconds(1);
-    for (int I = 0; I < 64; ++I) Zeichen += Takt.Puls();
+    for (int I = 0; I < 64; ++I) Zeichen += Takt.Faellig();
     EXPECT_EQ(Zeichen, 2);
 }
 

@@ -1,10 +1,11 @@
 // The conversion in the page's Web Worker: one run of the course export the
-// user chose, its progress as snapshots for the page, and at the end the
+// user chose, its progress as the page's three rows, and at the end the
 // hints or the error's message.  The import file itself is the Blob the
 // platform file wrote (web/plattform.js).
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "core/Fehler.h"
@@ -15,8 +16,8 @@
 
 extern "C" {
 // web/lauf.js: what the worker tells the page.
-void tardex_stand(int Phase, double ImpKilobytes, double ImpMaximum, double Kurse, double KursMaximum,
-                  double Gewandelt, double Geschrieben);
+void tardex_stand(double ImpWert, double ImpMaximum, double WandWert, double WandMaximum, double ExpWert,
+                  double ExpMaximum, const char* Texte);
 void tardex_fehler(const char* Meldung);
 void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusammenfassung, const char* Zeilen,
                      std::size_t ZeilenLaenge, const char* Datei, std::size_t DateiLaenge);
@@ -25,78 +26,42 @@ void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusamm
 namespace tardex {
 namespace {
 
-// The run's progress, kept whole and sent to the page as one snapshot at
-// most every few hundredths of a second: the page draws all three rows from
-// the same snapshot, so their counts agree.
-class TStand : public TFortschritt {
+namespace hf = hinweisfenster;
+
+// The run's snapshot as the page's three rows, each a bar and its two
+// counts in the core's digits, sent at most every few hundredths of a
+// second: the page draws all three rows from the same snapshot, so their
+// counts agree.
+class TSeitenAnzeige : public TStandAnzeige {
 public:
-    enum TPhase { Lesen = 0, Wandeln = 1, Schreiben = 2, Abgeschlossen = 3 };
-
-    void ImportGroesse(std::int64_t Kilobytes) override {
-        ImpMaximum_ = Kilobytes;
-        Melde(true);
-    }
-    void ImportPosition(std::int64_t Kilobytes) override {
-        ImpPosition_ = Kilobytes;
-        Melde(false);
-    }
-    void KursZahl(std::size_t Anzahl) override {
-        Kurse_ = Anzahl;
-        Melde(false);
-    }
-    void KursMaximum(std::size_t Anzahl) override {
-        // Converting begins: reading is done.
-        Phase_ = Wandeln;
-        ImpPosition_ = ImpMaximum_;
-        KursMaximum_ = Anzahl;
-        Kurse_ = Anzahl;
-        Melde(true);
-    }
-    void WandPosition(std::size_t Kurse) override {
-        Gewandelt_ = Kurse;
-        Melde(false);
-    }
-    void ExportDatei(const std::string& Name) override {
-        (void)Name;
-        Phase_ = Schreiben;
-        Gewandelt_ = KursMaximum_;
-        Melde(true);
-    }
-    void ExpPosition(std::size_t Kurse) override {
-        Geschrieben_ = Kurse;
-        Melde(false);
-    }
-
-    // The run went through: every bar is full.
-    void Fertig() {
-        Phase_ = Abgeschlossen;
-        ImpPosition_ = ImpMaximum_;
-        Gewandelt_ = Geschrieben_ = KursMaximum_;
-        Melde(true);
-    }
+    TSeitenAnzeige() : TStandAnzeige(std::chrono::milliseconds(40)) {}
 
 private:
-    // Looking at the clock costs a call out of the module: it is done every
-    // so many calls, which come thousands of times a second.
-    void Melde(bool Sofort) {
-        if (!Sofort && ++Aufrufe_ % 1024 != 0) return;
-        const double Jetzt = emscripten_get_now();
-        if (!Sofort && Jetzt - Zuletzt_ < 40) return;
-        Zuletzt_ = Jetzt;
-        tardex_stand(Phase_, static_cast<double>(ImpPosition_), static_cast<double>(ImpMaximum_),
-                     static_cast<double>(Kurse_), static_cast<double>(KursMaximum_), static_cast<double>(Gewandelt_),
-                     static_cast<double>(Geschrieben_));
+    // A row: its bar's value and maximum, with a bar that has nothing to
+    // count (an export under a kilobyte, one without courses) full once its
+    // pass is done, and the counts "Position von Maximum" under it.
+    struct TZeile {
+        double Wert, Maximum;
+        std::string Texte;
+    };
+    static TZeile Zeile(std::size_t Position, std::size_t Maximum, std::size_t MaximumGezeigt, bool Fertig) {
+        const double Bis = static_cast<double>(std::max<std::size_t>(Maximum, 1));
+        const double Wert = Maximum > 0 ? static_cast<double>(std::min(Position, Maximum)) : Fertig ? 1 : 0;
+        return {Wert, Bis, hf::Zahl(Position) + '\t' + hf::Zahl(MaximumGezeigt) + '\t'};
     }
 
-    TPhase Phase_ = Lesen;
-    std::int64_t ImpPosition_ = 0;
-    std::int64_t ImpMaximum_ = 0;
-    std::size_t Kurse_ = 0;
-    std::size_t KursMaximum_ = 0;
-    std::size_t Gewandelt_ = 0;
-    std::size_t Geschrieben_ = 0;
-    std::uint32_t Aufrufe_ = 0;
-    double Zuletzt_ = 0;
+    void Zeige(const TStand& S) override {
+        const auto Kilobytes = static_cast<std::size_t>(S.ImportPosition);
+        const auto Groesse = static_cast<std::size_t>(S.ImportGroesse);
+        // The courses of both course rows: those counted while reading, then
+        // those to convert and write.
+        const std::size_t Kurse = S.Phase >= TPhase::Wandeln ? S.KursMaximum : S.KursZahl;
+        const TZeile Imp = Zeile(Kilobytes, Groesse, Groesse, S.Phase > TPhase::Lesen);
+        const TZeile Wand = Zeile(S.WandPosition, S.KursMaximum, Kurse, S.Phase > TPhase::Wandeln);
+        const TZeile Exp = Zeile(S.ExpPosition, S.KursMaximum, Kurse, S.Phase > TPhase::Schreiben);
+        const std::string Texte = Imp.Texte + Wand.Texte + Exp.Texte + S.ExportDatei;
+        tardex_stand(Imp.Wert, Imp.Maximum, Wand.Wert, Wand.Maximum, Exp.Wert, Exp.Maximum, Texte.c_str());
+    }
 };
 
 // Tells the page the hints as the desktop's hint window shows them: its
@@ -105,7 +70,6 @@ private:
 // its control bytes escaped, so no cell holds a TAB or a line end), and the
 // bytes of the hint file that its "Speichern…" writes.
 void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
-    namespace hf = hinweisfenster;
     std::string Zusammenfassung;
     for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
     std::string Zeilen;
@@ -128,8 +92,8 @@ void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
 extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
     using namespace tardex;
     TTardexLauf Lauf;
-    TStand Stand;
-    Lauf.SetzeFortschritt(&Stand);
+    TSeitenAnzeige Anzeige;
+    Lauf.SetzeFortschritt(&Anzeige);
     try {
         Lauf.Importiere(Name);
         Lauf.Wandle();
@@ -140,6 +104,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
         tardex_fehler(MeldungDesFehlers().c_str());
         return 1;
     }
-    Stand.Fertig();
     return 0;
 }

@@ -1,10 +1,17 @@
 // What the worker's run tells the page (web/Arbeiter.cpp), as messages.  The
 // worker's warm-up (web/arbeiter.js) tells it nothing.
 mergeInto(LibraryManager.library, {
-  tardex_stand: function (Phase, ImpKilobytes, ImpMaximum, Kurse, KursMaximum, Gewandelt, Geschrieben) {
+  // The three rows of the page, each its bar's value and maximum and its two
+  // counts as the page shows them; and the import file's name, once it is
+  // written.
+  tardex_stand: function (ImpWert, ImpMaximum, WandWert, WandMaximum, ExpWert, ExpMaximum, Texte) {
     if (Module.tardexStill) return;
-    postMessage({ Art: 'stand', Phase: Phase, ImpKilobytes: ImpKilobytes, ImpMaximum: ImpMaximum, Kurse: Kurse,
-                  KursMaximum: KursMaximum, Gewandelt: Gewandelt, Geschrieben: Geschrieben });
+    var T = UTF8ToString(Texte).split('\t');
+    postMessage({ Art: 'stand', Exportdatei: T[6], Zeilen: [
+      { Wert: ImpWert, Maximum: ImpMaximum, Position: T[0], Von: T[1] },
+      { Wert: WandWert, Maximum: WandMaximum, Position: T[2], Von: T[3] },
+      { Wert: ExpWert, Maximum: ExpMaximum, Position: T[4], Von: T[5] },
+    ] });
   },
   tardex_fehler: function (Meldung) {
     if (Module.tardexStill) return;

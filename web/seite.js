@@ -6,6 +6,8 @@
 
 const Element = (Id) => document.getElementById(Id);
 const Zahl = (Wert) => Math.round(Wert).toLocaleString('de-DE');
+// The window's three rows, as the page shows them.
+const Zeilen = ['imp', 'wand', 'exp'];
 
 // A worker from a file:// address is refused by some browsers; one from a
 // Blob of its text is not.
@@ -35,28 +37,18 @@ function Status(Text) {
   Element('status').textContent = Text;
 }
 
-// Draws all three rows from one snapshot.
+// Draws all three rows from one snapshot, as the worker mapped it.
 function Zeichne() {
   ZeichnenAngefordert = false;
   if (!Stand) return;
-  const S = Stand;
-  // A bar with nothing to count (an export under a kilobyte, one without
-  // courses) is full once its step is done.
-  const Balken = (Id, Wert, Maximum, Fertig) => {
-    const B = Element(Id);
-    B.max = Math.max(Maximum, 1);
-    B.value = Maximum > 0 ? Math.min(Wert, Maximum) : Fertig ? 1 : 0;
-  };
-  Balken('imp-bar', S.ImpKilobytes, S.ImpMaximum, S.Phase >= 1);
-  Element('imp-pos').textContent = Zahl(S.ImpKilobytes);
-  Element('imp-max').textContent = Zahl(S.ImpMaximum);
-  Balken('wand-bar', S.Gewandelt, S.KursMaximum, S.Phase >= 2);
-  Element('wand-pos').textContent = Zahl(S.Gewandelt);
-  Element('wand-max').textContent = Zahl(S.Phase >= 1 ? S.KursMaximum : S.Kurse);
-  Balken('exp-bar', S.Geschrieben, S.KursMaximum, S.Phase >= 3);
-  Element('exp-pos').textContent = Zahl(S.Geschrieben);
-  Element('exp-max').textContent = Zahl(S.Phase >= 1 ? S.KursMaximum : S.Kurse);
-  if (S.Phase >= 2) Element('exp-feld').textContent = 'Extern..mpl';
+  Stand.Zeilen.forEach((S, I) => {
+    const Balken = Element(Zeilen[I] + '-bar');
+    Balken.max = S.Maximum;
+    Balken.value = S.Wert;
+    Element(Zeilen[I] + '-pos').textContent = S.Position;
+    Element(Zeilen[I] + '-max').textContent = S.Von;
+  });
+  Element('exp-feld').textContent = Stand.Exportdatei;
 }
 
 function NeuerStand(S) {
@@ -68,10 +60,10 @@ function NeuerStand(S) {
 }
 
 function Leeren() {
-  Stand = { Phase: 0, ImpKilobytes: 0, ImpMaximum: 0, Kurse: 0, KursMaximum: 0, Gewandelt: 0, Geschrieben: 0 };
+  const Leer = { Wert: 0, Maximum: 1, Position: '0', Von: '0' };
+  Stand = { Exportdatei: '', Zeilen: [Leer, Leer, Leer] };
   Zeichne();
   Element('imp-feld').textContent = '';
-  Element('exp-feld').textContent = '';
   Hinweise = null;
   for (const Adresse of [ErgebnisAdresse, HinweisAdresse]) if (Adresse) URL.revokeObjectURL(Adresse);
   ErgebnisAdresse = HinweisAdresse = null;
@@ -182,7 +174,7 @@ function Fertig(Ergebnis) {
   Zeichne();
   Element('groesse').textContent = '(' + Zahl(Math.ceil(Ergebnis.size / 1024)) + ' KB)';
   Zeige('ergebnis', true);
-  Status('Fertig: ' + Zahl(Stand.KursMaximum) + ' Kurse umgewandelt.');
+  Status('Fertig: ' + Stand.Zeilen[1].Von + ' Kurse umgewandelt.');
   if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
   Link.focus();
 }

@@ -34,9 +34,9 @@ DWORD Rahmen() {
 TTardexForm::TAnzeige::TAnzeige(TTardexForm& Form)
     : TFortschrittsAnzeige([&Form] { Form.ZeichneFenster(); }), Form_(Form) {}
 
-void TTardexForm::TAnzeige::ExportDatei(const std::string& Name) {
-    TFortschrittsAnzeige::ExportDatei(Name);
-    Form_.BeginneSchreiben();
+void TTardexForm::TAnzeige::Geaendert(TAenderung Aenderung) {
+    TFortschrittsAnzeige::Geaendert(Aenderung);
+    if (Aenderung == TAenderung::ExportDatei) Form_.BeginneSchreiben();
 }
 
 void TTardexForm::TAnzeige::Lebenszeichen() {

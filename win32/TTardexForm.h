@@ -74,10 +74,11 @@ private:
     class TAnzeige : public TFortschrittsAnzeige {
     public:
         explicit TAnzeige(TTardexForm& Form);
-        void ExportDatei(const std::string& Name) override;
         void Lebenszeichen() override;
 
     private:
+        void Geaendert(TAenderung Aenderung) override;
+
         TTardexForm& Form_;
     };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace tardex {
@@ -21,7 +20,7 @@ int AlsInt(std::size_t Wert) {
 }  // namespace
 
 TFortschrittsAnzeige::TFortschrittsAnzeige(std::function<void()> ZeichneFenster)
-    : ZeichneFenster_(std::move(ZeichneFenster)) {}
+    : TStandAnzeige(BildDauer), ZeichneFenster_(std::move(ZeichneFenster)) {}
 
 void TFortschrittsAnzeige::Verbinde(const TAnzeigeTeile& Teile) {
     Teile_ = Teile;
@@ -33,58 +32,47 @@ void TFortschrittsAnzeige::Trenne() {
     Verbunden_ = false;
 }
 
-void TFortschrittsAnzeige::ImportDatei(const std::string& Name) {
-    if (Verbunden_) Teile_.ImpFeld->ZeigeText(Name);
-}
-
-void TFortschrittsAnzeige::ImportGroesse(std::int64_t Kilobytes) {
+void TFortschrittsAnzeige::Geaendert(TAenderung Aenderung) {
+    const TStand& S = Stand();
+    const auto Fuelle = [](TAnzeigeBalken* Balken, auto Wert) {
+        Balken->SetzePosition(AlsInt(Wert));
+        Balken->ZeichneSofort();
+    };
+    if (Aenderung == TAenderung::KursZahl) {
+        KursZahlOffen_ = true;
+        if (Anzeigetakt.Faellig()) ZeigeKursZahl();
+        return;
+    }
+    if (Aenderung == TAenderung::KursMaximum) ZeigeKursZahl();
     if (!Verbunden_) return;
-    Teile_.ImpMaxFeld->ZeigeText(std::to_string(Kilobytes));
-    Teile_.ImpBar->SetzeMaximum(AlsInt(Kilobytes));
-}
-
-void TFortschrittsAnzeige::ImportPosition(std::int64_t Kilobytes) {
-    if (!Verbunden_) return;
-    Teile_.ImpBar->SetzePosition(AlsInt(Kilobytes));
-    Teile_.ImpBar->ZeichneSofort();
-}
-
-void TFortschrittsAnzeige::KursZahl(std::size_t Anzahl) {
-    if (KursZahlTakt_.Neu(Anzahl)) ZeigeKursZahl();
+    switch (Aenderung) {
+        case TAenderung::ImportDatei: Teile_.ImpFeld->ZeigeText(S.ImportDatei); break;
+        case TAenderung::ImportGroesse:
+            Teile_.ImpMaxFeld->ZeigeText(std::to_string(S.ImportGroesse));
+            Teile_.ImpBar->SetzeMaximum(AlsInt(S.ImportGroesse));
+            break;
+        case TAenderung::ImportPosition: Fuelle(Teile_.ImpBar, S.ImportPosition); break;
+        case TAenderung::KursMaximum:
+            Teile_.WandBar->SetzeMaximum(AlsInt(S.KursMaximum));
+            Teile_.ExpBar->SetzeMaximum(AlsInt(S.KursMaximum));
+            break;
+        case TAenderung::WandPosition: Fuelle(Teile_.WandBar, S.WandPosition); break;
+        case TAenderung::ExportDatei: Teile_.ExpFeld->ZeigeText(S.ExportDatei); break;
+        case TAenderung::ExpPosition: Fuelle(Teile_.ExpBar, S.ExpPosition); break;
+        case TAenderung::KursZahl:
+        case TAenderung::PhaseFertig: break;  // the bars stay where the pass's calls put them
+    }
 }
 
 void TFortschrittsAnzeige::ZeigeKursZahl() {
-    if (!Verbunden_) return;
-    const std::optional<std::size_t> Anzahl = KursZahlTakt_.Abholen();
-    if (!Anzahl) return;
-    const std::string Text = std::to_string(*Anzahl);
+    if (!Verbunden_ || !KursZahlOffen_) return;
+    KursZahlOffen_ = false;
+    Anzeigetakt.Gezeigt();
+    const std::string Text = std::to_string(Stand().KursZahl);
     Teile_.WandMaxFeld->ZeigeText(Text);
     Teile_.WandMaxFeld->ZeichneSofort();
     Teile_.ExpMaxFeld->ZeigeText(Text);
     Teile_.ExpMaxFeld->ZeichneSofort();
-}
-
-void TFortschrittsAnzeige::KursMaximum(std::size_t Anzahl) {
-    ZeigeKursZahl();
-    if (!Verbunden_) return;
-    Teile_.WandBar->SetzeMaximum(AlsInt(Anzahl));
-    Teile_.ExpBar->SetzeMaximum(AlsInt(Anzahl));
-}
-
-void TFortschrittsAnzeige::WandPosition(std::size_t Kurse) {
-    if (!Verbunden_) return;
-    Teile_.WandBar->SetzePosition(AlsInt(Kurse));
-    Teile_.WandBar->ZeichneSofort();
-}
-
-void TFortschrittsAnzeige::ExportDatei(const std::string& Name) {
-    if (Verbunden_) Teile_.ExpFeld->ZeigeText(Name);
-}
-
-void TFortschrittsAnzeige::ExpPosition(std::size_t Kurse) {
-    if (!Verbunden_) return;
-    Teile_.ExpBar->SetzePosition(AlsInt(Kurse));
-    Teile_.ExpBar->ZeichneSofort();
 }
 
 void TFortschrittsAnzeige::FensterZeichnen() {

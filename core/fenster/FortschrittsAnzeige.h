@@ -1,15 +1,14 @@
 // How a window shows a run's progress, the same for every window: which
-// label and which bar each progress call writes, when the course count is
-// drawn, and which of them draw at once.  Each window's labels and bars
-// implement the small interfaces below with their own toolkit.
+// label and which bar each change of the run's snapshot writes, when the
+// course count is drawn, and which of them draw at once.  Each window's
+// labels and bars implement the small interfaces below with their own
+// toolkit.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include <chrono>
 #include <functional>
 #include <string>
 
-#include "core/fenster/KursZahlTakt.h"
 #include "core/TFortschritt.h"
 
 namespace tardex {
@@ -48,8 +47,16 @@ struct TAnzeigeTeile {
     TAnzeigeBalken* ExpBar;
 };
 
-class TFortschrittsAnzeige : public TFortschritt {
+// The bars follow the passes' calls, which come where the window's rule
+// sets them; a finished pass leaves them where its last call put them.  The
+// course count changes with nearly every row: it is drawn at once the first
+// time, then at most once a screen frame, and a count that came in between
+// is drawn with the next one, when conversion starts, with the window, or
+// before the error box.
+class TFortschrittsAnzeige : public TStandAnzeige {
 public:
+    static constexpr std::chrono::milliseconds BildDauer{16};  // one frame of a 60 Hz screen
+
     // ZeichneFenster repaints the whole window at once.
     explicit TFortschrittsAnzeige(std::function<void()> ZeichneFenster);
 
@@ -62,21 +69,18 @@ public:
     // before the error box, so that the window shows what the run reached.
     void ZeigeKursZahl();
 
-    void ImportDatei(const std::string& Name) override;
-    void ImportGroesse(std::int64_t Kilobytes) override;
-    void ImportPosition(std::int64_t Kilobytes) override;
-    void KursZahl(std::size_t Anzahl) override;
-    void KursMaximum(std::size_t Anzahl) override;
-    void WandPosition(std::size_t Kurse) override;
-    void ExportDatei(const std::string& Name) override;
-    void ExpPosition(std::size_t Kurse) override;
     void FensterZeichnen() override;
+
+protected:
+    // Writes what the change touched.  A window that does more on a change
+    // calls this first.
+    void Geaendert(TAenderung Aenderung) override;
 
 private:
     std::function<void()> ZeichneFenster_;
     TAnzeigeTeile Teile_{};
     bool Verbunden_ = false;
-    TKursZahlTakt KursZahlTakt_;
+    bool KursZahlOffen_ = false;  // a count not drawn yet
 };
 
 }  // namespace tardex
