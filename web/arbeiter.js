@@ -3,6 +3,17 @@
 // File the page sends, whose progress, hints, error and import file go back
 // as messages.  The page ends the worker after the run, since a module's
 // memory never shrinks.
+//
+// This script, the platform file's calls (web/plattform.js) and the
+// conversion's messages (web/umwandlung.js) share the module's properties:
+//   tardexEingabe   the File to convert; set here, opened by plattform.js
+//                   when the run asks for it by its name
+//   tardexErgebnis  the import file, a Blob; made by plattform.js when the
+//                   run has saved it, sent to the page from here
+//   tardexStill     true while the warm-up converts: umwandlung.js then
+//                   tells the page nothing
+//   tardexLeser     plattform.js's own: the export being read
+//   tardexAusgabe   plattform.js's own: the import file being written
 
 // The page makes its worker before the file is chosen: the module is made
 // and warmed up (Aufwaermen) while the page waits for the file.

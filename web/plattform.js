@@ -1,7 +1,8 @@
 // The platform file's calls in the browser (platform/PlattformBrowser.cpp):
 // the course export is the File the page gave the worker
 // (Module.tardexEingabe), read in pieces with FileReaderSync; the import
-// file is written in pieces into a Blob (Module.tardexErgebnis).
+// file is written in pieces into a Blob (Module.tardexErgebnis).  The
+// module's tardex* properties are listed in web/arbeiter.js.
 mergeInto(LibraryManager.library, {
   // A piece read is let go as soon as it has been used: FileReaderSync's
   // buffers wait for the collector otherwise, which a worker busy in the

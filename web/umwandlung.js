@@ -1,5 +1,6 @@
-// What the worker's run tells the page (web/Arbeiter.cpp), as messages.  The
-// worker's warm-up (web/arbeiter.js) tells it nothing.
+// What the conversion tells the page (web/Umwandlung.cpp), as messages.  The
+// worker's warm-up tells it nothing (Module.tardexStill; the module's
+// tardex* properties are listed in web/arbeiter.js).
 mergeInto(LibraryManager.library, {
   // The three rows of the page, each its bar's value and maximum and its two
   // counts as the page shows them; and the import file's name, once it is

@@ -15,7 +15,7 @@
 #include "core/fenster/Layout.h"
 
 extern "C" {
-// web/lauf.js: what the worker tells the page.
+// web/umwandlung.js: what the conversion tells the page.
 void tardex_stand(double ImpWert, double ImpMaximum, double WandWert, double WandMaximum, double ExpWert,
                   double ExpMaximum, const char* Texte);
 void tardex_fehler(const char* Meldung);
