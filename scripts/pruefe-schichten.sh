@@ -3,9 +3,11 @@
 # itself and the platform interface (and the compiler's vector instructions,
 # in core/Feldsuche.h alone); when the conversion (core/ without
 # core/fenster/) includes the windows' shared description in core/fenster/;
-# when platform/ includes anything of ours but its own interface; or when a
-# library of the build (the core above all) links a platform, which only
-# programs choose.  Run by the build; the argument is the source folder.
+# when platform/ includes anything of ours but its own interface; when the
+# page's sources in web/ spell a name or caption that the core owns and
+# sends the page (web/Umwandlung.cpp, tardex_namen); or when a library of the
+# build (the core above all) links a platform, which only programs choose.
+# Run by the build; the argument is the source folder.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -38,8 +40,31 @@ while IFS= read -r zeile; do
   esac
 done < <(grep -H -E '^[[:space:]]*#[[:space:]]*include' platform/*.h platform/*.cpp)
 
+# The page's own files, not its tests, which name what they expect: the
+# names and the row captions anywhere, the words that head the hint list's
+# columns and count the rows as a string or an element's text, and no
+# number formatted but by the core.
+seite=$(find web -maxdepth 1 -type f \( -name '*.js' -o -name '*.html' -o -name '*.cpp' \) | sort)
+melde() {
+  while IFS=: read -r datei zeile _; do
+    echo "$datei:$zeile: $1" >&2
+    fehler=1
+  done
+}
+for name in 'Extern..mpl' 'Hinweise.txt' 'Importiere:' 'Wandle die Kursinformationen um:' 'Speichern:'; do
+  melde "spells the core's \"$name\", which the page takes from the worker's first message" \
+    < <(grep -nF -- "$name" $seite || true)
+done
+for wort in Zeile Art Hinweis Kilobytes Kurse; do
+  melde "spells the core's \"$wort\", which the page takes from the worker's first message" \
+    < <(grep -nE -- "(['\"\`]|>[[:space:]]*)$wort([[:space:]]*<|['\"\`])|[[:space:]]$wort<" $seite || true)
+done
+melde "formats a number itself; the page shows counts in the core's digits" \
+  < <(grep -nE -- 'toLocaleString|NumberFormat' $seite || true)
+
 if [ $fehler -ne 0 ]; then
-  echo "core/ must stay free of any toolkit and operating-system header; system calls belong in platform/." >&2
+  echo "core/ must stay free of any toolkit and operating-system header; system calls belong in platform/;" >&2
+  echo "the page shows the core's names as the worker sends them." >&2
   exit 1
 fi
 

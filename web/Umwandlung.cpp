@@ -1,12 +1,15 @@
 // The conversion in the page's Web Worker: one run of the course export the
 // user chose, its progress as the page's three rows, and at the end the
-// hints or the error's message.  The import file itself is the Blob the
-// platform file wrote (web/plattform.js).
+// hints or the error's message; and the names and captions the page shows,
+// which are the core's.  The import file itself is the Blob the platform
+// file wrote (web/plattform.js).
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/Fehler.h"
 #include "core/TFortschritt.h"
@@ -20,7 +23,8 @@ void tardex_stand(double ImpWert, double ImpMaximum, double WandWert, double Wan
                   double ExpMaximum, const char* Texte);
 void tardex_fehler(const char* Meldung);
 void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusammenfassung, const char* Zeilen,
-                     std::size_t ZeilenLaenge, const char* Datei, std::size_t DateiLaenge);
+                     std::size_t ZeilenLaenge, double JeSeite, const char* Weitere, const char* Datei,
+                     std::size_t DateiLaenge);
 }
 
 namespace tardex {
@@ -64,11 +68,16 @@ private:
     }
 };
 
+// The page lists the hints a page of this many at a time.
+constexpr std::size_t HinweiseJeSeite = 500;
+
 // Tells the page the hints as the desktop's hint window shows them: its
 // headline, its summary (a line for each kind), the three cells of every
 // row of its list (a TAB between them: a value of the export is shown with
-// its control bytes escaped, so no cell holds a TAB or a line end), and the
-// bytes of the hint file that its "Speichern…" writes.
+// its control bytes escaped, so no cell holds a TAB or a line end), the
+// counts that the list's button names after each page shown (how many
+// come next, a TAB, how many are left), and the bytes of the hint file that
+// its "Speichern…" writes.
 void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     std::string Zusammenfassung;
     for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
@@ -78,10 +87,37 @@ void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
                   hf::Zelle(Hinweise, I, hf::THinweisSpalte::Art) + '\t' +
                   hf::Zelle(Hinweise, I, hf::THinweisSpalte::Hinweis) + '\n';
     }
+    std::string Weitere;
+    for (std::size_t Gezeigt = HinweiseJeSeite; Gezeigt < Hinweise.Anzahl(); Gezeigt += HinweiseJeSeite) {
+        const std::size_t Rest = Hinweise.Anzahl() - Gezeigt;
+        Weitere += hf::Zahl(std::min(Rest, HinweiseJeSeite)) + '\t' + hf::Zahl(Rest) + '\n';
+    }
     const std::string Datei = hf::Inhalt(Hinweise, Name);
     tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), hf::Ueberschrift(Hinweise).c_str(),
-                    Zusammenfassung.c_str(), Zeilen.data(), Zeilen.size(), Datei.data(), Datei.size());
+                    Zusammenfassung.c_str(), Zeilen.data(), Zeilen.size(), static_cast<double>(HinweiseJeSeite),
+                    Weitere.c_str(), Datei.data(), Datei.size());
 }
+
+// A text as a string of JSON.
+std::string Json(std::string_view Text) {
+    std::string J = "\"";
+    for (const char Z : Text) {
+        if (Z == '"' || Z == '\\') {
+            J += '\\';
+            J += Z;
+        } else if (static_cast<unsigned char>(Z) < 0x20) {
+            char Folge[8];
+            std::snprintf(Folge, sizeof Folge, "\\u%04x", static_cast<unsigned>(Z));
+            J += Folge;
+        } else {
+            J += Z;
+        }
+    }
+    return J + '"';
+}
+
+// The caption of the window's label of that name.
+std::string Beschriftung(const char* Name) { return Json(layout::Komponente(Name)->Text); }
 
 }  // namespace
 }  // namespace tardex
@@ -105,4 +141,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
         return 1;
     }
     return 0;
+}
+
+// What the page shows of the core's own, as JSON: the name the import file
+// is proposed under and the hint file's, the heads of the hint list's
+// columns, and the window's three rows, each with its caption and the unit
+// of its counts.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tardex_namen() {
+    using namespace tardex;
+    static std::string Namen;
+    std::string Spalten;
+    for (const hf::TListenSpalte& Spalte : hf::Spalten) Spalten += (Spalten.empty() ? "" : ",") + Json(Spalte.Kopf);
+    Namen = "{\"Importdatei\":" + Json(layout::SaveDialog.Dateiname) + ",\"Hinweisdatei\":" + Json(hf::Dateiname) +
+            ",\"Spalten\":[" + Spalten + "],\"Zeilen\":[" +
+            "{\"Titel\":" + Beschriftung("Label3") + ",\"Einheit\":" + Beschriftung("Label5") + "}," +
+            "{\"Titel\":" + Beschriftung("Label6") + ",\"Einheit\":" + Beschriftung("Label8") + "}," +
+            "{\"Titel\":" + Beschriftung("Label9") + ",\"Einheit\":" + Beschriftung("Label11") + "}]}";
+    return Namen.c_str();
+}
+
+// A count in the core's digits, for the page ("363.376").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tardex_zahl(double Anzahl) {
+    static std::string Text;
+    Text = tardex::hinweisfenster::Zahl(static_cast<std::size_t>(Anzahl));
+    return Text.c_str();
 }

@@ -57,6 +57,12 @@ function Probeexport(Zeilen) {
   return new File(Teile, 'Probe.TXT');
 }
 
+// What the page shows of the core's own (web/Umwandlung.cpp): the file
+// names and the captions, sent with the worker's first message.
+function Namen(Modul) {
+  return JSON.parse(Modul.ccall('tardex_namen', 'string', [], []));
+}
+
 // The warm-up: one conversion of the made-up export, whose messages the page
 // does not see, before the real one.  The browsers' engines compile a
 // function into fast code only once it has run for a while, and a call
@@ -71,6 +77,7 @@ function Probeexport(Zeilen) {
 // worker is ready, and whether the warm-up converted.
 function Aufwaermen(Modul) {
   var Umgewandelt = false;
+  var Genannt = Namen(Modul);
   try {
     Modul.tardexStill = true;
     Modul.tardexEingabe = Probeexport(Aufwaermzeilen);
@@ -82,7 +89,7 @@ function Aufwaermen(Modul) {
     // The real run makes its own module.
     Modul = null;
   }
-  postMessage({ Art: 'bereit', Umgewandelt: Umgewandelt });
+  postMessage({ Art: 'bereit', Umgewandelt: Umgewandelt, Namen: Genannt });
   return Modul;
 }
 
@@ -95,7 +102,9 @@ self.onmessage = function (Nachricht) {
     Vorbereitet = null;
     Modul.tardexEingabe = Datei;
     if (Modul.ccall('tardex_wandle', 'number', ['string'], [Datei.name]) === 0) {
-      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis });
+      var Kilobytes = Math.ceil(Modul.tardexErgebnis.size / 1024);
+      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis,
+                    Kilobytes: Modul.ccall('tardex_zahl', 'string', ['number'], [Kilobytes]) });
     }
   } catch (e) {
     Abgestuerzt(e);

@@ -1,11 +1,12 @@
 // The page: choosing the export, the run in a Web Worker made from
 // TARDEX_ARBEITER (the worker's text, put before this script when the page
 // is built), its progress, the import file as a download, the hints and the
-// errors.
+// errors.  The names, captions and counts it shows are the core's, as the
+// worker sends them: the names and captions with its first message
+// (web/Umwandlung.cpp, tardex_namen), the counts in its snapshots.
 'use strict';
 
 const Element = (Id) => document.getElementById(Id);
-const Zahl = (Wert) => Math.round(Wert).toLocaleString('de-DE');
 // The window's three rows, as the page shows them.
 const Zeilen = ['imp', 'wand', 'exp'];
 
@@ -22,6 +23,7 @@ let Datei = null;
 let Stand = null;
 let ZeichnenAngefordert = false;
 let Hinweise = null;
+let Namen = null;
 let ErgebnisAdresse = null;
 let HinweisAdresse = null;
 
@@ -35,6 +37,28 @@ function Zeige(Id, Sichtbar) {
 
 function Status(Text) {
   Element('status').textContent = Text;
+}
+
+// The names and captions, once the first worker has sent them: each row's
+// caption and the unit of its counts, the import file's name on its
+// download, the heads of the hint list's columns.  Until then the rows keep
+// their room unseen.
+function Benenne(N) {
+  if (Namen || !N) return;
+  Namen = N;
+  Zeilen.forEach((Zeile, I) => {
+    Element(Zeile + '-titel').textContent = N.Zeilen[I].Titel;
+    Element(Zeile + '-einheit').textContent = N.Zeilen[I].Einheit;
+  });
+  Element('herunterladen').download = N.Importdatei;
+  Element('importdatei').textContent = N.Importdatei;
+  Element('hinweise-koepfe').replaceChildren(...N.Spalten.map((Kopf) => {
+    const Zelle = document.createElement('th');
+    Zelle.scope = 'col';
+    Zelle.textContent = Kopf;
+    return Zelle;
+  }));
+  document.body.classList.add('benannt');
 }
 
 // Draws all three rows from one snapshot, as the worker mapped it.
@@ -94,6 +118,7 @@ function Bereite() {
   };
   W.onmessage = (Ereignis) => {
     if (Ereignis.data.Art === 'bereit') {
+      Benenne(Ereignis.data.Namen);
       if (Vorrat === Zuvor) Vorbereitet(Ereignis.data.Umgewandelt);
     } else if (Arbeiter === Zuvor) {
       Nachricht(Ereignis.data);
@@ -156,7 +181,7 @@ function Nachricht(N) {
       Hinweise = N;
       break;
     case 'fertig':
-      Fertig(N.Datei);
+      Fertig(N.Datei, N.Kilobytes);
       break;
     case 'fehler':
       Fehler(N.Meldung);
@@ -166,13 +191,14 @@ function Nachricht(N) {
   }
 }
 
-function Fertig(Ergebnis) {
+// The import file, and its size in kilobytes in the core's digits.
+function Fertig(Ergebnis, Kilobytes) {
   ErgebnisAdresse = URL.createObjectURL(Ergebnis);
   const Link = Element('herunterladen');
   Link.href = ErgebnisAdresse;
   Beende('fertig');
   Zeichne();
-  Element('groesse').textContent = '(' + Zahl(Math.ceil(Ergebnis.size / 1024)) + ' KB)';
+  Element('groesse').textContent = '(' + Kilobytes + ' KB)';
   Zeige('ergebnis', true);
   Status('Fertig: ' + Stand.Zeilen[1].Von + ' Kurse umgewandelt.');
   if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
@@ -207,15 +233,19 @@ function Abgestuerzt(Grund) {
 }
 
 // The hints as the desktop's hint window shows them: its headline, a line
-// for each kind, and every hint in a list of three columns (Zeile, Art,
-// Hinweis), each row's cells as the core put them into words, a TAB
-// between them.  The list grows by a page at a time.
-const HinweiseJeSeite = 500;
+// for each kind, and every hint in a list of the window's three columns,
+// each row's cells as the core put them into words, a TAB between them.
+// The list grows by a page at a time, its button naming the counts the core
+// gave for each page shown.
 let HinweisZeilen = [];
+let HinweiseJeSeite = 0;
+let WeitereHinweise = [];
 let HinweiseGezeigt = 0;
 
 function ZeigeHinweise(H) {
   HinweisZeilen = H.Zeilen.split('\n').filter((Z) => Z.length > 0).map((Z) => Z.split('\t'));
+  HinweiseJeSeite = H.JeSeite;
+  WeitereHinweise = H.Weitere.split('\n').filter((Z) => Z.length > 0).map((Z) => Z.split('\t'));
   Element('hinweise-titel').textContent = H.Ueberschrift;
   Element('hinweise-arten').replaceChildren(...H.Zusammenfassung.split('\n').filter((Z) => Z).map((Z) => {
     const Eintrag = document.createElement('li');
@@ -247,16 +277,17 @@ function MehrHinweise() {
   Liste.appendChild(Teil);
   HinweiseGezeigt = Bis;
   const Mehr = Element('hinweise-mehr');
-  const Rest = HinweisZeilen.length - HinweiseGezeigt;
-  Mehr.hidden = Rest === 0;
-  Mehr.textContent = 'Weitere ' + Zahl(Math.min(Rest, HinweiseJeSeite)) + ' von ' + Zahl(Rest) + ' Hinweisen zeigen';
+  Mehr.hidden = HinweiseGezeigt === HinweisZeilen.length;
+  if (Mehr.hidden) return;
+  const [Naechste, Rest] = WeitereHinweise[HinweiseGezeigt / HinweiseJeSeite - 1];
+  Mehr.textContent = 'Weitere ' + Naechste + ' von ' + Rest + ' Hinweisen zeigen';
 }
 
 function SpeichereHinweise() {
   if (!HinweisAdresse) return;
   const Link = document.createElement('a');
   Link.href = HinweisAdresse;
-  Link.download = 'Hinweise.txt';
+  Link.download = Namen.Hinweisdatei;
   document.body.appendChild(Link);
   Link.click();
   Link.remove();

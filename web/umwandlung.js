@@ -19,10 +19,12 @@ mergeInto(LibraryManager.library, {
     postMessage({ Art: 'fehler', Meldung: UTF8ToString(Meldung) });
   },
   // The hint file goes as a Blob of its bytes, as the desktop writes them.
-  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Zeilen, ZeilenLaenge, Datei, DateiLaenge) {
+  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Zeilen, ZeilenLaenge, JeSeite, Weitere, Datei,
+                             DateiLaenge) {
     if (Module.tardexStill) return;
     postMessage({ Art: 'hinweise', Anzahl: Anzahl, Ueberschrift: UTF8ToString(Ueberschrift),
                   Zusammenfassung: UTF8ToString(Zusammenfassung), Zeilen: UTF8ToString(Zeilen, ZeilenLaenge),
+                  JeSeite: JeSeite, Weitere: UTF8ToString(Weitere),
                   Datei: new Blob([HEAPU8.subarray(Datei, Datei + DateiLaenge)], { type: 'text/plain;charset=utf-8' }) });
   },
 });
