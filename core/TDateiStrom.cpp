@@ -69,7 +69,7 @@ std::size_t TDateiStrom::LiesHoechstens(void* Ziel, std::size_t N) {
 
 void TDateiStrom::Leeren() {
     if (PufferPos_ == 0) return;
-    if (!Ausgabe_.Schreibe(Puffer_.data(), PufferPos_)) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    if (!Ausgabe_.Schreibe(Puffer_.data(), PufferPos_)) Scheitere();
     PufferStart_ += static_cast<std::int64_t>(PufferPos_);
     PufferPos_ = 0;
 }
@@ -78,7 +78,7 @@ void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
     const auto* Von = static_cast<const unsigned char*>(Quelle);
     if (N >= Puffer_.size() && Modus_ == Modus::Erstellen) {
         Leeren();
-        if (!Ausgabe_.Schreibe(Von, N)) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+        if (!Ausgabe_.Schreibe(Von, N)) Scheitere();
         PufferStart_ += static_cast<std::int64_t>(N);
         return;
     }
@@ -92,14 +92,26 @@ void TDateiStrom::Schreibe(const void* Quelle, std::size_t N) {
     }
 }
 
+void TDateiStrom::Scheitere() {
+    // A write that failed may have written a part: the file is not to be
+    // completed any more.
+    Abschluss_ = TAbschluss::Gescheitert;
+    throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+}
+
 void TDateiStrom::Uebernehmen() {
-    if (Modus_ != Modus::Erstellen || !Offen_) return;
-    Leeren();
-    Offen_ = false;
-    if (!Ausgabe_.Sichere()) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    if (Modus_ != Modus::Erstellen || Abschluss_ == TAbschluss::Uebernommen) return;
+    // A write or sync failed before: the file stays incomplete.
+    if (Abschluss_ == TAbschluss::Gescheitert) throw ESchreibFehler(Grundtext(Ausgabe_.Grund()));
+    if (Abschluss_ == TAbschluss::Offen) {
+        Leeren();
+        if (!Ausgabe_.Sichere()) Scheitere();
+        Abschluss_ = TAbschluss::Gesichert;
+    }
     // The file is complete, but the chosen name refuses it (another program
     // holds the old file, say): that name cannot be created.
     if (!Ausgabe_.Ersetze()) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
+    Abschluss_ = TAbschluss::Uebernommen;
 }
 
 }  // namespace tardex

@@ -53,7 +53,9 @@ public:
     // Creating: flushes and syncs the temporary file and renames it over the
     // chosen name.  Raises ESchreibFehler when the file cannot be completed
     // on the disk, EErstellenFehler when the chosen name refuses it; either
-    // way the chosen name stays as it was.
+    // way the chosen name stays as it was.  Only a call that succeeded ends
+    // the stream: a call after a failure raises the write error again, or
+    // tries the rename again.
     void Uebernehmen();
 
 protected:
@@ -70,7 +72,12 @@ private:
     Modus Modus_;
     plattform::TLeseDatei Eingabe_;
     plattform::TNeueDatei Ausgabe_;
-    bool Offen_ = true;
+    // Raises the write error with the system's reason; the file can no
+    // longer be completed.
+    [[noreturn]] void Scheitere();
+    // Creating: how far Uebernehmen got.
+    enum class TAbschluss { Offen, Gescheitert, Gesichert, Uebernommen };
+    TAbschluss Abschluss_ = TAbschluss::Offen;
     std::int64_t PufferStart_ = 0;   // file offset of the buffer's first byte
 };
 

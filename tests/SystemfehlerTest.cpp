@@ -175,6 +175,52 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
     }
 }
 
+// A stream that failed to complete its file stays failed: a second call
+// raises the error again and never reports success over an incomplete
+// file.  A rename that the chosen name refused is tried again, and may then
+// succeed.
+TEST(Systemfehler, ASecondCallAfterAFailedCompletionFailsAgainOrTriesTheRenameAgain) {
+    std::string Grund = test::Systemtext(EIO);
+    Grund.pop_back();  // the error's reason, without the full stop the box adds
+    const struct {
+        const char* Name;
+        Stoerung S;
+        bool Erstellen;      // the create error, else the write error
+        bool DannGelungen;   // the second call, with the fault gone, succeeds
+    } Faelle[] = {
+        {"write", Stoerung::WriteDatei, false, false},
+        {"fsync", Stoerung::FsyncDatei, false, false},
+        {"close", Stoerung::CloseDatei, false, false},
+        {"rename", Stoerung::RenameDatei, true, true},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        test::TTempOrdner Ordner;
+        const std::string Ziel = Ordner / "Extern.MPL";
+        test::SchreibeDatei(Ziel, "alt");
+        TDateiStrom Strom(Ziel, TDateiStrom::Modus::Erstellen);
+        Strom.Schreibe("neu", 3);
+        Aktiv = F.S;
+        Nummer = EIO;
+        for (int Versuch = 0; Versuch < 2; ++Versuch) {
+            if (F.Erstellen) {
+                EXPECT_THROW_MSG_GRUND(Strom.Uebernehmen(), EErstellenFehler,
+                                       "Datei " + Ziel + " kann nicht erstellt werden", Grund);
+            } else {
+                EXPECT_THROW_MSG_GRUND(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler", Grund);
+            }
+        }
+        Aktiv = Stoerung::Keine;
+        if (F.DannGelungen) {
+            Strom.Uebernehmen();
+            EXPECT_EQ(LiesDatei(Ziel), "neu");
+        } else {
+            EXPECT_THROW_MSG_GRUND(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler", Grund);
+            EXPECT_EQ(LiesDatei(Ziel), "alt");
+        }
+    }
+}
+
 // Once the rename is done, the complete file has its name; a folder that
 // cannot be synced afterwards is no reason to report a failure.
 TEST(Systemfehler, FailingSyncOfTheFolderAfterTheRenameIsNoError) {
