@@ -21,6 +21,10 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     Hinweise = SammleHinweise ? std::make_unique<THinweise>() : nullptr;
     LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
               Hinweise.get(), Feldsuche);
+    // Read: the export is let go at once, so that its stick can be removed
+    // and its folder renamed while the hint window and the save dialog are
+    // open.
+    Datei.reset();
     TeileKurse(*Kurse, Fortschritt_);
     VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
     if (Hinweise != nullptr) Hinweise->Ordne();
@@ -40,9 +44,6 @@ void TTardexLauf::Wandle() {
 
 void TTardexLauf::Speichere(const std::string& Pfad) {
     Fortschritt_->ExportDatei(plattform::DateiNameOhneOrdner(Pfad));
-    // The course export is closed first, so that it may be chosen as its own
-    // import file.
-    Datei.reset();
     Datei = std::make_unique<TBuffer>(Pfad, TDateiStrom::Modus::Erstellen, Puffergroesse, Warten());
     SchreibeDatei(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_);
     Datei->Uebernehmen();

@@ -28,8 +28,9 @@ public:
     TTardexLauf(const TTardexLauf&) = delete;
     TTardexLauf& operator=(const TTardexLauf&) = delete;
 
-    // Run state.  The stream and the lists are null until Importiere makes
-    // them, and again after Freigeben.
+    // Run state.  The stream is the course export while Importiere reads it
+    // and the import file while Speichere writes it, null otherwise; the
+    // lists are null until Importiere makes them, and again after Freigeben.
     std::unique_ptr<TBuffer> Datei;
     std::unique_ptr<TKursListe> Kurse;
     std::unique_ptr<TKatalog> LehrerListe;
@@ -52,9 +53,9 @@ public:
     // the plain loop too, and compare.
     TFeldsuche Feldsuche = TFeldsuche::Vektor;
 
-    // Opens the course export at Pfad and reads it into courses and
-    // catalogues; the courses are split and merged.  Without an error, the
-    // hints are then in order.  Every pass and every wait of the system
+    // Opens the course export at Pfad, reads it into courses and catalogues
+    // and closes it; the courses are split and merged.  Without an error,
+    // the hints are then in order.  Every pass and every wait of the system
     // gives signs of life (TFortschritt::Lebenszeichen).
     void Importiere(const std::string& Pfad);
     // Builds every course's lines.

@@ -86,19 +86,23 @@ TEST_F(Ablauf, CancelledOpenDialogClosesAtOnce) {
     EXPECT_TRUE(Ordner.Inhalt().empty());
 }
 
-TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndReleasesTheCourseExportBeforeClosing) {
+// The course export is closed once it is read: its stick can be removed
+// while the hint window and the save dialog are open.
+TEST_F(Ablauf, CancelledSaveDialogWritesNothingAndTheCourseExportIsClosedBeforeTheHints) {
     LegeBeispiel();
     P.Fenster.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
     std::vector<int> Offen;
     P.Fenster.Danach = [&](const std::string& Aufruf) {
-        if (Aufruf == "SaveDialog" || Aufruf == "Schliesse") Offen.push_back(OffeneDeskriptoren(Pfad("Kurse.TXT")));
+        if (Aufruf == Hinweis || Aufruf == "SaveDialog" || Aufruf == "Schliesse") {
+            Offen.push_back(OffeneDeskriptoren(Pfad("Kurse.TXT")));
+        }
     };
     P.Ablauf.FormActivate();
 
     EXPECT_EQ(Schritte(P.Fenster.Aufrufe),
               (std::vector<std::string>{"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei Kurse.TXT",
                                         "KursMaximum 3", "Verwirf", Hinweis, "Verwirf", "SaveDialog", "Schliesse"}));
-    EXPECT_EQ(Offen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(Offen, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_TRUE(P.Ablauf.Abbruch());
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"Kurse.TXT"});

@@ -207,7 +207,7 @@ TEST_F(Fenster, CancelledOpenDialogEndsWithoutOpeningAnything) {
     EXPECT_EQ(Form->ImpFeld->text(), "ImpFeld");
 }
 
-TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
+TEST_F(Fenster, CancelledSaveDialogWritesNothingAndTheCourseExportIsClosedBeforeIt) {
     Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
     Lege("Extern..mpl", "alt");
     Dialoge.Antworten = {Pfad("Kurse.TXT"), std::nullopt};
@@ -218,7 +218,7 @@ TEST_F(Fenster, CancelledSaveDialogWritesNothingAndClosesTheCourseExport) {
     Starte();
     EXPECT_EQ(Form->Zustand(), Z::Beendet);
     EXPECT_FALSE(Form->isVisible());
-    EXPECT_EQ(OffenBeimSpeichern, 1);
+    EXPECT_EQ(OffenBeimSpeichern, 0);
     EXPECT_EQ(OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
     EXPECT_EQ(LiesDatei(Ordner / "Extern..mpl"), "alt");
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern..mpl", "Kurse.TXT"}));

@@ -125,6 +125,22 @@ TEST(Lauf, SizeInWholeKilobytes) {
     }
 }
 
+// The course export is let go as soon as it is read: its stick can be
+// removed, its folder renamed, while the run shows hints and asks where to
+// save.
+TEST(Lauf, TheCourseExportIsClosedOnceItIsRead) {
+    TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    TTardexLauf Lauf;
+    Lauf.Importiere(Ordner / "Kurse.TXT");
+    EXPECT_EQ(Lauf.Datei, nullptr);
+    EXPECT_EQ(test::OffeneDeskriptoren(Ordner / "Kurse.TXT"), 0);
+    EXPECT_EQ(Lauf.Kurse->size(), 3u);
+    Lauf.Wandle();
+    Lauf.Speichere(Ordner / "Extern.MPL");
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
+}
+
 TEST(Lauf, CourseExportChosenAsItsOwnImportFileIsReplaced) {
     TTempOrdner Ordner;
     test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
