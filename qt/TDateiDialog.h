@@ -30,6 +30,7 @@ public:
     void SetzeVorschlag(const QString& Datei);
     void SetzeOrdner(const QString& Ordner);
     void SetzeEndung(const QString& Endung);
+    const QString& Ordner() const { return Ordner_; }
 
     // The dialog, built on the first call with the settings given so far.
     QFileDialog& Fenster();

@@ -197,7 +197,8 @@ std::optional<std::string> TTardexForm::ZeigeOpenDialog() {
     return Frage(*OpenDialog, QString::fromUtf8(layout::OpenDialog.Endung));
 }
 
-std::optional<std::string> TTardexForm::ZeigeSaveDialog() {
+std::optional<std::string> TTardexForm::ZeigeSaveDialog(const std::string& Ordner) {
+    SaveDialog->SetzeOrdner(QFile::decodeName(QByteArray::fromStdString(Ordner)));
     return Frage(*SaveDialog, QString::fromUtf8(layout::SaveDialog.Endung));
 }
 

@@ -71,7 +71,7 @@ private:
     void VerarbeiteEreignisse() override;
     void VerwirfEingaben() override;
     std::optional<std::string> ZeigeOpenDialog() override;
-    std::optional<std::string> ZeigeSaveDialog() override;
+    std::optional<std::string> ZeigeSaveDialog(const std::string& Ordner) override;
     void ZeigeFehler(const std::string& Meldung) override;
     void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override;
     void Schliesse() override;

@@ -72,6 +72,8 @@ TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
                                         "ExportDatei Extern.MPL", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
     EXPECT_EQ(OffenBeimSchliessen, 0);
+    // The save dialog starts in the course export's folder.
+    EXPECT_EQ(P.Fenster.Speicherordner, std::vector<std::string>{Ordner.Pfad() + test::Trenner});
     EXPECT_EQ(LiesDatei(Pfad("Extern.MPL")), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
     EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
 }

@@ -26,7 +26,12 @@ public:
     void VerarbeiteEreignisse() override { Notiere("Ereignisse"); }
     void VerwirfEingaben() override { Notiere("Verwirf"); }
     std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
-    std::optional<std::string> ZeigeSaveDialog() override { return Antwort("SaveDialog"); }
+    std::optional<std::string> ZeigeSaveDialog(const std::string& Ordner) override {
+        Speicherordner.push_back(Ordner);
+        return Antwort("SaveDialog");
+    }
+    // The folder each save dialog was to start in.
+    std::vector<std::string> Speicherordner;
     void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
     // The hint window: how many hints it is given, and the course export's
     // file name, whose path is kept.

@@ -225,6 +225,20 @@ TEST_F(Fenster, CancelledSaveDialogWritesNothingAndTheCourseExportIsClosedBefore
     EXPECT_EQ(Form->ExpFeld->text(), "");
 }
 
+// The save dialog starts in the course export's folder, not in the current
+// one.
+TEST_F(Fenster, TheSaveDialogStartsInTheCourseExportsFolder) {
+    test::ErstelleOrdner(Ordner / "Stick");
+    Lege("Stick/Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Dialoge.Antworten = {Pfad("Stick/Kurse.TXT"), std::nullopt};
+    QString Start;
+    Dialoge.BeimDialog = [&](TDateiDialog& D) {
+        if (&D == Form->SaveDialog) Start = D.Ordner();
+    };
+    Starte();
+    EXPECT_EQ(Start, Pfad("Stick/"));
+}
+
 TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     Dialoge.Antworten = {Pfad("fehlt.TXT"), Pfad("Extern.MPL")};
     QString FeldBeimFehler;

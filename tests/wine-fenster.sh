@@ -48,6 +48,18 @@
 #                with a BOM and CR LF; Ergebnis.MPL is the CLI's import
 #                file.  With a fifth argument it saves a picture of the hint
 #                window.
+#   stick        The example in the folder Stick, as on a USB stick: the
+#                open dialog goes into Stick ("Stick" typed), where
+#                "Kurse.TXT" is typed: while the hint window is open, the
+#                folder can be renamed (by wine's cmd, as Explorer would;
+#                nothing of the program holds it: neither the export nor
+#                the current folder) and is renamed back; the save dialog
+#                starts in Stick, where "Ergebnis" is saved as
+#                examples/Kurse.MPL.
+#   stick_fehler An export with a bad day value in Stick, opened as in
+#                stick: while the error
+#                box is open, Stick can be renamed; after OK the window
+#                stays until Escape.
 #   ohne_endung  The example as "Kurse", without extension, as a copy from a
 #                Macintosh often is: "Kurse" typed into the open dialog opens
 #                it; saved as "Ergebnis", it is examples/Kurse.MPL.
@@ -83,7 +95,7 @@ WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
 case "$fall" in
-  konvertiert|abbruch|fehlt|falsch|gross|hinweise|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  konvertiert|abbruch|fehlt|falsch|gross|hinweise|stick|stick_fehler|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
   *) echo "unknown case: $fall" >&2; exit 2 ;;
 esac
 
@@ -123,6 +135,8 @@ cd "$ordner"
 if [ "$fall" = konvertiert ]; then printf 'alt' >Extern..mpl; fi
 if [ "$fall" = ohne_endung ]; then mv Kurse.TXT Kurse; fi
 if [ "$fall" = falsch ]; then printf '1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r' >Falsch.TXT; fi
+if [ "$fall" = stick ]; then mkdir Stick && mv Kurse.TXT Stick/; fi
+if [ "$fall" = stick_fehler ]; then mkdir Stick && printf '1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r' >Stick/Falsch.TXT; fi
 if [ "$fall" = sitzungsende ]; then printf 'alt' >Ergebnis.MPL; fi
 zeilen=0
 case "$fall" in
@@ -255,6 +269,13 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     warte ruhig "$1" || { echo "window $1 never stopped changing" >&2; return 1; }
   }
 
+  # Renames the folder $1 to $2 as another Windows program would: fails
+  # when anything of the program holds it.
+  umbenennen() {
+    wine cmd /c move "$1" "$2" >/dev/null 2>&1 && [ -d "$2" ] ||
+      { echo "the folder $1 cannot be renamed: something holds it" >&2; return 1; }
+  }
+
   # Waits up to 30 seconds for the file $1.
   da() { warte test -f "$1" || { echo "no file $1" >&2; return 1; }; }
 
@@ -337,6 +358,41 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       echo "save dialog $speichern"
       xdotool type --delay 10 "Ergebnis"
       xdotool key Return
+      ende
+      ;;
+    stick)
+      xdotool type --delay 10 "Stick"
+      xdotool key Return
+      xdotool type --delay 10 "Kurse.TXT"
+      xdotool key Return
+      hinweis=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "hint window $hinweis"
+      umbenennen Stick Weg
+      umbenennen Weg Stick
+      echo "Stick renamed while the hint window is open"
+      xdotool key Return
+      fort "$hinweis"
+      speichern=$(fenster "!" "$haupt" "$oeffnen" "$hinweis")
+      echo "save dialog $speichern"
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      ende
+      ;;
+    stick_fehler)
+      # Into the folder first, as a person clicks through to it: the
+      # dialog makes it the current folder.
+      xdotool type --delay 10 "Stick"
+      xdotool key Return
+      xdotool type --delay 10 "Falsch.TXT"
+      xdotool key Return
+      box=$(fenster "Tardex-Wandler" "$haupt" "$oeffnen")
+      echo "error box $box"
+      umbenennen Stick Weg
+      echo "Stick renamed while the error box is open"
+      xdotool key Return
+      fort "$box"
+      xdotool search --onlyvisible --pid "$pid" | grep -qx "$haupt"
+      xdotool key Escape
       ende
       ;;
     ohne_endung)
@@ -439,6 +495,17 @@ case "$fall" in
   abbruch)
     [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     echo "cancelled, nothing written"
+    ;;
+  stick)
+    # Saved where the save dialog started: in the export's folder.
+    ergebnis=$(ls Stick | grep -ix 'Ergebnis.MPL') || { echo "no Ergebnis.MPL in Stick: $inhalt $(ls -A Stick | tr '\n' ' ')" >&2; exit 1; }
+    cmp "$beispiele/Kurse.MPL" "Stick/$ergebnis"
+    [ "$inhalt" = "Stick " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    echo "Stick was free while the hint window was open; converted into Stick\\$ergebnis"
+    ;;
+  stick_fehler)
+    [ "$inhalt" = "Kurse.TXT Weg " ] || { echo "files left: $inhalt" >&2; exit 1; }
+    echo "Stick was free while the error box was open"
     ;;
   ohne_endung)
     ergebnis=$(ls | grep -ix 'Ergebnis.MPL')

@@ -9,13 +9,19 @@
 namespace tardex {
 namespace {
 
-std::wstring AktuellerOrdner() {
-    const DWORD N = GetCurrentDirectoryW(0, nullptr);
-    if (N == 0) return {};
-    std::wstring Ordner(N, L'\0');
-    const DWORD Laenge = GetCurrentDirectoryW(N, Ordner.data());
-    Ordner.resize(Laenge < N ? Laenge : 0);
-    return Ordner;
+// The folder of the program's own file; empty when Windows cannot say.
+std::wstring ProgrammOrdner() {
+    std::vector<wchar_t> Pfad(MAX_PATH);
+    for (;;) {
+        const DWORD N = GetModuleFileNameW(nullptr, Pfad.data(), DWORD(Pfad.size()));
+        if (N == 0) return {};
+        if (N < Pfad.size()) {
+            const std::wstring Datei(Pfad.data(), N);
+            const auto Strich = Datei.find_last_of(L"\\/");
+            return Strich == std::wstring::npos ? std::wstring() : Datei.substr(0, Strich + 1);
+        }
+        Pfad.resize(Pfad.size() * 2);
+    }
 }
 
 }  // namespace
@@ -35,9 +41,6 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     if (Einstellung.MitAllenDateien) Eintrag(layout::AlleDateien, layout::AlleDateienMuster);
     Filter += L'\0';
     const std::wstring Endung = Breit(Einstellung.Endung);
-    // Asked anew each time: the open dialog may have changed the current
-    // folder to the one the course export was chosen in.
-    const std::wstring Start = Ordner.empty() ? AktuellerOrdner() : Ordner;
     // Room for the longest path the system knows, with the file name at
     // start in front.
     std::vector<wchar_t> Datei(32768, L'\0');
@@ -51,16 +54,19 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     Dialog.nFilterIndex = 1;
     Dialog.lpstrFile = Datei.data();
     Dialog.nMaxFile = DWORD(Datei.size());
-    Dialog.lpstrInitialDir = Start.empty() ? nullptr : Start.c_str();
+    Dialog.lpstrInitialDir = Ordner.empty() ? nullptr : Ordner.c_str();
     Dialog.lpstrDefExt = Endung.c_str();
     // Every option not named is off: the read-only check box is shown, the
     // file need not exist, the dialog is not resized.
     Dialog.Flags = OFN_EXPLORER;
     if (Einstellung.NurLesen) Dialog.Flags |= OFN_READONLY;
     if (Einstellung.UeberschreibenFragen) Dialog.Flags |= OFN_OVERWRITEPROMPT;
-    if (!Ordner.empty()) Dialog.Flags |= OFN_NOCHANGEDIR;
 
     const BOOL Bestaetigt = Einstellung.Speichern ? GetSaveFileNameW(&Dialog) : GetOpenFileNameW(&Dialog);
+    // The open dialog sets the current folder to the chosen one whatever its
+    // options say (OFN_NOCHANGEDIR holds for the save dialog alone).
+    const std::wstring Eigener = ProgrammOrdner();
+    if (!Eigener.empty()) SetCurrentDirectoryW(Eigener.c_str());
     // A dialog that could not be shown ends the run as a cancel does.
     if (!Bestaetigt || Datei[0] == L'\0') return std::nullopt;
     return std::wstring(Datei.data());

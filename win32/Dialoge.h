@@ -11,9 +11,12 @@
 
 namespace tardex {
 
-// The file dialog of these settings, started in the current folder, or in
-// Ordner when one is given (and then the current folder stays as it was):
-// the full path of the confirmed file, or nothing when the user cancelled.
+// The file dialog of these settings, started in Ordner, or where Windows
+// chooses when none is given (the folder last used in this program, else
+// one that holds files of the filter): the full path of the confirmed file,
+// or nothing when the user cancelled.  Afterwards the current folder is the
+// program's own again: the dialog sets it to the folder chosen, which would
+// hold that folder, a USB stick's say, as long as the program runs.
 std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog& Einstellung,
                                        const std::wstring& Ordner = {});
 

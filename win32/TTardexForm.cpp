@@ -295,16 +295,18 @@ void TTardexForm::VerarbeiteEreignisse() {
     }
 }
 
-std::optional<std::string> TTardexForm::Frage(const layout::TDateiDialog& Dialog) {
+std::optional<std::string> TTardexForm::Frage(const layout::TDateiDialog& Dialog, const std::string& Ordner) {
     if (Fenster_ == nullptr) return std::nullopt;
-    const std::optional<std::wstring> Pfad = FrageDatei(Fenster_, Dialog);
+    const std::optional<std::wstring> Pfad = FrageDatei(Fenster_, Dialog, Breit(Ordner));
     if (!Pfad) return std::nullopt;
     return Utf8(*Pfad);
 }
 
 std::optional<std::string> TTardexForm::ZeigeOpenDialog() { return Frage(OpenDialog); }
 
-std::optional<std::string> TTardexForm::ZeigeSaveDialog() { return Frage(SaveDialog); }
+std::optional<std::string> TTardexForm::ZeigeSaveDialog(const std::string& Ordner) {
+    return Frage(SaveDialog, Ordner);
+}
 
 void TTardexForm::ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) {
     // The hint window comes after converting: the window shows the courses done.

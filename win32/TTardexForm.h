@@ -97,7 +97,7 @@ private:
     void VerarbeiteEreignisse() override;
     void VerwirfEingaben() override;
     std::optional<std::string> ZeigeOpenDialog() override;
-    std::optional<std::string> ZeigeSaveDialog() override;
+    std::optional<std::string> ZeigeSaveDialog(const std::string& Ordner) override;
     void ZeigeFehler(const std::string& Meldung) override;
     void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override;
     void Schliesse() override;
@@ -110,8 +110,9 @@ private:
     void BeginneSchreiben();
     void BeendeSchreiben();
 
-    // The file dialog's answer as the bytes of a path.
-    std::optional<std::string> Frage(const layout::TDateiDialog& Dialog);
+    // The file dialog's answer as the bytes of a path; it starts in Ordner
+    // (UTF-8), or where Windows chooses for none.
+    std::optional<std::string> Frage(const layout::TDateiDialog& Dialog, const std::string& Ordner = {});
     // Hands every bar the position it was last given.
     void BalkenAbgleichen();
     TBeschriftung* Beschriftung(const char* Name);

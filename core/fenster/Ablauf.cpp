@@ -4,6 +4,7 @@
 #include "core/Hinweise.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
+#include "core/fenster/HinweisFenster.h"
 
 namespace tardex {
 
@@ -41,7 +42,7 @@ void TAblauf::Lauf() {
             Fenster_.ZeigeHinweise(*Lauf_.Hinweise, *Eingabe);
         }
         Fenster_.VerwirfEingaben();
-        if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog()) {
+        if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog(hinweisfenster::Ordner(*Eingabe))) {
             Lauf_.Speichere(*Ausgabe);
         } else {
             Abbruch_ = true;

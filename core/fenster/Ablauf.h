@@ -42,9 +42,12 @@ public:
     // The open dialog for the course export (OpenDialog) and the save dialog
     // for the import file (SaveDialog), each shown modally: the full path of
     // the chosen file, or nothing when the user cancelled.  Paths are the
-    // bytes the file layer opens.
+    // bytes the file layer opens.  The open dialog starts where the window
+    // system chooses (its last folder); the save dialog starts in Ordner,
+    // the course export's folder.  Neither leaves the program's current
+    // folder on the chosen one.
     virtual std::optional<std::string> ZeigeOpenDialog() = 0;
-    virtual std::optional<std::string> ZeigeSaveDialog() = 0;
+    virtual std::optional<std::string> ZeigeSaveDialog(const std::string& Ordner) = 0;
     // The modal error box with the message (UTF-8), caption
     // "Tardex-Wandler", a stop icon and one OK button.
     virtual void ZeigeFehler(const std::string& Meldung) = 0;

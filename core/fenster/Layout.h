@@ -73,9 +73,10 @@ struct TRechteck {
 
 // One of the window's two file dialogs, the system's own: its filter entry,
 // for the open dialog a second one for every file, the extension added to a
-// name typed without one, the file name offered at start.  Options not listed are off: the read-only check box is
-// shown, the dialog is not resized, the chosen file need not exist, one
-// file only, the system's own title, and it starts in the current folder.
+// name typed without one, the file name offered at start.  Options not
+// listed are off: the read-only check box is shown, the dialog is not
+// resized, the chosen file need not exist, one file only, the system's own
+// title.  Where it starts is the window's run's (TFensterDienste).
 struct TDateiDialog {
     const char* Name;            // the object's name
     bool Speichern;              // a save dialog; otherwise an open dialog
