@@ -85,7 +85,22 @@ std::string Grundtext(const plattform::TFehlergrund& Grund) {
         case A::DatentraegerSchreibgeschuetzt: return "Der Datenträger ist schreibgeschützt";
         case A::NichtErreichbar: return "Das Laufwerk oder die Netzwerkverbindung ist nicht erreichbar";
         case A::OrdnerFehlt: return "Der Ordner wurde nicht gefunden";
+        case A::DateiFehlt: return "Die Datei wurde nicht gefunden";
         case A::Ordner: return "Das ist ein Ordner, keine Datei";
+        case A::KeineDatei: return "Das ist keine gewöhnliche Datei, sondern ein Gerät";
+        case A::KeinAnlegen:
+            return "In diesem Ordner dürfen keine neuen Dateien angelegt werden. Speichern Sie in einen anderen "
+                   "Ordner und kopieren Sie die Datei von dort über die vorhandene";
+        case A::UeberwachterOrdner:
+            return "Zugriff verweigert, wohl vom Virenschutz (überwachter Ordnerzugriff); speichern Sie in einen "
+                   "anderen Ordner, etwa C:\\Stundenplan";
+        case A::CloudLaeuftNicht:
+            return "Der Cloud-Speicher dieses Ordners (etwa OneDrive) läuft nicht; starten Sie ihn und versuchen Sie "
+                   "es noch einmal";
+        case A::CloudAnmeldung:
+            return "Die Anmeldung beim Cloud-Speicher (etwa OneDrive) ist fehlgeschlagen; melden Sie sich dort neu an";
+        case A::CloudZeit:
+            return "Der Cloud-Speicher (etwa OneDrive) hat nicht rechtzeitig geantwortet; versuchen Sie es noch einmal";
         case A::Anderer: break;
     }
     const std::string Text = PfadAlsText(Einzeilig(Grund.Text));
@@ -175,8 +190,8 @@ ETardexFehler::ETardexFehler(const char* Vorlage, std::string Argument, Art Argu
       Argument_(std::move(Argument)),
       Grund_(std::move(Grund)) {}
 
-EOeffnenFehler::EOeffnenFehler(std::string Pfad)
-    : ETardexFehler("Datei %s kann nicht geöffnet werden", std::move(Pfad), Art::Pfad) {}
+EOeffnenFehler::EOeffnenFehler(std::string Pfad, std::string Grund)
+    : ETardexFehler("Datei %s kann nicht geöffnet werden", std::move(Pfad), Art::Pfad, std::move(Grund)) {}
 
 EErstellenFehler::EErstellenFehler(std::string Pfad, std::string Grund)
     : ETardexFehler("Datei %s kann nicht erstellt werden", std::move(Pfad), Art::Pfad, std::move(Grund)) {}

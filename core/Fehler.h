@@ -33,10 +33,11 @@ private:
     std::string Grund_;
 };
 
-// "Datei %s kann nicht geöffnet werden"
+// "Datei %s kann nicht geöffnet werden", with the system's reason where it
+// gave one
 class EOeffnenFehler : public ETardexFehler {
 public:
-    explicit EOeffnenFehler(std::string Pfad);
+    explicit EOeffnenFehler(std::string Pfad, std::string Grund = {});
 };
 
 // "Datei %s kann nicht erstellt werden"

@@ -10,7 +10,7 @@ namespace tardex {
 TDateiStrom::TDateiStrom(const std::string& Name, Modus M, std::size_t Puffergroesse, plattform::TWarten Warten)
     : Puffer_(Puffergroesse > 0 ? Puffergroesse : 1), Name_(Name), Modus_(M) {
     if (Modus_ == Modus::Lesen) {
-        if (!Eingabe_.Oeffne(Name_, std::move(Warten))) throw EOeffnenFehler(Name_);
+        if (!Eingabe_.Oeffne(Name_, std::move(Warten))) throw EOeffnenFehler(Name_, Grundtext(Eingabe_.Grund()));
     } else {
         if (!Ausgabe_.Erstelle(Name_, std::move(Warten))) throw EErstellenFehler(Name_, Grundtext(Ausgabe_.Grund()));
     }

@@ -45,7 +45,14 @@ struct TFehlergrund {
         DatentraegerSchreibgeschuetzt,
         NichtErreichbar,                // the drive, the device or the network connection is gone
         OrdnerFehlt,                    // the path leads through a folder that is not there
+        DateiFehlt,                     // the file to read is not there
         Ordner,                         // the name is a folder's
+        KeineDatei,                     // the name to read is a device's or a pipe's
+        KeinAnlegen,                    // the folder lets its files be changed, but no file be created
+        UeberwachterOrdner,             // access denied in a folder that Windows guards (Documents, Desktop, Pictures)
+        CloudLaeuftNicht,               // the sync client of a cloud folder (OneDrive) is not running
+        CloudAnmeldung,                 // its sign-in failed
+        CloudZeit,                      // it did not answer in time
         Anderer,                        // Text says what
     };
     TArt Art = TArt::Keiner;
@@ -69,7 +76,8 @@ public:
     TLeseDatei& operator=(const TLeseDatei&) = delete;
 
     // Opens a regular file; false when it does not exist, is no regular
-    // file or cannot be read.  Warten must outlive the object.
+    // file or cannot be read, with the reason in Grund.  Warten must
+    // outlive the object.
     bool Oeffne(const std::string& Pfad, TWarten Warten = {});
     // Its length in bytes, or -1.
     std::int64_t Groesse() const;
@@ -79,11 +87,16 @@ public:
     // The next read starts at the first byte again; false on an error.
     bool ZumAnfang();
 
-    // Why the last read that returned -1 failed.
+    // Why the open that failed, or the last read that returned -1, failed.
     const TFehlergrund& Grund() const { return Grund_; }
 
 private:
     std::int64_t Scheitere(long Nummer);  // notes the system's reason; -1
+    bool Scheitere(TFehlergrund::TArt Art) {
+        Grund_ = TFehlergrund{};
+        Grund_.Art = Art;
+        return false;
+    }
 
     std::intptr_t Griff_ = -1;
     std::int64_t Stelle_ = 0;  // where the next read starts (Windows reads at an offset)
@@ -106,7 +119,9 @@ public:
 
     // Creates the temporary file beside Ziel; false when that cannot be done
     // or Ziel cannot be replaced (a folder, a file without write access, on
-    // Windows a file that another program holds open).
+    // Windows a file that another program holds open).  A refusal is not
+    // tried again: on Windows a guard of the folder (controlled folder
+    // access) would report each try.
     // A symbolic link is followed: the file it names is replaced, or
     // created if it does not exist yet.  Warten must outlive the object.
     bool Erstelle(const std::string& Ziel, TWarten Warten = {});

@@ -38,7 +38,7 @@ TLeseDatei::~TLeseDatei() {
 // runs on its own, and Warten is not called.
 bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten) {
     const int Neu = tardex_eingabe_oeffne(Pfad.c_str());
-    if (Neu < 0) return false;
+    if (Neu < 0) return Scheitere(TFehlergrund::TArt::Keiner);
     Griff_ = Neu;
     return true;
 }
@@ -48,9 +48,16 @@ std::int64_t TLeseDatei::Groesse() const {
     return static_cast<std::int64_t>(tardex_eingabe_groesse(static_cast<int>(Griff_)));
 }
 
-// The JavaScript side keeps the position.
+// The JavaScript side keeps the position.  A read fails only when the
+// browser can no longer read the chosen file.
 std::int64_t TLeseDatei::Lies(void* Ziel, std::size_t N) {
-    return static_cast<std::int64_t>(tardex_eingabe_lies(static_cast<int>(Griff_), Ziel, N));
+    const auto Gelesen = static_cast<std::int64_t>(tardex_eingabe_lies(static_cast<int>(Griff_), Ziel, N));
+    if (Gelesen < 0) {
+        Grund_ = TFehlergrund{};
+        Grund_.Art = TFehlergrund::TArt::Anderer;
+        Grund_.Text = "Die Datei wurde nach der Auswahl verändert, verschoben oder gelöscht";
+    }
+    return Gelesen;
 }
 
 bool TLeseDatei::ZumAnfang() { return tardex_eingabe_zum_anfang(static_cast<int>(Griff_)) != 0; }

@@ -186,13 +186,22 @@ std::int64_t TLeseDatei::Scheitere(long Nummer) {
 }
 
 bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten) {
+    using A = TFehlergrund::TArt;
+    if (Pfad.empty()) return Scheitere(A::Keiner);
     // Non-blocking, so that a named pipe picked by mistake cannot hang the open.
     const int Neu = ::open(Pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat Info {};
-    if (Neu < 0) return false;
-    if (::fstat(Neu, &Info) != 0 || !S_ISREG(Info.st_mode)) {
-        ::close(Neu);
+    if (Neu < 0) {
+        const int Fehler = errno;
+        Scheitere(Fehler);
+        // A name that is missing: the file itself, or a folder on its way.
+        if (Fehler == ENOENT && ::stat(Ordner(Pfad).c_str(), &Info) == 0) Grund_ = {A::DateiFehlt, Fehler, {}};
         return false;
+    }
+    if (::fstat(Neu, &Info) != 0 || !S_ISREG(Info.st_mode)) {
+        const bool IstOrdner = S_ISDIR(Info.st_mode);
+        ::close(Neu);
+        return Scheitere(IstOrdner ? A::Ordner : A::KeineDatei);
     }
     Griff_ = Neu;
     return true;
@@ -257,7 +266,12 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten) {
             if (Vorhanden) (void)::fchmod(Neu, Info.st_mode & 07777);
             return true;
         }
-        if (errno != EEXIST) return Scheitere(errno);
+        const int Fehler = errno;
+        if (Fehler == EEXIST) continue;
+        // The chosen file may be written (checked above), but nothing may
+        // be created beside it: a folder whose files may be changed only.
+        if ((Fehler == EACCES || Fehler == EPERM) && Vorhanden) return Scheitere(TFehlergrund::TArt::KeinAnlegen);
+        return Scheitere(Fehler);
     }
     return Scheitere(EEXIST);
 }

@@ -135,16 +135,20 @@ constexpr DWORD Wartezeit = 250;
 // A virus scanner, the search indexer or a cloud-sync client opens a file
 // that was just written, for a moment, and a scan of a large file can take
 // a second or more.  A call that such a hold refuses (a sharing or lock
-// violation, or access denied to a file in use) is tried again after short
-// waits, about three seconds in all, Warten called after each; then it
-// fails as it did.  The last error stays that of the last try.
+// violation, or, with AuchVerweigert, access denied to a file in use) is
+// tried again after short waits, about three seconds in all, Warten called
+// after each; then it fails as it did.  The last error stays that of the
+// last try.  Access denied is tried again only where a scanner's hold
+// gives it (a move over a file, a removal): controlled folder access
+// refuses with it too, and shows a notice for every try.
 template <class TAufruf>
-bool MitGeduld(TAufruf Aufruf, const TWarten& Warten) {
+bool MitGeduld(TAufruf Aufruf, const TWarten& Warten, bool AuchVerweigert) {
     static constexpr DWORD Pausen[] = {0, 1, 10, 20, 40, 80, 160, 320, 400, 400, 400, 400, 400, 400};
     for (const DWORD Pause : Pausen) {
         if (Aufruf()) return true;
         const DWORD Fehler = ::GetLastError();
-        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_LOCK_VIOLATION && Fehler != ERROR_ACCESS_DENIED) {
+        if (Fehler != ERROR_SHARING_VIOLATION && Fehler != ERROR_LOCK_VIOLATION &&
+            !(AuchVerweigert && Fehler == ERROR_ACCESS_DENIED)) {
             return false;
         }
         ::Sleep(Pause);
@@ -191,12 +195,72 @@ std::string Systemtext(DWORD Nummer) {
 
 // Not in every SDK's headers: a quota on a share or a synced folder, a
 // file of a cloud folder (OneDrive) kept online only, read without a
-// network, and a device that is not there.
+// network, its sync client not running, signed out or too slow, and a
+// device that is not there.
 constexpr DWORD KontingentErschoepft = 1295;     // ERROR_DISK_QUOTA_EXCEEDED
 constexpr DWORD KeinNetzFuerCloudDatei = 388;    // ERROR_CLOUD_FILE_NETWORK_UNAVAILABLE
+constexpr DWORD CloudLaeuftNicht = 362;          // ERROR_CLOUD_FILE_PROVIDER_NOT_RUNNING
+constexpr DWORD CloudAnmeldung = 386;            // ERROR_CLOUD_FILE_AUTHENTICATION_FAILED
+constexpr DWORD CloudZeit = 426;                 // ERROR_CLOUD_FILE_REQUEST_TIMEOUT
 constexpr DWORD KeinSolchesGeraet = 433;         // ERROR_NO_SUCH_DEVICE
 
 TFehlergrund::TArt ArtVon(DWORD Nummer);
+
+// A system path as Windows names it elsewhere: without "\\?\", and a share's
+// "\\?\UNC\" as "\\".
+std::wstring OhneLangform(const std::wstring& Systempfad) {
+    if (BeginntMit(Systempfad, L"\\\\?\\UNC\\")) return L"\\" + Systempfad.substr(7);
+    if (BeginntMit(Systempfad, L"\\\\?\\")) return Systempfad.substr(4);
+    return Systempfad;
+}
+
+// Whether the folder Ordner (a system path) is Documents, Desktop or
+// Pictures or lies in one of them: the folders that controlled folder
+// access guards by default, where it refuses an unknown program with
+// access denied.  Asked of shell32 only here, after such a refusal: a
+// program that imports shell32 loads user32, and a console program with
+// user32 is told of no log-off (the CLI's handler must be).
+bool InUeberwachtemOrdner(const std::wstring& Ordner) {
+    using TFrage = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, PWSTR*);
+    using TFreigabe = void(WINAPI*)(LPVOID);
+    const HMODULE Shell = ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const HMODULE Ole = ::LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    using TRoh = void (*)();
+    const auto Frage = Shell == nullptr ? nullptr
+        : reinterpret_cast<TFrage>(reinterpret_cast<TRoh>(::GetProcAddress(Shell, "SHGetKnownFolderPath")));
+    const auto Freigabe = Ole == nullptr ? nullptr
+        : reinterpret_cast<TFreigabe>(reinterpret_cast<TRoh>(::GetProcAddress(Ole, "CoTaskMemFree")));
+    // FOLDERID_Documents, FOLDERID_Desktop, FOLDERID_Pictures; OneDrive may
+    // have moved them, which the shell knows.
+    static const GUID Ueberwacht[] = {
+        {0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}},
+        {0xB4BFCC3A, 0xDB2C, 0x424C, {0xB0, 0x29, 0x7F, 0xE9, 0x9A, 0x87, 0xC6, 0x41}},
+        {0x33E28130, 0x4E1E, 0x4676, {0x83, 0x5A, 0x98, 0x39, 0x5C, 0x3B, 0xC3, 0xBB}},
+    };
+    const std::wstring Pfad = OhneLangform(Ordner) + L"\\";
+    bool Darin = false;
+    for (const GUID& Id : Ueberwacht) {
+        PWSTR Gefunden = nullptr;
+        if (Frage == nullptr || Frage(Id, 0, nullptr, &Gefunden) != S_OK || Gefunden == nullptr) continue;
+        std::wstring Geschuetzt(Gefunden);
+        if (Freigabe != nullptr) Freigabe(Gefunden);
+        if (!Geschuetzt.empty() && Geschuetzt.back() != L'\\') Geschuetzt += L'\\';
+        Darin = Darin || (Pfad.size() >= Geschuetzt.size() &&
+                          ::CompareStringOrdinal(Pfad.c_str(), int(Geschuetzt.size()), Geschuetzt.c_str(),
+                                                 int(Geschuetzt.size()), TRUE) == CSTR_EQUAL);
+    }
+    // The libraries stay loaded: shell32 may have started threads of its own.
+    return Darin;
+}
+
+// The reason for a check or a create that the system refused with Fehler,
+// in the folder Ordner: access denied in a folder that controlled folder
+// access guards is most likely its refusal.
+TFehlergrund Verweigerung(DWORD Fehler, const std::wstring& Ordner) {
+    TFehlergrund Grund{ArtVon(Fehler), long(Fehler), Systemtext(Fehler)};
+    if (Fehler == ERROR_ACCESS_DENIED && InUeberwachtemOrdner(Ordner)) Grund.Art = TFehlergrund::TArt::UeberwachterOrdner;
+    return Grund;
+}
 
 // Why the file at Pfad refused to be replaced with access denied: its
 // read-only attribute, another program that holds it open (it cannot be
@@ -230,6 +294,10 @@ TFehlergrund::TArt ArtVon(DWORD Nummer) {
         case ERROR_USER_MAPPED_FILE: return A::Belegt;
         case ERROR_WRITE_PROTECT: return A::DatentraegerSchreibgeschuetzt;
         case ERROR_PATH_NOT_FOUND: return A::OrdnerFehlt;
+        case ERROR_FILE_NOT_FOUND: return A::DateiFehlt;
+        case CloudLaeuftNicht: return A::CloudLaeuftNicht;
+        case CloudAnmeldung: return A::CloudAnmeldung;
+        case CloudZeit: return A::CloudZeit;
         case ERROR_NOT_READY:
         case ERROR_GEN_FAILURE:       // a stick pulled while it was written
         case ERROR_SEM_TIMEOUT:       // a network share that stopped answering
@@ -363,7 +431,7 @@ std::int64_t TLeseDatei::Scheitere(long Nummer) {
 bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten Warten) {
     Warten_ = std::move(Warten);
     std::wstring System;
-    if (!Systempfad(Pfad, System)) return false;
+    if (!Systempfad(Pfad, System)) return Scheitere(TFehlergrund::TArt::Keiner);
     // Shared for reading, writing and deleting: a course export that is
     // still open in another program (the program that wrote it, an editor)
     // can be read.  Read overlapped, so that a read the network or a cloud
@@ -371,13 +439,24 @@ bool TLeseDatei::Oeffne(const std::string& Pfad, TWarten Warten) {
     const HANDLE Neu = ::CreateFileW(System.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                      nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_OVERLAPPED, nullptr);
-    if (Neu == INVALID_HANDLE_VALUE) return false;
-    // A folder cannot be opened this way; a device or a pipe is no export.
+    if (Neu == INVALID_HANDLE_VALUE) {
+        const DWORD Fehler = ::GetLastError();
+        Scheitere(Fehler);
+        // Windows refuses to open a folder with access denied.
+        const DWORD Attribute = ::GetFileAttributesW(System.c_str());
+        if (Fehler == ERROR_ACCESS_DENIED && Attribute != INVALID_FILE_ATTRIBUTES &&
+            (Attribute & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            return Scheitere(TFehlergrund::TArt::Ordner);
+        }
+        return false;
+    }
+    // A device or a pipe is no export.
     BY_HANDLE_FILE_INFORMATION Info{};
     if (::GetFileType(Neu) != FILE_TYPE_DISK || !::GetFileInformationByHandle(Neu, &Info) ||
         (Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        const bool IstOrdner = (Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         ::CloseHandle(Neu);
-        return false;
+        return Scheitere(IstOrdner ? TFehlergrund::TArt::Ordner : TFehlergrund::TArt::KeineDatei);
     }
     Griff_ = Wert(Neu);
     return true;
@@ -412,7 +491,7 @@ TNeueDatei::~TNeueDatei() {
     if (Griff_ != KeinGriff) Schliesse(Griff(Griff_), Eintrag_);
     std::wstring Temporaer;
     if (!Temporaer_.empty() && Breit(Temporaer_, Temporaer)) {
-        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; }, Warten_);
+        MitGeduld([&] { return ::DeleteFileW(Temporaer.c_str()) != 0; }, Warten_, true);
     }
     Vergiss(Eintrag_);
 }
@@ -454,8 +533,11 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
                 return Probe != INVALID_HANDLE_VALUE;
             },
-            Warten_);
-        if (!Offen) return Scheitere(::GetLastError());
+            Warten_, false);
+        if (!Offen) {
+            Grund_ = Verweigerung(::GetLastError(), OrdnerVon(System));
+            return false;
+        }
         if (::GetFileType(Probe) != FILE_TYPE_DISK) {
             Direkt_ = true;
             Griff_ = Wert(Probe);
@@ -478,10 +560,18 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
             return true;
         }
         const DWORD Fehler = ::GetLastError();
-        if (Fehler != ERROR_FILE_EXISTS && Fehler != ERROR_ALREADY_EXISTS) return Scheitere(Fehler);
+        if (Fehler == ERROR_FILE_EXISTS || Fehler == ERROR_ALREADY_EXISTS) continue;
+        // The chosen file opened for writing above, but nothing may be
+        // created beside it: a folder whose files may be changed only.
+        if (Fehler == ERROR_ACCESS_DENIED && Attribute != INVALID_FILE_ATTRIBUTES) {
+            return Scheitere(TFehlergrund::TArt::KeinAnlegen);
+        }
+        Grund_ = Verweigerung(Fehler, Ordner);
+        return false;
     }
     return Scheitere(ERROR_FILE_EXISTS);
 }
+
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
     const HANDLE Datei = Griff(Griff_);
@@ -549,7 +639,7 @@ bool TNeueDatei::Ersetze() {
             return ::MoveFileExW(Temporaer.c_str(), Ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
                    0;
         },
-        Warten_);
+        Warten_, true);
     if (!Bewegt) {
         const DWORD Fehler = ::GetLastError();
         Scheitere(Fehler);

@@ -137,7 +137,7 @@ TEST(AblaufFehler, EveryFailureLetsGoOfTheFilesAndEndsInItsMessageAndAnIdleWindo
         std::vector<std::string> Davor;  // the steps before the error
     } Faelle[] = {
         {"course export missing", Ordner / "fehlt.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
-         "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.",
+         "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden.",
          {"Ereignisse", "Verwirf", "OpenDialog", "ImportDatei fehlt.TXT"}},
         {"day is no integer", Ordner / "schlecht.TXT", Ordner / "Extern.MPL", nullptr, nullptr,
          "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.",

@@ -94,7 +94,8 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
         {{"--pruefen", "Viele.TXT"}, 3, Alle, ""},
         {{"--pruefen", "Sauber.TXT"}, 0, "", ""},
         {{"--pruefen", "Falsch.TXT"}, 1, "", "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.\n"},
-        {{"--pruefen", "Fehlt.TXT"}, 1, "", "Datei " + (Ordner / "Fehlt.TXT") + " kann nicht geöffnet werden.\n"},
+        {{"--pruefen", "Fehlt.TXT"}, 1, "",
+         "Datei " + (Ordner / "Fehlt.TXT") + " kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden.\n"},
     };
     for (const auto& F : Faelle) {
         const auto E = test::StarteCli(Ordner, F.Argumente);
@@ -166,7 +167,10 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     test::SchreibeDatei(Ordner / "Fest.MPL", "fest");
     test::SetzeNurLesen(Ordner / "Fest.MPL", true);
     const std::string Falsch = "'ü\\x1B[31m' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.\n";
-    const auto Oeffnen = [&](const std::string& Name) { return "Datei " + P + S + Name + " kann nicht geöffnet werden.\n"; };
+    // An open error says why on a second line too.
+    const auto Oeffnen = [&](const std::string& Name, const std::string& Grund) {
+        return "Datei " + P + S + Name + " kann nicht geöffnet werden.\n" + Grund + "\n";
+    };
     // A create or write error names the system's reason on a second line.
     const auto Erstellen = [&](const std::string& Name, const std::string& Grund) {
         return "Datei " + P + S + Name + " kann nicht erstellt werden.\n" + Grund + "\n";
@@ -179,8 +183,8 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     };
     // Names with "/" are given in this system's form in the message.
     std::vector<Fall> Faelle = {
-        {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")},
-        {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner")},
+        {{"fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT", "Die Datei wurde nicht gefunden.")},
+        {{"Ordner", "Extern.MPL"}, Oeffnen("Ordner", Ordnergrund)},
         {{"Gut.TXT", "fehlt/Extern.MPL"},
          Erstellen(std::string("fehlt") + S + "Extern.MPL", Fehlt)},
         {{"Gut.TXT", "Ordner"}, Erstellen("Ordner", Ordnergrund)},
@@ -191,11 +195,12 @@ TEST(Cli, ErrorsPrintTheMessageWithItsFullStopAndChangeNoFile) {
     Faelle.push_back({{"Gut.TXT", "Gut.TXT/Extern.MPL"},
                       Erstellen(std::string("Gut.TXT") + S + "Extern.MPL", Fehlt)});
     Faelle.push_back({{"Gut.TXT", "fehlt\\Extern.MPL"}, Erstellen("fehlt\\Extern.MPL", Fehlt)});
-    Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT")});
+    Faelle.push_back({{"Ordner\\..\\fehlt.TXT", "Extern.MPL"}, Oeffnen("fehlt.TXT", "Die Datei wurde nicht gefunden.")});
     Faelle.push_back({{"Gut.TXT", "Fest.MPL"}, Erstellen("Fest.MPL", "Die Datei ist schreibgeschützt.")});
     // Files that another program holds and shares with nobody; the holds
     // are taken after the folder's state is.
-    Faelle.push_back({{"Gesperrt.TXT", "Extern.MPL"}, Oeffnen("Gesperrt.TXT")});
+    Faelle.push_back(
+        {{"Gesperrt.TXT", "Extern.MPL"}, Oeffnen("Gesperrt.TXT", "Die Datei ist in einem anderen Programm geöffnet.")});
     Faelle.push_back(
         {{"Gut.TXT", "Gesperrt.MPL"}, Erstellen("Gesperrt.MPL", "Die Datei ist in einem anderen Programm geöffnet.")});
     test::SchreibeDatei(Ordner / "Gesperrt.TXT", "");
@@ -243,7 +248,7 @@ TEST(Cli, FilesThatPermissionsKeepFromTheUserAreErrors) {
         std::vector<std::string> Argumente;
         std::string Meldung;
     } Faelle[] = {
-        {{"Geheim.TXT", "Extern.MPL"}, "Datei " + P + "Geheim.TXT kann nicht geöffnet werden.\n"},
+        {{"Geheim.TXT", "Extern.MPL"}, "Datei " + P + "Geheim.TXT kann nicht geöffnet werden.\nZugriff verweigert.\n"},
         {{"Gut.TXT", "Fest/Extern.MPL"}, "Datei " + P + "Fest/Extern.MPL kann nicht erstellt werden.\nZugriff verweigert.\n"},
         {{"Gut.TXT", "Fest.MPL"}, "Datei " + P + "Fest.MPL kann nicht erstellt werden.\nZugriff verweigert.\n"},
     };
@@ -315,7 +320,8 @@ TEST(Cli, PathsWithUmlautsAndBlanks) {
     const std::vector<std::string> Fehlt{Unter + "/Fehlt \xC3\xB6.TXT", "x.MPL"};
     const auto E = test::StarteCli(Ordner, Fehlt);
     EXPECT_EQ(E.Status, 1) << BEFEHL_INFO(E, Fehlt);
-    EXPECT_EQ(E.Fehler, "Datei " + (Ordner / Unter) + test::Trenner + "Fehlt \xC3\xB6.TXT kann nicht geöffnet werden.\n");
+    EXPECT_EQ(E.Fehler, "Datei " + (Ordner / Unter) + test::Trenner +
+                            "Fehlt \xC3\xB6.TXT kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden.\n");
 }
 
 #ifdef _WIN32

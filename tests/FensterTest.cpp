@@ -249,7 +249,8 @@ TEST_F(Fenster, MissingInputShowsTheErrorAndLeavesTheWindowIdle) {
     };
     Starte();
     EXPECT_EQ(Dialoge.Fehlermeldungen,
-              std::vector<QString>{"Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden."});
+              std::vector<QString>{"Datei " + Pfad("fehlt.TXT") +
+                                   " kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden."});
     EXPECT_EQ(FeldBeimFehler, "fehlt.TXT");
     EXPECT_TRUE(SichtbarBeimFehler);
     EXPECT_EQ(Form->Zustand(), Z::Leerlauf);
@@ -317,7 +318,7 @@ TEST_F(Fenster, EveryKindOfErrorLeavesTheWindowIdleAndTheFilesAlone) {
         QString Eingabe, Ausgabe, Meldung;
     } Faelle[] = {
         {"input is a folder", Pfad("ordner"), Pfad("Extern.MPL"),
-         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden."},
+         "Datei " + Pfad("ordner") + " kann nicht geöffnet werden.\nDas ist ein Ordner, keine Datei."},
         {"output below a regular file", Pfad("Kurse.TXT"), Pfad("datei/Extern.MPL"),
          "Datei " + Pfad("datei/Extern.MPL") + " kann nicht erstellt werden.\n" +
              "Der Ordner wurde nicht gefunden."},
@@ -348,7 +349,7 @@ TEST_F(Fenster, AnUnreadableCourseExportShowsTheOpenError) {
     Starte();
     ::chmod((Ordner / "gesperrt.TXT").c_str(), 0644);
     EXPECT_EQ(Dialoge.Fehlermeldungen,
-              std::vector<QString>{"Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden."});
+              std::vector<QString>{"Datei " + Pfad("gesperrt.TXT") + " kann nicht geöffnet werden.\nZugriff verweigert."});
     SchliesseMitEscape();
     EXPECT_EQ(Ordner.Inhalt(), std::vector<std::string>{"gesperrt.TXT"});
     EXPECT_EQ(LiesDatei(Ordner / "gesperrt.TXT"), "x");
@@ -598,7 +599,7 @@ TEST_F(Fenster, RealErrorBoxForATypedNameThatDoesNotExist) {
     EXPECT_EQ(Fehler.Titel, "Tardex-Wandler");
     EXPECT_EQ(Fehler.Symbol, QMessageBox::Critical);
     EXPECT_EQ(Fehler.Knoepfe, QMessageBox::Ok);
-    EXPECT_EQ(Fehler.Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.");
+    EXPECT_EQ(Fehler.Text, "Datei " + Pfad("fehlt.TXT") + " kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden.");
     EXPECT_EQ(Form->ImpFeld->text(), "fehlt.TXT");
     EXPECT_TRUE(Ordner.Inhalt().empty());
 }

@@ -152,7 +152,6 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
     } Faelle[] = {
         {ENOSPC, "Der Datenträger ist voll."},
         {EDQUOT, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
-        {EACCES, "Zugriff verweigert."},
         {EROFS, "Der Datenträger ist schreibgeschützt."},
         {ENODEV, NichtErreichbar},
         {ESTALE, NichtErreichbar},
@@ -218,6 +217,49 @@ TEST(Systemfehler, ASecondCallAfterAFailedCompletionFailsAgainOrTriesTheRenameAg
             EXPECT_THROW_MSG_GRUND(Strom.Uebernehmen(), ESchreibFehler, "Stream-Write-Fehler", Grund);
             EXPECT_EQ(LiesDatei(Ziel), "alt");
         }
+    }
+}
+
+// A folder whose files may be written, but where no file may be created:
+// the temporary file is refused, the chosen file would open for writing.
+// The message says so; for a new file it is access denied.  A write that
+// access denied refuses is that.
+TEST(Systemfehler, ACreateRefusedBesideAWritableFileSaysNoNewFilesMayBeCreated) {
+    const std::string Ziel = "Extern.MPL";
+    const struct {
+        const char* Name;
+        Stoerung S;
+        bool Vorhanden;
+        std::string Meldung;
+    } Faelle[] = {
+        {"create beside an existing file", Stoerung::OpenDatei, true,
+         " kann nicht erstellt werden.\nIn diesem Ordner dürfen keine neuen Dateien angelegt werden. Speichern Sie in "
+         "einen anderen Ordner und kopieren Sie die Datei von dort über die vorhandene."},
+        {"create of a new file", Stoerung::OpenDatei, false, " kann nicht erstellt werden.\nZugriff verweigert."},
+        {"write", Stoerung::WriteDatei, true, "Stream-Write-Fehler.\nZugriff verweigert."},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        test::TTempOrdner Ordner;
+        test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        if (F.Vorhanden) test::SchreibeDatei(Ordner / Ziel, "alt");
+        std::string Meldung;
+        {
+            TTardexLauf Lauf;
+            Aktiv = F.S;
+            Nummer = EACCES;
+            try {
+                Lauf.Konvertiere(Ordner / "Kurse.TXT", Ordner / Ziel);
+            } catch (const ETardexFehler&) {
+                Meldung = MeldungDesFehlers();
+            }
+            Aktiv = Stoerung::Keine;
+        }
+        EXPECT_EQ(Meldung, F.S == Stoerung::OpenDatei ? "Datei " + (Ordner / Ziel) + F.Meldung : F.Meldung);
+        if (F.Vorhanden) {
+            EXPECT_EQ(LiesDatei(Ordner / Ziel), "alt");
+        }
+        EXPECT_EQ(Ordner.Inhalt().size(), F.Vorhanden ? 2u : 1u);
     }
 }
 

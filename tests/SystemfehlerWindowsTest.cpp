@@ -13,9 +13,12 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cwchar>
+#include <filesystem>
 #include <optional>
+#include <random>
 
 #include "tests/FensterProtokoll.h"
 #include "tests/TestHilfe.h"
@@ -225,7 +228,6 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
         {ERROR_DISK_FULL, "Der Datenträger ist voll."},
         {ERROR_HANDLE_DISK_FULL, "Der Datenträger ist voll."},
         {1295 /* ERROR_DISK_QUOTA_EXCEEDED */, "Das Speicherkontingent auf dem Datenträger ist erschöpft."},
-        {ERROR_ACCESS_DENIED, "Zugriff verweigert."},
         {ERROR_SHARING_VIOLATION, "Die Datei ist in einem anderen Programm geöffnet."},
         {ERROR_WRITE_PROTECT, "Der Datenträger ist schreibgeschützt."},
         {ERROR_NETNAME_DELETED, NichtErreichbar},
@@ -241,6 +243,12 @@ TEST(Systemfehler, TheSystemsReasonIsTheMessagesSecondLine) {
         {ERROR_LOCK_VIOLATION, "Die Datei ist in einem anderen Programm geöffnet."},
         {ERROR_CRC, test::Systemtext(ERROR_CRC)},
         {ERROR_INVALID_PARAMETER, test::Systemtext(ERROR_INVALID_PARAMETER)},
+        // A cloud folder's sync client (OneDrive): not running, signed
+        // out, too slow.  Windows' own texts do not say what to do.
+        {362, "Der Cloud-Speicher dieses Ordners (etwa OneDrive) läuft nicht; starten Sie ihn und versuchen Sie es "
+              "noch einmal."},
+        {386, "Die Anmeldung beim Cloud-Speicher (etwa OneDrive) ist fehlgeschlagen; melden Sie sich dort neu an."},
+        {426, "Der Cloud-Speicher (etwa OneDrive) hat nicht rechtzeitig geantwortet; versuchen Sie es noch einmal."},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Grund);
@@ -319,6 +327,71 @@ TEST(Systemfehler, ACallRefusedForAMomentIsTriedAgain) {
         EXPECT_EQ(GesperrtesLoeschen, 0);
         EXPECT_EQ(Ordner.Inhalt(), (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"}));
     }
+}
+
+// Access denied to the check of the chosen file or to the create of the
+// temporary file is not tried again: controlled folder access refuses so,
+// and shows a notice for every try.  The message says what the refusal
+// most likely is: in Documents, Desktop or Pictures controlled folder
+// access; beside a file that opened for writing, a folder where no file
+// may be created; else access denied.
+TEST(Systemfehler, AccessDeniedToTheCheckOrTheCreateIsNotTriedAgainAndSaysWhy) {
+    PWSTR Dokumente = nullptr;
+    ASSERT_EQ(::SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &Dokumente), S_OK);
+    std::random_device Zufall;
+    const std::filesystem::path Geschuetzt =
+        std::filesystem::path(Dokumente) / ("tardex-test-" + std::to_string(Zufall()));
+    ::CoTaskMemFree(Dokumente);
+    std::filesystem::create_directories(Geschuetzt);
+    const std::string Ueberwacht =
+        "Zugriff verweigert, wohl vom Virenschutz (überwachter Ordnerzugriff); speichern Sie in einen anderen "
+        "Ordner, etwa C:\\Stundenplan.";
+    const std::string KeinAnlegen =
+        "In diesem Ordner dürfen keine neuen Dateien angelegt werden. Speichern Sie in einen anderen Ordner und "
+        "kopieren Sie die Datei von dort über die vorhandene.";
+    test::TTempOrdner Frei;
+    const struct {
+        const char* Name;
+        Stoerung S;
+        bool InDokumente, Vorhanden;
+        std::string Grund;
+    } Faelle[] = {
+        {"check of an existing file", Stoerung::Pruefen, false, true, "Zugriff verweigert."},
+        {"check of an existing file in Documents", Stoerung::Pruefen, true, true, Ueberwacht},
+        {"create of a new file", Stoerung::Erstellen, false, false, "Zugriff verweigert."},
+        {"create of a new file in Documents", Stoerung::Erstellen, true, false, Ueberwacht},
+        {"create beside a file that opens for writing", Stoerung::Erstellen, false, true, KeinAnlegen},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        const std::string Ordner = F.InDokumente ? Geschuetzt.u8string() : Frei.Pfad();
+        const std::string Ziel = Ordner + "\\Extern.MPL";
+        test::SchreibeDatei(Ordner + "\\Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+        if (F.Vorhanden) test::SchreibeDatei(Ziel, "alt");
+        Aktiv = F.S;
+        Nummer = ERROR_ACCESS_DENIED;
+        Gescheitert = Pausen = 0;
+        std::string Meldung;
+        {
+            TTardexLauf Lauf;
+            try {
+                Lauf.Konvertiere(Ordner + "\\Kurse.TXT", Ziel);
+            } catch (const ETardexFehler&) {
+                Meldung = MeldungDesFehlers();
+            }
+        }
+        Aktiv = Stoerung::Keine;
+        EXPECT_EQ(Meldung, "Datei " + Ziel + " kann nicht erstellt werden.\n" + F.Grund);
+        EXPECT_EQ(Gescheitert, 1);
+        EXPECT_EQ(Pausen, 0);
+        EXPECT_EQ(test::Inhalt(Ordner), F.Vorhanden ? (std::vector<std::string>{"Extern.MPL", "Kurse.TXT"})
+                                                     : std::vector<std::string>{"Kurse.TXT"});
+        if (F.Vorhanden) {
+            EXPECT_EQ(LiesDatei(Ziel), "alt");
+        }
+        std::filesystem::remove(std::filesystem::u8path(Ziel));
+    }
+    std::filesystem::remove_all(Geschuetzt);
 }
 
 // A move that Windows refuses with access denied, for good: the old file

@@ -143,14 +143,28 @@ TEST_P(TBufferLesen, WritesLinesUnchangedWithCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(Puffer, TBufferLesen, ::testing::ValuesIn(test::Puffergroessen()));
 
-TEST(TBuffer, OpenErrorsNameTheFile) {
+// An open error names the file, and why on a second line, as the read
+// errors do.
+TEST(TBuffer, OpenErrorsNameTheFileAndWhy) {
     TTempOrdner Ordner;
-    const std::string Fehlt = Ordner / "fehlt.TXT";
-    EXPECT_THROW_MSG(TBuffer(Fehlt, TDateiStrom::Modus::Lesen), EOeffnenFehler,
-                     "Datei " + Fehlt + " kann nicht geöffnet werden");
-    // A folder is no course export.
-    EXPECT_THROW_MSG(TBuffer(Ordner.Pfad(), TDateiStrom::Modus::Lesen), EOeffnenFehler,
-                     "Datei " + Ordner.Pfad() + " kann nicht geöffnet werden");
+#ifdef _WIN32
+    const std::string Geraet = "NUL";
+#else
+    const std::string Geraet = "/dev/null";
+#endif
+    const struct {
+        std::string Pfad, Grund;
+    } Faelle[] = {
+        {Ordner / "fehlt.TXT", "Die Datei wurde nicht gefunden"},
+        {Ordner / "fehlt" + test::Trenner + "Kurse.TXT", "Der Ordner wurde nicht gefunden"},
+        {Ordner.Pfad(), "Das ist ein Ordner, keine Datei"},  // a folder is no course export
+        {Geraet, "Das ist keine gewöhnliche Datei, sondern ein Gerät"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Pfad);
+        EXPECT_THROW_MSG_GRUND(TBuffer(F.Pfad, TDateiStrom::Modus::Lesen), EOeffnenFehler,
+                               "Datei " + F.Pfad + " kann nicht geöffnet werden", F.Grund);
+    }
 }
 
 TEST(TBuffer, CreateErrorsNameTheChosenFileAndLeaveNothing) {

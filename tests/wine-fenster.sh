@@ -21,7 +21,8 @@
 #   abbruch      Escape in the open dialog: the program ends with 0 and
 #                writes nothing.
 #   fehlt        "Fehlt" typed into the open dialog: the error box
-#                "Tardex-Wandler" with the open error's message (read from
+#                "Tardex-Wandler" with the open error's message and its
+#                reason, that the file was not found (read from
 #                wine's trace of window texts); after OK the window stays
 #                open and idle until Escape closes it; nothing is written.
 #   falsch       "Falsch.TXT" typed into the open dialog, an export whose
@@ -559,8 +560,9 @@ case "$fall" in
     # missing.
     texte=$(grep -o 'set_window_text L".*"$' "$ordner.spur" | sed 's/^set_window_text //')
     ordnerpfad="Z:$(pwd | sed 's|/|\\\\|g')"
-    box=$(grep -x -B1 -F -e "L\"Datei $ordnerpfad\\\\Fehlt kann nicht ge\\00f6ffnet werden.\"" \
-                         -e "L\"Datei $ordnerpfad\\\\Fehlt.TXT kann nicht ge\\00f6ffnet werden.\"" <<<"$texte" || true)
+    grund='\nDie Datei wurde nicht gefunden.'
+    box=$(grep -x -B1 -F -e "L\"Datei $ordnerpfad\\\\Fehlt kann nicht ge\\00f6ffnet werden.$grund\"" \
+                         -e "L\"Datei $ordnerpfad\\\\Fehlt.TXT kann nicht ge\\00f6ffnet werden.$grund\"" <<<"$texte" || true)
     echo "error box: ${box//$'\n'/ }"
     [ "$(head -n1 <<<"$box")" = 'L"Tardex-Wandler"' ] || { echo "no error box with the open error of Fehlt" >&2; exit 1; }
     [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
