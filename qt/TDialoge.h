@@ -11,6 +11,13 @@ class QWidget;
 
 namespace tardex {
 
+// Handles the events that have arrived for the program, but drops its
+// keyboard and mouse input: right before a dialog or box opens, so that a
+// key typed while the program worked does not answer it, and as a sign of
+// life while it works without its event loop (paints, the window manager's
+// question whether a window is alive).
+void VerwirfEingaben();
+
 class TDateiDialog;
 class THinweise;
 

@@ -1,5 +1,6 @@
 #include "qt/THinweisFenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -81,15 +82,30 @@ THinweisListe::THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::st
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // The right-click menu; its keys (after the tab) are the list's own.
+    auto* Kopieren = new QAction(QStringLiteral("&Kopieren\tStrg+C"), this);
+    Kopieren->setObjectName(QStringLiteral("Kopieren"));
+    connect(Kopieren, &QAction::triggered, this, &THinweisListe::Kopiere);
+    auto* Alles = new QAction(QString::fromUtf8("&Alles ausw\u00E4hlen\tStrg+A"), this);
+    Alles->setObjectName(QStringLiteral("AllesAuswaehlen"));
+    connect(Alles, &QAction::triggered, this, &QTableView::selectAll);
+    Kopieren->setEnabled(false);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, Kopieren,
+            [this, Kopieren] { Kopieren->setEnabled(selectionModel()->hasSelection()); });
+    addAction(Kopieren);
+    addAction(Alles);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void THinweisListe::Kopiere() {
+    std::vector<std::size_t> Auswahl;
+    for (const QModelIndex& Index : selectionModel()->selectedRows()) Auswahl.push_back(std::size_t(Index.row()));
+    if (!Auswahl.empty()) QApplication::clipboard()->setText(Text(hf::Kopie(Hinweise_, Exportname_, Auswahl, "\n")));
 }
 
 void THinweisListe::keyPressEvent(QKeyEvent* Ereignis) {
     if (Ereignis->matches(QKeySequence::Copy)) {
-        std::vector<std::size_t> Auswahl;
-        for (const QModelIndex& Index : selectionModel()->selectedRows()) Auswahl.push_back(std::size_t(Index.row()));
-        if (!Auswahl.empty()) {
-            QApplication::clipboard()->setText(Text(hf::Kopie(Hinweise_, Exportname_, Auswahl, "\n")));
-        }
+        Kopiere();
         return;
     }
     QTableView::keyPressEvent(Ereignis);
@@ -213,9 +229,12 @@ void THinweisFenster::Speichere() {
     const std::optional<QString> Pfad = Dialoge_.Datei(*Dialog);
     if (!Pfad) return;
     try {
-        hf::Speichere(Hinweise_, plattform::DateiNameOhneOrdner(Exportpfad_), QFile::encodeName(*Pfad).toStdString());
+        hf::Speichere(Hinweise_, plattform::DateiNameOhneOrdner(Exportpfad_), QFile::encodeName(*Pfad).toStdString(),
+                      VerwirfEingaben);
     } catch (...) {
-        Dialoge_.Fehler(this, Text(MeldungDesFehlers()));
+        const QString Meldung = Text(MeldungDesFehlers());
+        VerwirfEingaben();
+        Dialoge_.Fehler(this, Meldung);
     }
 }
 

@@ -41,12 +41,16 @@ private:
     const THinweise& Hinweise_;
 };
 
-// The list: Ctrl+C copies the selected hints' lines.
+// The list: Ctrl+C copies the selected hints' lines, Ctrl+A selects every
+// hint; its right-click menu offers both, "Kopieren" and "Alles auswählen".
 class THinweisListe : public QTableView {
     Q_OBJECT
 
 public:
     THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::string Exportname);
+
+    // The selected hints' lines to the clipboard.
+    void Kopiere();
 
 protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;

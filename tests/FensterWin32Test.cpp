@@ -248,5 +248,83 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
     EXPECT_FALSE(IsWindowVisible(F.Griff()));
 }
 
+// Typing in the hint list goes to the first hint of the typed row number:
+// the list, which holds no rows, asks the window (LVN_ODFINDITEM), which
+// answers with the row, or -1 when no row begins so; the selection stays
+// then.  The list's right-click menu copies the selected hints and selects
+// them all.
+TEST(FensterWin32, TheHintListFindsATypedRowNumberAndHasACopyMenu) {
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_LISTVIEW_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&Steuerelemente));
+    std::string Kursexport;
+    // Rows 1 to 30 without a subject: a hint each, in the rows' order.
+    for (int I = 1; I <= 30; ++I) Kursexport += test::Zeile({{0, std::to_string(I)}, {4, "A"}, {8, "7a"}});
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport);
+    TTardexLauf Lauf;
+    Lauf.Importiere(Ordner / "Kurse.TXT");
+    const THinweise& H = *Lauf.Hinweise;
+    ASSERT_EQ(H.Anzahl(), 30u);
+    THinweisFenster F(GetModuleHandleW(nullptr), H, Ordner / "Kurse.TXT");
+    ASSERT_NE(F.Erstelle(nullptr), nullptr);
+
+    const auto Finde = [&](const wchar_t* Text, UINT Art) {
+        LVFINDINFOW Suche{};
+        Suche.flags = Art;
+        Suche.psz = Text;
+        return int(SendMessageW(F.Liste(), LVM_FINDITEMW, WPARAM(-1), reinterpret_cast<LPARAM>(&Suche)));
+    };
+    EXPECT_EQ(Finde(L"2", LVFI_STRING | LVFI_PARTIAL), 1);
+    EXPECT_EQ(Finde(L"20", LVFI_STRING), 19);
+    EXPECT_EQ(Finde(L"99", LVFI_STRING | LVFI_PARTIAL), -1);
+    EXPECT_EQ(Finde(L"x", LVFI_STRING | LVFI_PARTIAL), -1);
+
+    // Typed into the list.
+    const auto Fokus = [&] { return int(SendMessageW(F.Liste(), LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED)); };
+    const auto Tippe = [&](const wchar_t* Text) {
+        for (const wchar_t* Z = Text; *Z != L'\0'; ++Z) SendMessageW(F.Liste(), WM_CHAR, WPARAM(*Z), 1);
+    };
+    LVITEMW Zeile{};
+    Zeile.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+    Zeile.state = LVIS_FOCUSED | LVIS_SELECTED;
+    SendMessageW(F.Liste(), LVM_SETITEMSTATE, 5, reinterpret_cast<LPARAM>(&Zeile));
+    ASSERT_EQ(Fokus(), 5);
+    Tippe(L"20");
+    EXPECT_EQ(Fokus(), 19);
+    // Nothing begins so ("20x", or "x" after a pause): the list stays.
+    Tippe(L"x");
+    EXPECT_EQ(Fokus(), 19);
+
+    // The menu: "Kopieren" greyed while no hint is selected.
+    LVITEMW Keine{};
+    Keine.stateMask = LVIS_SELECTED;
+    SendMessageW(F.Liste(), LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&Keine));
+    const auto Eintraege = [&] {
+        std::vector<std::pair<std::wstring, bool>> Liste;
+        const HMENU Menue = F.Kontextmenue();
+        for (int I = 0; I < GetMenuItemCount(Menue); ++I) {
+            wchar_t Text[64] = {};
+            GetMenuStringW(Menue, UINT(I), Text, 64, MF_BYPOSITION);
+            Liste.push_back({Text, (GetMenuState(Menue, UINT(I), MF_BYPOSITION) & MF_GRAYED) == 0});
+        }
+        DestroyMenu(Menue);
+        return Liste;
+    };
+    EXPECT_EQ(Eintraege(), (std::vector<std::pair<std::wstring, bool>>{{L"&Kopieren\tStrg+C", false},
+                                                                        {L"&Alles ausw\u00E4hlen\tStrg+A", true}}));
+    SendMessageW(F.Griff(), WM_COMMAND, THinweisFenster::IdAllesAuswaehlen, 0);
+    EXPECT_EQ(SendMessageW(F.Liste(), LVM_GETSELECTEDCOUNT, 0, 0), 30);
+    EXPECT_TRUE(Eintraege()[0].second);
+    SendMessageW(F.Griff(), WM_COMMAND, THinweisFenster::IdKopieren, 0);
+    std::vector<std::size_t> Alle(30);
+    for (std::size_t I = 0; I < 30; ++I) Alle[I] = I;
+    ASSERT_TRUE(OpenClipboard(F.Griff()));
+    const HANDLE Block = GetClipboardData(CF_UNICODETEXT);
+    const std::wstring Kopie = Block != nullptr ? static_cast<const wchar_t*>(GlobalLock(Block)) : L"";
+    if (Block != nullptr) GlobalUnlock(Block);
+    CloseClipboard();
+    EXPECT_EQ(Kopie, Breit(hinweisfenster::Kopie(H, "Kurse.TXT", Alle, "\r\n")));
+}
+
 }  // namespace
 }  // namespace tardex

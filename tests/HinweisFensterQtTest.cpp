@@ -2,6 +2,8 @@
 // buttons and keys, the hint file's save dialog with its cancel and its
 // failures, and captions that are never cut, whatever face stands in.
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -149,9 +151,13 @@ TEST_F(HinweisFenster, SaveDialogCancelFailureAndSave) {
     EXPECT_EQ(LiesDatei(Ordner / "Export" + test::Trenner + "Hinweise.txt"), "alt");
     EXPECT_TRUE(F->isVisible());
 
-    // Enter on the button that has the focus presses it.
+    // Enter on the button that has the focus presses it.  An Escape typed
+    // while the hints are saved is dropped before the error box; it would
+    // end the window after the box.
     F->SpeichernKnopf->setFocus();
+    QCoreApplication::postEvent(F->Liste, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     QTest::keyClick(F->SpeichernKnopf, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Dialoge.Fehlermeldungen,
               std::vector<QString>{"Datei " + Q(Ordner / "fehlt" + test::Trenner + "Hinweise.txt") +
                                    " kann nicht erstellt werden.\n" + QString::fromUtf8("Der Ordner wurde nicht gefunden.")});
@@ -200,6 +206,27 @@ TEST_F(HinweisFenster, CtrlCCopiesTheSelectedHintsLines) {
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(F->Liste, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(Hinweise(), "Kurse.TXT", {1, 3}, "\n")));
+}
+
+// The list's right-click menu: "Kopieren", greyed until a hint is
+// selected, and "Alles auswählen", with the keys that do the same.
+TEST_F(HinweisFenster, TheListsMenuCopiesAndSelectsAll) {
+    const auto F = Neu();
+    F->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    EXPECT_EQ(F->Liste->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const QList<QAction*> Menue = F->Liste->actions();
+    ASSERT_EQ(Menue.size(), 2);
+    EXPECT_EQ(Menue[0]->text(), "&Kopieren\tStrg+C");
+    EXPECT_EQ(Menue[1]->text(), QString::fromUtf8("&Alles ausw\u00E4hlen\tStrg+A"));
+    EXPECT_FALSE(Menue[0]->isEnabled());
+    Menue[1]->trigger();
+    EXPECT_EQ(F->Liste->selectionModel()->selectedRows().size(), int(Hinweise().Anzahl()));
+    EXPECT_TRUE(Menue[0]->isEnabled());
+    Menue[0]->trigger();
+    std::vector<std::size_t> Alle;
+    for (std::size_t I = 0; I < Hinweise().Anzahl(); ++I) Alle.push_back(I);
+    EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(Hinweise(), "Kurse.TXT", Alle, "\n")));
 }
 
 // A whole run: the hint window after converting, its hints saved with

@@ -62,6 +62,46 @@ TEST_F(HinweisFenster, HeadlineAndSummaryInTheOrderOfTheReadme) {
     EXPECT_EQ(hf::Zusammenfassung(*Einer.Hinweise), std::vector<std::string>{"1 Zeile nicht übernommen"});
 }
 
+// Typed in the list, a row number goes to its first hint: the list asks for
+// the first row from where it stands whose number begins so, wrapping to
+// the start when it may.
+TEST_F(HinweisFenster, ATypedRowNumberFindsItsFirstHint) {
+    const THinweise& H = Lies(AlleArten());
+    // The rows' numbers, in the list's order.
+    std::vector<std::string> Zahlen;
+    for (std::size_t I = 0; I < H.Anzahl(); ++I) Zahlen.push_back(hf::Zelle(H, I, hf::THinweisSpalte::Zeile));
+    const auto Erste = [&](const std::string& Zahl) {
+        return long(std::find(Zahlen.begin(), Zahlen.end(), Zahl) - Zahlen.begin());
+    };
+    ASSERT_NE(Erste("2"), long(Zahlen.size()));
+    const struct {
+        std::string Getippt;
+        std::size_t Ab;
+        bool Anfang, Umlaufend;
+        long Zeile;
+    } Faelle[] = {
+        {"2", 0, true, true, Erste("2")},
+        {"2", std::size_t(Erste("2")), true, true, Erste("2")},           // where it stands
+        {"2", std::size_t(Erste("2")) + 1, true, true, Erste("2")},       // wrapped to the start
+        {"2", std::size_t(Erste("2")) + 1, true, false, -1},              // not wrapped
+        {"99", 0, true, true, -1},                                        // no such row
+        {"x", 0, true, true, -1},                                         // letters find no row
+        {"", 0, true, true, -1},
+        {"2", H.Anzahl() + 5, true, true, Erste("2")},                    // from past the end: the start
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Getippt + " from " + std::to_string(F.Ab));
+        EXPECT_EQ(hf::FindeZeile(H, F.Getippt, F.Ab, F.Anfang, F.Umlaufend), F.Zeile);
+    }
+    // A beginning, or the whole number.
+    std::string Export;
+    for (int I = 1; I <= 30; ++I) Export += Zeile({{0, std::to_string(I)}, {4, "A"}, {8, "7a"}});  // no subject
+    const THinweise& V = Lies(Export, "Viele.TXT");
+    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 0, true, true)), hf::THinweisSpalte::Zeile), "2");
+    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 2, true, true)), hf::THinweisSpalte::Zeile), "20");
+    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 2, false, true)), hf::THinweisSpalte::Zeile), "2");
+}
+
 TEST(HinweisFensterZahl, ADotBetweenEachThreeDigits) {
     const struct { std::size_t N; const char* Text; } Faelle[] = {
         {0, "0"}, {59, "59"}, {999, "999"}, {1000, "1.000"}, {363376, "363.376"}, {1234567, "1.234.567"},
@@ -101,13 +141,17 @@ TEST_F(HinweisFenster, TheHintFileIsTheCheckOfTheCommandLineAsWindowsText) {
 }
 
 // Some hundred thousand hints are written a piece at a time, the same bytes.
-TEST_F(HinweisFenster, ManyHintsAreSavedWhole) {
+// Many hints are saved whole, a piece at a time, with a sign of life after
+// each piece, so that the window may look at its messages meanwhile.
+TEST_F(HinweisFenster, ManyHintsAreSavedWholeWithSignsOfLife) {
     std::string Kursexport;
     for (int I = 1; I <= 3000; ++I) Kursexport += std::to_string(I) + "\t\t\t\tT\t\t\t\tK\t\t\t\t\t1\r";
     const THinweise& H = Lies(Kursexport);
     ASSERT_EQ(H.Anzahl(), 3000u);
-    hf::Speichere(H, "Kurse.TXT", Ordner / "Hinweise.txt");
+    int Lebenszeichen = 0;
+    hf::Speichere(H, "Kurse.TXT", Ordner / "Hinweise.txt", [&] { ++Lebenszeichen; });
     EXPECT_EQ(test::LiesDatei(Ordner / "Hinweise.txt"), hf::Inhalt(H, "Kurse.TXT"));
+    EXPECT_GE(Lebenszeichen, 3000 / 512);
 }
 
 // A hint file that cannot be written fails as the import file does, with

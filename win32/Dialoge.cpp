@@ -72,6 +72,17 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
     return std::wstring(Datei.data());
 }
 
+void SchaueNachNachrichten() {
+    MSG Nachricht;
+    PeekMessageW(&Nachricht, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+void VerwirfEingaben() {
+    MSG Nachricht;
+    while (PeekMessageW(&Nachricht, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+    }
+}
+
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung) {
     MessageBoxW(Besitzer, Meldung.c_str(), Breit(layout::Anwendungstitel).c_str(), MB_OK | MB_ICONSTOP | MB_APPLMODAL);
 }

@@ -24,4 +24,15 @@ std::optional<std::wstring> FrageDatei(HWND Besitzer, const layout::TDateiDialog
 // button and the message.
 void ZeigeFehlerbox(HWND Besitzer, const std::wstring& Meldung);
 
+// While the program works between dialogs, without a message loop: a look
+// at the thread's messages, which is enough for Windows not to take its
+// windows for hung; they stay queued, and what is sent to a window (a
+// log-off's question) is handled on the way.
+void SchaueNachNachrichten();
+// Keys and clicks that came while the program worked, taken off the queue
+// unseen, right before a dialog or box opens: Windows hands a key to the
+// window that has the focus when the key is taken off the queue, which
+// would be the new dialog, and an Enter typed ahead would answer it.
+void VerwirfEingaben();
+
 }  // namespace tardex

@@ -1,6 +1,7 @@
 #include "win32/THinweisFenster.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -114,6 +115,10 @@ INT_PTR THinweisFenster::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
             return TRUE;
         case WM_COMMAND:
             BeiBefehl(LOWORD(W));
+            return TRUE;
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(W) != Liste_) return FALSE;
+            ZeigeKontextmenue({GET_X_LPARAM(L), GET_Y_LPARAM(L)});
             return TRUE;
         case WM_NOTIFY:
             SetWindowLongPtrW(Fenster_, DWLP_MSGRESULT, BeiMeldung(*reinterpret_cast<const NMHDR*>(L)));
@@ -231,6 +236,8 @@ void THinweisFenster::BeiMindestgroesse(MINMAXINFO& Masse) const {
 void THinweisFenster::BeiBefehl(int Id) {
     switch (Id) {
         case IdSpeichern: Speichere(); break;
+        case IdKopieren: Kopiere(); break;
+        case IdAllesAuswaehlen: WaehleAlles(); break;
         case IDOK:
         case IDCANCEL: Beende(); break;  // "Weiter", Enter, Escape, the close button
         default: break;
@@ -247,18 +254,54 @@ LRESULT THinweisFenster::BeiMeldung(const NMHDR& Kopf) {
             Zelle_ = Breit(hf::Zelle(Hinweise_, std::size_t(Zeile.iItem), hf::THinweisSpalte(Zeile.iSubItem)));
             Zeile.pszText = Zelle_.data();
         }
+    } else if (Kopf.code == LVN_ODFINDITEMW) {
+        // Typing in the list: a list without rows of its own asks where the
+        // typed text is, and takes the answer as the row to go to, -1 for
+        // none (0 would be the first row).
+        const NMLVFINDITEMW& Suche = *reinterpret_cast<const NMLVFINDITEMW*>(&Kopf);
+        if ((Suche.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) == 0 || Suche.lvfi.psz == nullptr) return -1;
+        return hf::FindeZeile(Hinweise_, Utf8(Suche.lvfi.psz), std::size_t(std::max(Suche.iStart, 0)),
+                              (Suche.lvfi.flags & LVFI_PARTIAL) != 0, (Suche.lvfi.flags & LVFI_WRAP) != 0);
     } else if (Kopf.code == LVN_KEYDOWN && GetKeyState(VK_CONTROL) < 0) {
         const WORD Taste = reinterpret_cast<const NMLVKEYDOWN*>(&Kopf)->wVKey;
         if (Taste == 'A') {
-            LVITEMW Alle{};
-            Alle.stateMask = LVIS_SELECTED;
-            Alle.state = LVIS_SELECTED;
-            SendMessageW(Liste_, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&Alle));
+            WaehleAlles();
         } else if (Taste == 'C') {
             Kopiere();
         }
     }
     return 0;
+}
+
+void THinweisFenster::WaehleAlles() {
+    LVITEMW Alle{};
+    Alle.stateMask = LVIS_SELECTED;
+    Alle.state = LVIS_SELECTED;
+    SendMessageW(Liste_, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&Alle));
+}
+
+HMENU THinweisFenster::Kontextmenue() const {
+    const HMENU Menue = CreatePopupMenu();
+    const bool Ausgewaehlt = SendMessageW(Liste_, LVM_GETSELECTEDCOUNT, 0, 0) > 0;
+    AppendMenuW(Menue, MF_STRING | (Ausgewaehlt ? 0 : MF_GRAYED), IdKopieren, L"&Kopieren\tStrg+C");
+    AppendMenuW(Menue, MF_STRING, IdAllesAuswaehlen, L"&Alles ausw\u00E4hlen\tStrg+A");
+    return Menue;
+}
+
+void THinweisFenster::ZeigeKontextmenue(POINT Ort) {
+    if (Ort.x == -1 && Ort.y == -1) {
+        // From the keyboard: below the focused row, or the list's corner.
+        RECT Zeile{LVIR_BOUNDS, 0, 0, 0};
+        const int Fokus = int(SendMessageW(Liste_, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+        if (Fokus < 0 || !SendMessageW(Liste_, LVM_GETITEMRECT, WPARAM(Fokus), reinterpret_cast<LPARAM>(&Zeile))) {
+            Zeile = RECT{};
+        }
+        Ort = {Zeile.left, Zeile.bottom};
+        ClientToScreen(Liste_, &Ort);
+    }
+    const HMENU Menue = Kontextmenue();
+    TrackPopupMenu(Menue, TPM_RIGHTBUTTON, Ort.x, Ort.y, 0, Fenster_, nullptr);
+    DestroyMenu(Menue);
 }
 
 void THinweisFenster::Kopiere() {
@@ -290,8 +333,9 @@ void THinweisFenster::Speichere() {
     const std::optional<std::wstring> Pfad = FrageDatei(Fenster_, hf::Dialog, Breit(hf::Ordner(Exportpfad_)));
     if (!Pfad) return;
     try {
-        hf::Speichere(Hinweise_, plattform::DateiNameOhneOrdner(Exportpfad_), Utf8(*Pfad));
+        hf::Speichere(Hinweise_, plattform::DateiNameOhneOrdner(Exportpfad_), Utf8(*Pfad), SchaueNachNachrichten);
     } catch (...) {
+        VerwirfEingaben();
         ZeigeFehlerbox(Fenster_, Breit(MeldungDesFehlers()));
     }
 }

@@ -7,7 +7,9 @@
 // presses "Weiter", the default button, or the button that has the focus;
 // Escape and the close button do what "Weiter" does; Alt+S and Alt+W press
 // the buttons; Tab goes from part to part.
-// Ctrl+A selects every hint, Ctrl+C copies the selected hints' lines.
+// Ctrl+A selects every hint, Ctrl+C copies the selected hints' lines; the
+// list's right-click menu offers both ("Kopieren", "Alles auswählen").
+// Typing a row number goes to its first hint.
 #pragma once
 
 #include <windows.h>
@@ -49,7 +51,16 @@ public:
     // What "Speichern…" does: the save dialog, proposing Hinweise.txt in
     // the course export's folder, and the hint file written where it says;
     // cancelled, or failed after the error box, the window stays as it was.
+    // While it writes, the window looks at its messages now and then; what
+    // was typed meanwhile is dropped before the error box.
     void Speichere();
+
+    // The list's right-click menu: "Kopieren" (greyed when no hint is
+    // selected) and "Alles auswählen", whose commands go to the window as
+    // WM_COMMAND with these ids.  The caller destroys it.
+    static constexpr int IdKopieren = 270;
+    static constexpr int IdAllesAuswaehlen = 271;
+    HMENU Kontextmenue() const;
 
 private:
     static INT_PTR CALLBACK Dialogprozedur(HWND Fenster, UINT Nachricht, WPARAM W, LPARAM L);
@@ -64,6 +75,10 @@ private:
     void Anordnen(int Breite, int Hoehe);
     // The hints of the selected rows to the clipboard.
     void Kopiere();
+    void WaehleAlles();
+    // The right-click menu at Ort (screen coordinates), or at the focused
+    // row for the keyboard's menu key (Ort -1, -1).
+    void ZeigeKontextmenue(POINT Ort);
     void Beende();
 
     HINSTANCE Programm_;

@@ -39,13 +39,7 @@ void TTardexForm::TAnzeige::Geaendert(TAenderung Aenderung) {
     if (Aenderung == TAenderung::ExportDatei) Form_.BeginneSchreiben();
 }
 
-void TTardexForm::TAnzeige::Lebenszeichen() {
-    // Looking is enough for Windows; the messages stay queued, their input
-    // until it is dropped, and what is sent to the window (a log-off's
-    // question) is handled on the way.
-    MSG Nachricht;
-    PeekMessageW(&Nachricht, nullptr, 0, 0, PM_NOREMOVE);
-}
+void TTardexForm::TAnzeige::Lebenszeichen() { SchaueNachNachrichten(); }
 
 TTardexForm::TTardexForm(HINSTANCE Programm) : Anzeige_(*this), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
 
@@ -273,14 +267,7 @@ void TTardexForm::BeiZerstoerung() {
 
 void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
 
-void TTardexForm::VerwirfEingaben() {
-    // Keys and clicks that came while the run worked are taken off the
-    // queue unseen: an Enter typed ahead would otherwise answer the next
-    // dialog.
-    MSG Nachricht;
-    while (PeekMessageW(&Nachricht, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
-    }
-}
+void TTardexForm::VerwirfEingaben() { tardex::VerwirfEingaben(); }
 
 void TTardexForm::VerarbeiteEreignisse() {
     MSG Nachricht;

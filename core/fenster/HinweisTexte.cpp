@@ -62,6 +62,19 @@ std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalt
     return {};
 }
 
+long FindeZeile(const THinweise& Hinweise, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend) {
+    const std::size_t N = Hinweise.Anzahl();
+    if (Getippt.empty() || N == 0) return -1;
+    const std::size_t Start = Ab < N ? Ab : 0;
+    const std::size_t Bis = Umlaufend ? N : N - Start;
+    for (std::size_t K = 0; K < Bis; ++K) {
+        const std::size_t I = (Start + K) % N;
+        const std::string Zahl = Zelle(Hinweise, I, THinweisSpalte::Zeile);
+        if (Anfang ? Zahl.compare(0, Getippt.size(), Getippt) == 0 : Zahl == Getippt) return long(I);
+    }
+    return -1;
+}
+
 std::string Ordner(const std::string& Exportpfad) {
     return Exportpfad.substr(0, Exportpfad.size() - plattform::DateiNameOhneOrdner(Exportpfad).size());
 }
@@ -102,8 +115,9 @@ std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std:
     return Text;
 }
 
-void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel) {
-    TDateiStrom Datei(Ziel, TDateiStrom::Modus::Erstellen);
+void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel,
+               const plattform::TWarten& Lebenszeichen) {
+    TDateiStrom Datei(Ziel, TDateiStrom::Modus::Erstellen, TDateiStrom::StandardPuffer, Lebenszeichen);
     // The lines of some hundred thousand hints take tens of megabytes:
     // they are made and written a few hundred at a time.
     std::string Stueck(Bom);
@@ -112,6 +126,7 @@ void Speichere(const THinweise& Hinweise, const std::string& Exportname, const s
         Zeilen(Stueck, Hinweise, Exportname, Von, std::min(Hinweise.Anzahl(), Von + Auf));
         Datei.Schreibe(Stueck.data(), Stueck.size());
         Stueck.clear();
+        if (Lebenszeichen) Lebenszeichen();
     }
     if (!Stueck.empty()) Datei.Schreibe(Stueck.data(), Stueck.size());
     Datei.Uebernehmen();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Plattform.h"
+
 namespace tardex {
 
 class THinweise;
@@ -36,6 +38,12 @@ extern const std::array<TListenSpalte, Spaltenzahl> Spalten;
 // the file's own hint), the keyword, or the hint as a sentence.
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte);
 
+// The row a list finds for what was typed in it: the first at or after Ab
+// (and, with Umlaufend, then from the start) whose row number begins with
+// Getippt, or is it, unless Anfang; -1 for none.  Typing a row number in
+// the list goes to its first hint.
+long FindeZeile(const THinweise& Hinweise, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend);
+
 // ---- The hint file ----
 
 // The file's name as it is proposed, and its full path: in the folder of
@@ -50,8 +58,11 @@ std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname);
 // Writes those bytes to Ziel with the import file's atomic save, a piece at
 // a time: an existing file of that name is replaced only once the new one
 // is complete.  Raises the import file's errors (EErstellenFehler,
-// ESchreibFehler) with their reasons.
-void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel);
+// ESchreibFehler) with their reasons.  Lebenszeichen is called after each
+// piece and while the system waits (as plattform::TWarten): hundreds of
+// thousands of hints are tens of megabytes, to a USB stick some seconds.
+void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel,
+               const plattform::TWarten& Lebenszeichen = {});
 // The same lines of the hints Auswahl (indexes, in any order), for the
 // clipboard: in the order of the list, each ended by Zeilenende.
 std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
