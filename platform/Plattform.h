@@ -99,7 +99,9 @@ private:
     }
 
     std::intptr_t Griff_ = -1;
-    std::int64_t Stelle_ = 0;  // where the next read starts (Windows reads at an offset)
+    // Where the next read starts: Windows reads at an offset; no other
+    // system uses it.
+    [[maybe_unused]] std::int64_t Stelle_ = 0;
     TWarten Warten_;
     TFehlergrund Grund_;
 };
@@ -150,8 +152,10 @@ private:
     std::string Ziel_;              // the file that Ersetze replaces
     std::string Temporaer_;         // the temporary file, until it is moved
     bool Direkt_ = false;           // a device or pipe, written as it is
-    std::int64_t Geschrieben_ = 0;  // bytes written so far
-    std::int64_t Angestossen_ = 0;  // on Windows: flushed to the disk up to here
+    // Windows only (it writes at an offset, and flushes every few
+    // megabytes): bytes written so far, and flushed to the disk up to here.
+    [[maybe_unused]] std::int64_t Geschrieben_ = 0;
+    [[maybe_unused]] std::int64_t Angestossen_ = 0;
     int Eintrag_ = -1;              // its place among the files to remove when the program is ended
     TWarten Warten_;
     TFehlergrund Grund_;
