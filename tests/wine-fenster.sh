@@ -61,6 +61,11 @@
 #                stick: while the error
 #                box is open, Stick can be renamed; after OK the window
 #                stays until Escape.
+#   zip          The program alone, copied below the temporary folder as
+#                Explorer copies it to start it from inside a ZIP file
+#                (%TEMP%\Temp1_tardex-wandler.zip): a box "Tardex-Wandler"
+#                asks to unpack the ZIP file first, and after OK the
+#                program ends with 0, without a window or a dialog.
 #   ohne_endung  The example as "Kurse", without extension, as a copy from a
 #                Macintosh often is: "Kurse" typed into the open dialog opens
 #                it; saved as "Ergebnis", it is examples/Kurse.MPL.
@@ -96,7 +101,7 @@ WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
 case "$fall" in
-  konvertiert|abbruch|fehlt|falsch|gross|hinweise|stick|stick_fehler|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  konvertiert|abbruch|fehlt|falsch|gross|hinweise|stick|stick_fehler|zip|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
   *) echo "unknown case: $fall" >&2; exit 2 ;;
 esac
 
@@ -172,13 +177,24 @@ if [ "$fall" = hinweise ]; then
   rm Pruefen.txt
   wineserver -w
 fi
+if [ "$fall" = zip ]; then
+  # Where Explorer puts a program started from inside a ZIP file.
+  temp=$(env -u DISPLAY wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')
+  zip="$(winepath -u "$temp" 2>/dev/null)/Temp1_tardex-wandler.zip"
+  rm -rf "$zip" && mkdir -p "$zip"
+  cp "$programm" "$zip/"
+  programm="$zip/$(basename "$programm")"
+  trap 'rm -rf "$ordner" "$ordner.spur" "$zip"' EXIT
+  # The window starts with a wine server of its own, on the X server below.
+  wineserver -w
+fi
 unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
 export ABMELDUNG="$(dirname "$programm")/tardex-abmeldung.exe"
-trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
+[ "$fall" = zip ] || trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
 timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
-  if [ "$FALL" = fehlt ] || [ "$FALL" = falsch ]; then
+  if [ "$FALL" = fehlt ] || [ "$FALL" = falsch ] || [ "$FALL" = zip ]; then
     # Every window text the program sets, the error box'"'"'s among them.
     WINEDEBUG=-all,trace+win wine "$PROGRAMM" 2>"$SPUR" & pid=$!
   elif [ "$FALL" = voll ]; then
@@ -280,6 +296,15 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   # Waits up to 30 seconds for the file $1.
   da() { warte test -f "$1" || { echo "no file $1" >&2; return 1; }; }
 
+  if [ "$FALL" = zip ]; then
+    box=$(fenster "Tardex-Wandler")
+    echo "box $box"
+    # The box alone: no window, no dialog.
+    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" = 1 ] || { echo "more than the box is shown" >&2; exit 1; }
+    xdotool key Return
+    ende
+    exit 0
+  fi
   haupt=$(fenster "Tardex-Wandler")
   oeffnen=$(fenster "!" "$haupt")
   echo "window $haupt, open dialog $oeffnen"
@@ -552,6 +577,13 @@ case "$fall" in
       case "$erlaubt" in *" $datei "*) ;; *) echo "a stray file: $datei" >&2; exit 1 ;; esac
     done
     echo "hints saved: $(wc -l <Export/Hinweise.txt) lines as --pruefen prints them; converted into $ergebnis as the CLI does"
+    ;;
+  zip)
+    texte=$(grep -o 'set_window_text L".*"$' "$ordner.spur" | sed 's/^set_window_text //')
+    box=$(grep -x -B1 -F 'L"Bitte entpacken Sie die ZIP-Datei zuerst (Rechtsklick \2192 Alle extrahieren)."' <<<"$texte" || true)
+    echo "box: ${box//$'\n'/ }"
+    [ "$(head -n1 <<<"$box")" = 'L"Tardex-Wandler"' ] || { echo "no box asking to unpack the ZIP file" >&2; exit 1; }
+    [ "$inhalt" = "Kurse.TXT " ] || { echo "files left: $inhalt" >&2; exit 1; }
     ;;
   fehlt)
     # The error box sets its caption, then its text (wine writes \\ for a
