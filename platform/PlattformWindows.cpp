@@ -8,9 +8,9 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-#include <shellapi.h>
 
 #include "platform/Plattform.h"
+#include "platform/WindowsBefehlszeile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -688,13 +688,10 @@ std::string VollerPfad(const std::string& Pfad) {
 }
 
 std::vector<std::string> Befehlszeile(int, char**) {
-    // The wide command line: the arguments as typed, whatever the code page.
+    // The wide command line: the arguments as typed, whatever the code page,
+    // split here (WindowsBefehlszeile.h says why not by shell32).
     std::vector<std::string> Argumente;
-    int Anzahl = 0;
-    wchar_t** Liste = ::CommandLineToArgvW(::GetCommandLineW(), &Anzahl);
-    if (Liste == nullptr) return Argumente;
-    for (int I = 0; I < Anzahl; ++I) Argumente.push_back(Schmal(Liste[I], std::wcslen(Liste[I])));
-    ::LocalFree(Liste);
+    for (const std::wstring& Argument : ZerlegeBefehlszeile(::GetCommandLineW())) Argumente.push_back(Schmal(Argument));
     return Argumente;
 }
 

@@ -3,7 +3,7 @@
 # itself and the platform interface (and the compiler's vector instructions,
 # in core/Feldsuche.h alone); when the conversion (core/ without
 # core/fenster/) includes the windows' shared description in core/fenster/;
-# when platform/ includes anything of ours but its own interface; when the
+# when platform/ includes anything of ours but its own files; when the
 # page's sources in web/ spell a name or caption that the core owns and
 # sends the page (web/Umwandlung.cpp, tardex_namen); or when a library of the
 # build (the core above all) links a platform, which only programs choose.
@@ -35,8 +35,8 @@ while IFS= read -r zeile; do
   datei=${zeile%%:*}
   was=$(sed -E 's/^[^#]*#[[:space:]]*include[[:space:]]*//' <<<"${zeile#*:}")
   case "$was" in
-    \"platform/Plattform.h\"|\<*\>) ;;
-    *) echo "$datei: includes $was; the platform layer includes only its own interface" >&2; fehler=1 ;;
+    \"platform/*\"|\<*\>) ;;
+    *) echo "$datei: includes $was; the platform layer includes only its own files" >&2; fehler=1 ;;
   esac
 done < <(grep -H -E '^[[:space:]]*#[[:space:]]*include' platform/*.h platform/*.cpp)
 

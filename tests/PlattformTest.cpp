@@ -16,12 +16,42 @@
 #include "core/Fehler.h"
 #include "core/TBuffer.h"
 #include "platform/Plattform.h"
+#include "platform/WindowsBefehlszeile.h"
 
 namespace tardex {
 namespace {
 
 using test::LiesDatei;
 using test::TTempOrdner;
+
+// Windows' command line, split as the C runtime of a Windows program splits
+// it: the Windows CLI takes its arguments so.
+TEST(Plattform, AWindowsCommandLineSplitsAsTheCRuntimeSplitsIt) {
+    const struct {
+        const wchar_t* Zeile;
+        std::vector<std::wstring> Argumente;
+    } Faelle[] = {
+        {L"prog a b", {L"prog", L"a", L"b"}},
+        {L"\"C:\\Program Files\\t.exe\" x", {L"C:\\Program Files\\t.exe", L"x"}},
+        {L"prog \"C:\\Stunden plan\\K\u00FCrse.TXT\" \"I.MPL\"", {L"prog", L"C:\\Stunden plan\\K\u00FCrse.TXT", L"I.MPL"}},
+        {L"prog \"C:\\Stundenplan\\\\\" x", {L"prog", L"C:\\Stundenplan\\", L"x"}},  // \\" is a backslash
+        {L"prog \"C:\\Stundenplan\\\" x", {L"prog", L"C:\\Stundenplan\" x"}},         // \" is a quote
+        {L"prog a\\\\b c\\d", {L"prog", L"a\\\\b", L"c\\d"}},                     // backslashes alone
+        {L"prog a\\\"b", {L"prog", L"a\"b"}},
+        {L"prog \"a\"\"b\"", {L"prog", L"a\"b"}},                                     // "" in quotes
+        {L"prog a\"b c\"d", {L"prog", L"ab cd"}},
+        {L"prog \"\" x", {L"prog", L"", L"x"}},
+        {L"prog  \t a\t\tb  ", {L"prog", L"a", L"b"}},
+        {L"\"pro g\"", {L"pro g"}},
+        {L"C:\\t\\prog.exe --pruefen", {L"C:\\t\\prog.exe", L"--pruefen"}},
+        {L"", {L""}},
+    };
+    int Fall = 0;
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(Fall++);
+        EXPECT_EQ(plattform::ZerlegeBefehlszeile(F.Zeile), F.Argumente);
+    }
+}
 
 TEST(Plattform, FileNameWithoutFolder) {
     const struct {
