@@ -29,7 +29,33 @@ void TStandAnzeige::PhaseFertig(TPhase Phase) {
             break;
         case TPhase::Fertig: break;
     }
+    Aenderungen_ |= Bit(TAenderung::PhaseFertig);
     Geaendert(TAenderung::PhaseFertig);
+}
+
+void TStandAnzeige::Uebernimm(const TStand& Neu, unsigned Aenderungen) {
+    // A name or a size may be called again with the value it had: the call
+    // counts, not the value.  A pass that ended has set its position to its
+    // maximum without a call of its own.
+    const auto Gerufen = [&](TAenderung A) { return (Aenderungen & Bit(A)) != 0; };
+    const TStand& A = Stand_;
+    if (Gerufen(TAenderung::ImportDatei)) ImportDatei(Neu.ImportDatei);
+    if (Gerufen(TAenderung::ImportGroesse)) ImportGroesse(Neu.ImportGroesse);
+    if (Gerufen(TAenderung::ImportPosition) || Neu.ImportPosition != A.ImportPosition) ImportPosition(Neu.ImportPosition);
+    if (Gerufen(TAenderung::KursZahl)) KursZahl(Neu.KursZahl);
+    if (Gerufen(TAenderung::KursMaximum)) KursMaximum(Neu.KursMaximum);
+    if (Gerufen(TAenderung::WandPosition) || Neu.WandPosition != A.WandPosition) WandPosition(Neu.WandPosition);
+    if (Gerufen(TAenderung::ExportDatei)) ExportDatei(Neu.ExportDatei);
+    if (Gerufen(TAenderung::ExpPosition) || Neu.ExpPosition != A.ExpPosition) ExpPosition(Neu.ExpPosition);
+    if (Gerufen(TAenderung::PhaseFertig)) {
+        // The pass that ended last: the one of the phase, or writing.
+        switch (Neu.Phase) {
+            case TPhase::Lesen: PhaseFertig(TPhase::Lesen); break;
+            case TPhase::Wandeln: PhaseFertig(TPhase::Wandeln); break;
+            case TPhase::Schreiben: break;  // an earlier pass's end, in the positions already
+            case TPhase::Fertig: PhaseFertig(TPhase::Schreiben); break;
+        }
+    }
 }
 
 void TStandAnzeige::Geaendert(TAenderung Aenderung) {

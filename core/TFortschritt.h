@@ -155,6 +155,21 @@ public:
     void ExpPosition(std::size_t Kurse) final;
     void PhaseFertig(TPhase Phase) final;
 
+    // The calls that changed the snapshot since this was last asked, one
+    // bit per TAenderung (Bit), and none after it.
+    unsigned NimmAenderungen() {
+        const unsigned A = Aenderungen_;
+        Aenderungen_ = 0;
+        return A;
+    }
+    static constexpr unsigned Bit(TAenderung A) { return 1u << unsigned(A); }
+
+    // Brings the snapshot up to Neu, a later snapshot of the same run taken
+    // by another TStandAnzeige, through the calls that made it (Aenderungen,
+    // as that one's NimmAenderungen gave them), in the passes' order: a
+    // window whose run works elsewhere shows it so.
+    void Uebernimm(const TStand& Neu, unsigned Aenderungen);
+
 protected:
     // Abstand: how often at most the snapshot is shown while a pass works.
     explicit TStandAnzeige(TTakt::TDauer Abstand) : Anzeigetakt(Abstand) {}
@@ -175,10 +190,12 @@ private:
     template <class T>
     void Setze(T& Feld, const T& Wert, TAenderung Aenderung) {
         Feld = Wert;
+        Aenderungen_ |= Bit(Aenderung);
         Geaendert(Aenderung);
     }
 
     TStand Stand_;
+    unsigned Aenderungen_ = 0;
 };
 
 }  // namespace tardex

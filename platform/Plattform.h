@@ -157,6 +157,10 @@ private:
     [[maybe_unused]] std::int64_t Geschrieben_ = 0;
     [[maybe_unused]] std::int64_t Angestossen_ = 0;
     int Eintrag_ = -1;              // its place among the files to remove when the program is ended
+    // For the windows' tests: how many milliseconds the first write holds
+    // up the calling thread, as a network share that stops answering does.
+    // Taken from TARDEX_HALTE_SCHREIBEN when the file is created; 0 without.
+    long Halten_ = 0;
     TWarten Warten_;
     TFehlergrund Grund_;
 };

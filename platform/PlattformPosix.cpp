@@ -2,6 +2,7 @@
 #include "platform/Plattform.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tardex::plattform {
@@ -238,6 +240,8 @@ bool TNeueDatei::Scheitere(long Nummer) {
 }
 
 bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten) {
+    const char* Halten = std::getenv("TARDEX_HALTE_SCHREIBEN");
+    Halten_ = Halten != nullptr ? std::strtol(Halten, nullptr, 10) : 0;
     Ziel_ = FolgeLinks(Ziel);
     struct stat Info {};
     const bool Vorhanden = ::stat(Ziel_.c_str(), &Info) == 0;
@@ -277,6 +281,10 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten) {
 }
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
+    if (Halten_ > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(Halten_));
+        Halten_ = 0;
+    }
     const auto* Daten = static_cast<const unsigned char*>(Quelle);
     while (N > 0) {
         const ssize_t Geschrieben = ::write(Fd(Griff_), Daten, N);

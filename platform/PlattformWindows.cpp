@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -504,6 +505,8 @@ bool TNeueDatei::Scheitere(long Nummer) {
 
 bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
     Warten_ = std::move(Warten);
+    const char* Halten = std::getenv("TARDEX_HALTE_SCHREIBEN");
+    Halten_ = Halten != nullptr ? std::strtol(Halten, nullptr, 10) : 0;
     std::wstring System;
     if (!Systempfad(Ziel, System)) return Scheitere(TFehlergrund::TArt::Keiner);
     if (IstGeraet(System)) {
@@ -574,6 +577,10 @@ bool TNeueDatei::Erstelle(const std::string& Ziel, TWarten Warten) {
 
 
 bool TNeueDatei::Schreibe(const void* Quelle, std::size_t N) {
+    if (Halten_ > 0) {
+        ::Sleep(DWORD(Halten_));
+        Halten_ = 0;
+    }
     const HANDLE Datei = Griff(Griff_);
     const auto* Daten = static_cast<const unsigned char*>(Quelle);
     while (N > 0) {

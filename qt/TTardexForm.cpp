@@ -1,5 +1,6 @@
 #include "qt/TTardexForm.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -50,7 +51,7 @@ TTardexForm::TTardexForm(TDialoge* Dialoge)
       Anzeige_([this] { ZeichneFenster(); }),
       EigeneDialoge_(Dialoge != nullptr ? nullptr : std::make_unique<TDialoge>()),
       Dialoge_(Dialoge != nullptr ? Dialoge : EigeneDialoge_.get()),
-      Ablauf_(Lauf_, *this, Anzeige_) {
+      Ablauf_(Lauf_, *this, Faden_.Bote()) {
     const layout::TFenster& F = layout::Fenster;
     setObjectName(QString::fromUtf8(F.Name));
     setWindowTitle(QString::fromUtf8(F.Titel));
@@ -132,7 +133,18 @@ void TTardexForm::keyPressEvent(QKeyEvent* Ereignis) {
     QWidget::keyPressEvent(Ereignis);
 }
 
+void TTardexForm::closeEvent(QCloseEvent* Ereignis) {
+    // A step works on: the window goes when the run lets it.
+    if (Faden_.Arbeitet()) {
+        Ereignis->ignore();
+        return;
+    }
+    QWidget::closeEvent(Ereignis);
+}
+
 void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
+
+void TTardexForm::Arbeite(const std::function<void()>& Schritt) { Faden_.Fuehre(Schritt); }
 
 void TTardexForm::VerarbeiteEreignisse() { QCoreApplication::processEvents(); }
 

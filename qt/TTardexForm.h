@@ -6,15 +6,20 @@
 //
 // The window owns its run (TTardexLauf), gives the flow its dialogs, error
 // box and events (TFensterDienste) and shows the run's progress on its
-// labels and bars (TFortschrittsAnzeige).  Between the dialogs no event
-// loop runs: what changes reaches the screen through the immediate repaints
-// that the progress calls ask for, and only when it changes what is shown.
+// labels and bars (TFortschrittsAnzeige).  Reading, converting and writing
+// each work on a thread of their own (TArbeitsfaden), since NFS and SMB
+// block in the system, while the window's thread paints, answers the
+// window system and shows the snapshots of the progress that the step
+// hands over: what changes reaches the screen through immediate repaints,
+// and only when it changes what is shown.  The window cannot be closed
+// while a step works.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "qt/Steuerelemente.h"
+#include "qt/TArbeitsfaden.h"
 #include "qt/TDateiDialog.h"
 #include "qt/TDialoge.h"
 #include "core/fenster/Ablauf.h"
@@ -65,6 +70,7 @@ protected:
     bool event(QEvent* Ereignis) override;
     void showEvent(QShowEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Ereignis) override;
 
 private:
     // What the run needs of the window.
@@ -76,6 +82,7 @@ private:
     void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override;
     void Schliesse() override;
     void SchalteLeerlauf() override;
+    void Arbeite(const std::function<void()>& Schritt) override;
 
     // Repaints the whole window at once; nothing is pending after it.
     void ZeichneFenster();
@@ -84,6 +91,7 @@ private:
     std::optional<std::string> Frage(TDateiDialog& Dialog, const QString& Endung);
 
     TFortschrittsAnzeige Anzeige_;
+    TArbeitsfaden Faden_{Anzeige_};
     std::unique_ptr<TDialoge> EigeneDialoge_;
     TDialoge* Dialoge_;
     bool Aktiviert_ = false;

@@ -64,6 +64,7 @@ melde "formats a number itself; the page shows counts in the core's digits" \
 
 if [ $fehler -ne 0 ]; then
   echo "core/ must stay free of any toolkit and operating-system header; system calls belong in platform/;" >&2
+  echo "threads (<thread>, <mutex>) live in the windows, which run the core's steps on them;" >&2
   echo "the page shows the core's names as the worker sends them." >&2
   exit 1
 fi

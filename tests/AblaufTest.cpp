@@ -71,6 +71,9 @@ TEST_F(Ablauf, FullRunPaintsFirstWritesTheImportFileReleasesAndCloses) {
                                         "KursMaximum 3", "Verwirf", Hinweis, "Verwirf", "SaveDialog",
                                         "ExportDatei Extern.MPL", "Schliesse"}));
     EXPECT_EQ(P.Ablauf.Zustand(), Z::Beendet);
+    // Reading, converting and writing, each a step the window may run
+    // elsewhere, without a call of the window in it.
+    EXPECT_EQ(P.Fenster.Arbeitsschritte, 3);
     EXPECT_EQ(OffenBeimSchliessen, 0);
     // The save dialog starts in the course export's folder.
     EXPECT_EQ(P.Fenster.Speicherordner, std::vector<std::string>{Ordner.Pfad() + test::Trenner});

@@ -23,8 +23,8 @@ public:
     // The file dialogs' answers: a path, or nothing for Cancel.
     std::deque<std::optional<std::string>> Antworten;
 
-    void VerarbeiteEreignisse() override { Notiere("Ereignisse"); }
-    void VerwirfEingaben() override { Notiere("Verwirf"); }
+    void VerarbeiteEreignisse() override { Fensterruf("Ereignisse"); }
+    void VerwirfEingaben() override { Fensterruf("Verwirf"); }
     std::optional<std::string> ZeigeOpenDialog() override { return Antwort("OpenDialog"); }
     std::optional<std::string> ZeigeSaveDialog(const std::string& Ordner) override {
         Speicherordner.push_back(Ordner);
@@ -32,20 +32,38 @@ public:
     }
     // The folder each save dialog was to start in.
     std::vector<std::string> Speicherordner;
-    void ZeigeFehler(const std::string& Meldung) override { Notiere("Fehler " + Meldung); }
+    void ZeigeFehler(const std::string& Meldung) override { Fensterruf("Fehler " + Meldung); }
     // The hint window: how many hints it is given, and the course export's
     // file name, whose path is kept.
     void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override {
         Hinweispfade.push_back(Exportpfad);
-        Notiere("Hinweise " + std::to_string(Hinweise.Anzahl()) + " " + plattform::DateiNameOhneOrdner(Exportpfad));
+        Fensterruf("Hinweise " + std::to_string(Hinweise.Anzahl()) + " " + plattform::DateiNameOhneOrdner(Exportpfad));
     }
     std::vector<std::string> Hinweispfade;
-    void Schliesse() override { Notiere("Schliesse"); }
-    void SchalteLeerlauf() override { Notiere("Leerlauf"); }
+    void Schliesse() override { Fensterruf("Schliesse"); }
+    void SchalteLeerlauf() override { Fensterruf("Leerlauf"); }
+    // A step of the run, as a window runs it on a thread of its own: the
+    // window itself is not called during it.
+    void Arbeite(const std::function<void()>& Schritt) override {
+        ++Arbeitsschritte;
+        ImSchritt_ = true;
+        struct TEnde {
+            bool& ImSchritt;
+            ~TEnde() { ImSchritt = false; }
+        } Ende{ImSchritt_};
+        Schritt();
+    }
+    int Arbeitsschritte = 0;
 
 private:
+    void Fensterruf(const std::string& Aufruf) {
+        EXPECT_FALSE(ImSchritt_) << Aufruf << " during a step of the run";
+        Notiere(Aufruf);
+    }
+    bool ImSchritt_ = false;
+
     std::optional<std::string> Antwort(const std::string& Dialog) {
-        Notiere(Dialog);
+        Fensterruf(Dialog);
         if (Antworten.empty()) return std::nullopt;
         auto A = Antworten.front();
         Antworten.pop_front();

@@ -16,7 +16,10 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <cstring>
 
 #include <sys/mount.h>
@@ -68,12 +71,6 @@ QStringList Filterliste(QFileDialog& Dialog) {
         for (int I = 0; I < Auswahl->count(); ++I) Liste << Auswahl->itemText(I);
     }
     return Liste;
-}
-
-std::vector<QString> Texte(std::initializer_list<int> Zahlen) {
-    std::vector<QString> T;
-    for (int Z : Zahlen) T.push_back(QString::number(Z));
-    return T;
 }
 
 // How a bar like Vorlage looks at a position.
@@ -393,9 +390,10 @@ TEST_F(Fenster, FullDiskLeavesTheWindowIdleAndTheOldFileAlone) {
 }
 
 TEST_F(Fenster, KilobytesOfTheCourseExport) {
-    const struct { std::size_t Bytes; int Kilobytes; int Gelesen; } Faelle[] = {
-        // Gelesen: whole kilobytes before the last hundredth byte.
-        {0, 0, 0}, {1023, 0, 0}, {1024, 1, 0}, {2047, 1, 1}, {2048, 2, 1}, {1048576, 1024, 1023},
+    // Once read, the bar is full, though the last hundredth byte set it
+    // short of that.
+    const struct { std::size_t Bytes; int Kilobytes; } Faelle[] = {
+        {0, 0}, {1023, 0}, {1024, 1}, {2047, 1}, {2048, 2}, {1048576, 1024},
     };
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Bytes);
@@ -406,34 +404,42 @@ TEST_F(Fenster, KilobytesOfTheCourseExport) {
         Starte();
         EXPECT_EQ(Form->ImpMaxFeld->text(), QString::number(F.Kilobytes));
         EXPECT_EQ(Form->ImpBar->Maximum(), F.Kilobytes);
-        EXPECT_EQ(Form->ImpBar->Position(), F.Gelesen);
+        EXPECT_EQ(Form->ImpBar->Position(), F.Kilobytes);
         // An empty file is an empty bar, not a busy indicator.
         EXPECT_GT(Form->ImpBar->maximum(), Form->ImpBar->minimum());
         // What was last drawn looks like the final position.
         ASSERT_FALSE(Bar.Gemalt.empty());
-        EXPECT_EQ(BalkenBild(*Form->ImpBar, Bar.Gemalt.back().toInt()), BalkenBild(*Form->ImpBar, F.Gelesen));
+        EXPECT_EQ(BalkenBild(*Form->ImpBar, Bar.Gemalt.back().toInt()), BalkenBild(*Form->ImpBar, F.Kilobytes));
     }
 }
 
-TEST_F(Fenster, ConversionAndExportBarsBeforeEveryTenthCourse) {
-    const struct { int Kurse; std::vector<QString> Gemalt; } Faelle[] = {
-        {0, Texte({0})}, {10, Texte({0})}, {11, Texte({0, 10})}, {25, Texte({0, 10, 20})},
+// The passes set the bars before every tenth course, and the window, whose
+// run works on another thread, draws a snapshot of them by the clock: what
+// it draws is some of those positions, in their order, and the bar is full
+// when the pass has ended.
+TEST_F(Fenster, ConversionAndExportBarsBeforeEveryTenthCourseAndFullAtTheEnd) {
+    const auto Passt = [](const std::vector<QString>& Gemalt, int Kurse) {
+        std::vector<int> Positionen;
+        for (const QString& G : Gemalt) Positionen.push_back(G.toInt());
+        const bool Zehntel = std::all_of(Positionen.begin(), Positionen.end(), [&](int P) { return P % 10 == 0 || P == Kurse; });
+        return !Positionen.empty() && Positionen.back() == Kurse && Zehntel &&
+               std::is_sorted(Positionen.begin(), Positionen.end());
     };
-    for (const auto& F : Faelle) {
-        SCOPED_TRACE(F.Kurse);
-        Lege("Kurse.TXT", Kursexport(F.Kurse));
+    for (const int Kurse : {0, 10, 11, 25}) {
+        SCOPED_TRACE(Kurse);
+        Lege("Kurse.TXT", Kursexport(Kurse));
         Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
         Neu();
         TMaler Wand(*Form, Form->WandBar);
         TMaler Exp(*Form, Form->ExpBar);
         Starte();
         ASSERT_EQ(Form->Zustand(), Z::Beendet);
-        EXPECT_EQ(Form->WandBar->Maximum(), F.Kurse);
-        EXPECT_EQ(Form->ExpBar->Maximum(), F.Kurse);
-        EXPECT_EQ(Form->WandBar->Position(), F.Gemalt.back().toInt());
-        EXPECT_EQ(Form->ExpBar->Position(), F.Gemalt.back().toInt());
-        EXPECT_EQ(Wand.Gemalt, F.Gemalt);
-        EXPECT_EQ(Exp.Gemalt, F.Gemalt);
+        EXPECT_EQ(Form->WandBar->Maximum(), Kurse);
+        EXPECT_EQ(Form->ExpBar->Maximum(), Kurse);
+        EXPECT_EQ(Form->WandBar->Position(), Kurse);
+        EXPECT_EQ(Form->ExpBar->Position(), Kurse);
+        EXPECT_TRUE(Passt(Wand.Gemalt, Kurse)) << Wand.Gemalt.size() << " drawn";
+        EXPECT_TRUE(Passt(Exp.Gemalt, Kurse)) << Exp.Gemalt.size() << " drawn";
     }
 }
 
@@ -445,11 +451,46 @@ TEST_F(Fenster, LargeExportDrawsTheBarOnlyWhenItsFillChanges) {
     TMaler Exp(*Form, Form->ExpBar);
     Starte();
     ASSERT_EQ(Form->Zustand(), Z::Beendet);
-    EXPECT_EQ(Form->ExpBar->Position(), Kurse - 10);
+    EXPECT_EQ(Form->ExpBar->Position(), Kurse);
     // 3000 positions, but the bar has fewer pixel columns than that.
     EXPECT_LE(Exp.Anzahl, Form->ExpBar->width() + 2);
-    EXPECT_GT(Exp.Anzahl, 10);
-    EXPECT_EQ(BalkenBild(*Form->ExpBar, Exp.Gemalt.back().toInt()), BalkenBild(*Form->ExpBar, Kurse - 10));
+    EXPECT_GE(Exp.Anzahl, 1);
+    EXPECT_EQ(BalkenBild(*Form->ExpBar, Exp.Gemalt.back().toInt()), BalkenBild(*Form->ExpBar, Kurse));
+}
+
+// A write that a network share holds up for ten seconds holds up nothing
+// of the window: its thread answers a timer every few milliseconds
+// throughout, never more than a quarter of a second apart, while the
+// temporary file is there.  Run offscreen and on a virtual X server
+// (xvfb_haenger).
+TEST_F(Fenster, AWriteThatStallsLeavesTheWindowAnswering) {
+    using TUhr = std::chrono::steady_clock;
+    Lege("Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    Dialoge.Antworten = {Pfad("Kurse.TXT"), Pfad("Extern.MPL")};
+    const auto Schreibt = [this] {
+        for (const auto& Eintrag : std::filesystem::directory_iterator(Ordner.Pfad())) {
+            if (Eintrag.path().filename().string().rfind(".tardex-", 0) == 0) return true;
+        }
+        return false;
+    };
+    TUhr::time_point Beginn{}, Zuletzt{};
+    TUhr::duration Laengste{};
+    QTimer Takt;
+    QObject::connect(&Takt, &QTimer::timeout, [&] {
+        const auto Jetzt = TUhr::now();
+        if (!Schreibt()) return;
+        if (Beginn == TUhr::time_point{}) Beginn = Jetzt;
+        if (Zuletzt != TUhr::time_point{}) Laengste = std::max(Laengste, Jetzt - Zuletzt);
+        Zuletzt = Jetzt;
+    });
+    Takt.start(5);
+    qputenv("TARDEX_HALTE_SCHREIBEN", "10000");
+    Starte();
+    qunsetenv("TARDEX_HALTE_SCHREIBEN");
+    ASSERT_EQ(Form->Zustand(), Z::Beendet);
+    EXPECT_GE(Zuletzt - Beginn, std::chrono::seconds(9)) << "the write was not held up";
+    EXPECT_LE(Laengste, std::chrono::milliseconds(250));
+    EXPECT_EQ(LiesDatei(Ordner / "Extern.MPL"), LiesDatei(TARDEX_BEISPIELE "/Kurse.MPL"));
 }
 
 // Works the real modal dialogs as a person would: each step waits until its

@@ -1,6 +1,7 @@
 // How every window maps a run's progress onto its labels and bars.
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -108,20 +109,71 @@ TEST(FortschrittsAnzeige, ACountNotDrawnYetComesWithTheNextDrawing) {
     }
 }
 
-// A finished pass writes nothing: the bars stay where the pass's own calls,
-// which come where the window's rule sets them, put them.
-TEST(FortschrittsAnzeige, AFinishedPassWritesNothing) {
-    for (const TPhase Phase : {TPhase::Lesen, TPhase::Wandeln, TPhase::Schreiben}) {
-        SCOPED_TRACE(static_cast<int>(Phase));
+// When a pass ends, its bar is full, and only its bar, though the pass's
+// own calls left it at the last tenth.
+TEST(FortschrittsAnzeige, EachBarIsFullWhenItsPassEnds) {
+    TFenster Fenster;
+    TFortschritt& A = Fenster.Anzeige;
+    A.ImportGroesse(5);
+    A.ImportPosition(4);
+    Fenster.P.clear();
+    A.PhaseFertig(TPhase::Lesen);
+    EXPECT_EQ(Fenster.P, (TProtokoll{"ImpBar at 5", "ImpBar drawn"}));
+
+    A.KursMaximum(25);
+    A.WandPosition(20);
+    Fenster.P.clear();
+    A.PhaseFertig(TPhase::Wandeln);
+    EXPECT_EQ(Fenster.P, (TProtokoll{"WandBar at 25", "WandBar drawn"}));
+
+    A.ExportDatei("Extern.MPL");
+    A.ExpPosition(20);
+    Fenster.P.clear();
+    A.PhaseFertig(TPhase::Schreiben);
+    EXPECT_EQ(Fenster.P, (TProtokoll{"ExpBar at 25", "ExpBar drawn"}));
+}
+
+// What the window's parts show in the end: each label's last text, each
+// bar's last maximum and position.
+std::map<std::string, std::string> Endstand(const TProtokoll& P) {
+    std::map<std::string, std::string> Stand;
+    for (const std::string& Eintrag : P) {
+        const auto Leer = Eintrag.rfind(' ');
+        if (Eintrag.substr(Leer + 1) != "drawn") Stand[Eintrag.substr(0, Leer)] = Eintrag.substr(Leer + 1);
+    }
+    return Stand;
+}
+
+// A window whose run works on another thread takes up the run's snapshots
+// there: taken after every call or only at the end, it shows what the
+// calls themselves would have shown.
+TEST(FortschrittsAnzeige, TakingUpSnapshotsShowsWhatTheCallsShow) {
+    struct TLauf : TStandAnzeige {
+        TLauf() : TStandAnzeige(TTakt::TDauer{0}) {}
+    };
+    const std::vector<void (*)(TFortschritt&)> Rufe{
+        // An export under a kilobyte: its size is the 0 that a snapshot
+        // starts with, and must be shown all the same.
+        [](TFortschritt& A) { A.ImportDatei("Kurse.TXT"); },  [](TFortschritt& A) { A.ImportGroesse(0); },
+        [](TFortschritt& A) { A.ImportPosition(0); },         [](TFortschritt& A) { A.KursZahl(2); },
+        [](TFortschritt& A) { A.KursZahl(3); },               [](TFortschritt& A) { A.PhaseFertig(TPhase::Lesen); },
+        [](TFortschritt& A) { A.KursMaximum(3); },            [](TFortschritt& A) { A.WandPosition(0); },
+        [](TFortschritt& A) { A.PhaseFertig(TPhase::Wandeln); }, [](TFortschritt& A) { A.ExportDatei("Extern.MPL"); },
+        [](TFortschritt& A) { A.ExpPosition(0); },            [](TFortschritt& A) { A.PhaseFertig(TPhase::Schreiben); },
+    };
+    TFenster Direkt;
+    for (const auto& Ruf : Rufe) Ruf(Direkt.Anzeige);
+    for (const bool NachJedemRuf : {true, false}) {
+        SCOPED_TRACE(NachJedemRuf);
+        TLauf Lauf;
         TFenster Fenster;
-        Fenster.Anzeige.ImportGroesse(5);
-        Fenster.Anzeige.ImportPosition(4);
-        Fenster.Anzeige.KursMaximum(25);
-        Fenster.Anzeige.WandPosition(20);
-        Fenster.Anzeige.ExpPosition(20);
-        Fenster.P.clear();
-        Fenster.Anzeige.PhaseFertig(Phase);
-        EXPECT_TRUE(Fenster.P.empty());
+        for (const auto& Ruf : Rufe) {
+            Ruf(Lauf);
+            if (NachJedemRuf) Fenster.Anzeige.Uebernimm(Lauf.Stand(), Lauf.NimmAenderungen());
+        }
+        Fenster.Anzeige.Uebernimm(Lauf.Stand(), Lauf.NimmAenderungen());
+        EXPECT_EQ(Endstand(Fenster.P), Endstand(Direkt.P));
+        EXPECT_EQ(Fenster.Anzeige.Stand().Phase, TPhase::Fertig);
     }
 }
 

@@ -88,6 +88,13 @@
 #                ends all the same (tardex-abmeldung.exe tells the window as
 #                Windows does): the program ends at once, the temporary file
 #                gone, Ergebnis.MPL as it was.
+#   haenger      The example, saved as "Ergebnis" while the platform holds
+#                the import file's first write for ten seconds
+#                (TARDEX_HALTE_SCHREIBEN), as a share that stops answering
+#                holds it: tardex-antwortzeit.exe beside the program sends
+#                the window one message after another meanwhile, and no
+#                answer may take longer than 250 ms.  Ergebnis.MPL is
+#                examples/Kurse.MPL.
 #
 # The prefix is made on first use, with wine's own fonts (MS Sans Serif,
 # Marlett), frames drawn by wine, since no window manager runs, and the
@@ -101,7 +108,7 @@ WINEPREFIX=$(realpath -m "$3")
 fall=$4
 bild=${5:+$(realpath -m "$5")}
 case "$fall" in
-  konvertiert|abbruch|fehlt|falsch|gross|hinweise|stick|stick_fehler|zip|ohne_endung|voll|vorweg|abmelden|sitzungsende) ;;
+  konvertiert|abbruch|fehlt|falsch|gross|hinweise|stick|stick_fehler|zip|ohne_endung|voll|vorweg|abmelden|sitzungsende|haenger) ;;
   *) echo "unknown case: $fall" >&2; exit 2 ;;
 esac
 
@@ -191,6 +198,7 @@ fi
 unset DISPLAY
 export PROGRAMM="$programm" BILD="$bild" FALL="$fall" SPUR="$ordner.spur"
 export ABMELDUNG="$(dirname "$programm")/tardex-abmeldung.exe"
+export ANTWORTZEIT="$(dirname "$programm")/tardex-antwortzeit.exe"
 [ "$fall" = zip ] || trap 'rm -rf "$ordner" "$ordner.spur"' EXIT
 
 timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
@@ -204,6 +212,8 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
     wineserver -p >/dev/null 2>&1
     # The trace goes through a pipe, which the limit does not reach.
     (trap "" XFSZ; ulimit -f 64; WINEDEBUG=-all,trace+win exec wine "$PROGRAMM") 2> >(cat >"$SPUR") & pid=$!
+  elif [ "$FALL" = haenger ]; then
+    TARDEX_HALTE_SCHREIBEN=10000 wine "$PROGRAMM" 2>/dev/null & pid=$!
   else
     wine "$PROGRAMM" 2>/dev/null & pid=$!
   fi
@@ -491,6 +501,25 @@ timeout 150 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
       esac
       ende
       ;;
+    haenger)
+      # Waits, beside the run, for the import file to be written.
+      wine "$ANTWORTZEIT" 250 2>/dev/null & antwortzeit=$!
+      xdotool type --delay 10 "Kurse"
+      xdotool key Return
+      speichern=$(nach_hinweisen "$haupt" "$oeffnen")
+      xdotool type --delay 10 "Ergebnis"
+      xdotool key Return
+      status=0
+      wait "$antwortzeit" || status=$?
+      case $status in
+        0) ;;
+        1) echo "tardex-antwortzeit.exe found no window writing its import file" >&2; exit 1 ;;
+        2) echo "the window took longer than 250 ms to answer while a write was held up" >&2; exit 1 ;;
+        3) echo "the import file was written in under nine seconds: no write was held up" >&2; exit 1 ;;
+        *) echo "tardex-antwortzeit.exe failed: $status" >&2; exit 1 ;;
+      esac
+      ende
+      ;;
     fehlt|falsch)
       if [ "$FALL" = fehlt ]; then xdotool type --delay 10 "Fehlt"; else xdotool type --delay 10 "Falsch.TXT"; fi
       xdotool key Return
@@ -532,6 +561,13 @@ case "$fall" in
   stick_fehler)
     [ "$inhalt" = "Kurse.TXT Weg " ] || { echo "files left: $inhalt" >&2; exit 1; }
     echo "Stick was free while the error box was open"
+    ;;
+  haenger)
+    ergebnis=$(ls | grep -ix 'Ergebnis.MPL')
+    cmp "$beispiele/Kurse.MPL" "$ergebnis"
+    [ "$inhalt" = "$(printf '%s\n' "$ergebnis" Kurse.TXT | sort | tr '\n' ' ')" ] ||
+      { echo "files left: $inhalt" >&2; exit 1; }
+    echo "the window answered throughout the held write"
     ;;
   ohne_endung)
     ergebnis=$(ls | grep -ix 'Ergebnis.MPL')

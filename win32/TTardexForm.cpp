@@ -39,9 +39,8 @@ void TTardexForm::TAnzeige::Geaendert(TAenderung Aenderung) {
     if (Aenderung == TAenderung::ExportDatei) Form_.BeginneSchreiben();
 }
 
-void TTardexForm::TAnzeige::Lebenszeichen() { SchaueNachNachrichten(); }
-
-TTardexForm::TTardexForm(HINSTANCE Programm) : Anzeige_(*this), Programm_(Programm), Ablauf_(Lauf_, *this, Anzeige_) {}
+TTardexForm::TTardexForm(HINSTANCE Programm)
+    : Anzeige_(*this), Programm_(Programm), Ablauf_(Lauf_, *this, Faden_.Bote()) {}
 
 TTardexForm::~TTardexForm() {
     if (Fenster_ != nullptr) DestroyWindow(Fenster_);
@@ -232,7 +231,10 @@ LRESULT TTardexForm::BeiAbmeldeFrage() {
 void TTardexForm::BeiAbmeldung(WPARAM Endet) {
     // The session ends all the same while the import file is written, and
     // the program with it: the temporary file goes first, and the run does
-    // not go on to write or move it.
+    // not go on to write or move it.  A file being written goes through its
+    // handle at once, even while a write to it waits for a share that does
+    // not answer; a file whose creation waits so is removed as soon as the
+    // creation returns, since the removal waits for it.
     if (Endet == FALSE || !Schreibt_) return;
     plattform::EntferneTemporaereDateien();
     ExitProcess(0);
@@ -266,6 +268,8 @@ void TTardexForm::BeiZerstoerung() {
 }
 
 void TTardexForm::FormActivate() { Ablauf_.FormActivate(); }
+
+void TTardexForm::Arbeite(const std::function<void()>& Schritt) { Faden_.Fuehre(Schritt); }
 
 void TTardexForm::VerwirfEingaben() { tardex::VerwirfEingaben(); }
 

@@ -7,14 +7,15 @@
 //
 // The window owns its run (TTardexLauf), gives the flow its dialogs, error
 // box and events (TFensterDienste) and shows the run's progress on its
-// labels and bars (TFortschrittsAnzeige).  Between the dialogs no message
-// loop runs: what changes reaches the screen through the immediate repaints
-// that the progress calls ask for, and only when it changes what is shown.
-// The run's signs of life look at the window's messages, leaving its input
-// queued until it is dropped before the next dialog; so Windows never takes
-// the window for hung.  While the import file is written, the window holds
-// up a log-off with its reason, and if the session ends all the same, its
-// temporary file goes with the program.
+// labels and bars (TFortschrittsAnzeige).  Reading, converting and writing
+// each work on a thread of their own (TArbeitsfaden), while the window's
+// thread answers its messages, paints, drops the keys and clicks meant for
+// it, and shows the snapshots of the progress that the step hands over:
+// what changes reaches the screen through immediate repaints, and only
+// when it changes what is shown.  So a disk or a share that stalls never
+// makes Windows take the window for hung.  While the import file is
+// written, the window holds up a log-off with its reason, and if the
+// session ends all the same, its temporary file goes with the program.
 #pragma once
 
 #include <windows.h>
@@ -26,6 +27,7 @@
 #include "core/fenster/FortschrittsAnzeige.h"
 #include "core/fenster/Layout.h"
 #include "core/TardexLauf.h"
+#include "win32/TArbeitsfaden.h"
 #include "win32/Steuerelemente.h"
 
 namespace tardex {
@@ -68,13 +70,11 @@ private:
     static LRESULT CALLBACK Fensterprozedur(HWND Fenster, UINT Nachricht, WPARAM W, LPARAM L);
     LRESULT Bearbeite(UINT Nachricht, WPARAM W, LPARAM L);
 
-    // The run's progress on the window's labels and bars; its signs of life
-    // look at the window's messages, and naming the import file begins the
-    // writing.
+    // The run's progress on the window's labels and bars; naming the import
+    // file begins the writing.
     class TAnzeige : public TFortschrittsAnzeige {
     public:
         explicit TAnzeige(TTardexForm& Form);
-        void Lebenszeichen() override;
 
     private:
         void Geaendert(TAenderung Aenderung) override;
@@ -102,6 +102,7 @@ private:
     void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) override;
     void Schliesse() override;
     void SchalteLeerlauf() override;
+    void Arbeite(const std::function<void()>& Schritt) override;
 
     // Repaints the whole window at once; nothing is pending after it.
     void ZeichneFenster();
@@ -121,6 +122,7 @@ private:
     HFONT Schrift(const char* Name, int Pixel);
 
     TAnzeige Anzeige_;
+    TArbeitsfaden Faden_{Anzeige_};
     HINSTANCE Programm_;
     HWND Fenster_ = nullptr;
     HBRUSH Silber_ = nullptr;

@@ -31,11 +31,11 @@ void TAblauf::Lauf() {
     Fenster_.VerwirfEingaben();
     const std::optional<std::string> Eingabe = Fenster_.ZeigeOpenDialog();
     if (Eingabe) {
-        Lauf_.Importiere(*Eingabe);
+        Fenster_.Arbeite([&] { Lauf_.Importiere(*Eingabe); });
     } else {
         Abbruch_ = true;
     }
-    if (!Abbruch_) Lauf_.Wandle();
+    if (!Abbruch_) Fenster_.Arbeite([&] { Lauf_.Wandle(); });
     if (!Abbruch_) {
         if (Lauf_.Hinweise != nullptr && Lauf_.Hinweise->Anzahl() > 0) {
             Fenster_.VerwirfEingaben();
@@ -43,7 +43,7 @@ void TAblauf::Lauf() {
         }
         Fenster_.VerwirfEingaben();
         if (const std::optional<std::string> Ausgabe = Fenster_.ZeigeSaveDialog(hinweisfenster::Ordner(*Eingabe))) {
-            Lauf_.Speichere(*Ausgabe);
+            Fenster_.Arbeite([&] { Lauf_.Speichere(*Ausgabe); });
         } else {
             Abbruch_ = true;
         }

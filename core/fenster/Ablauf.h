@@ -14,10 +14,14 @@
 // typed ahead answers it.  The run starts on the first activation only.
 //
 // The window system is reached through TFensterDienste; the run's progress
-// goes to the TFortschritt the window gives.
+// goes to the TFortschritt the window gives.  Reading, converting and
+// writing go through TFensterDienste::Arbeite, which lets a window keep
+// answering while they wait for a disk or a network that stalls; the run
+// itself stays one sequence of steps.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +60,12 @@ public:
     // when the user goes on.  Exportpfad is the course export's path, as
     // the open dialog gave it.
     virtual void ZeigeHinweise(const THinweise& Hinweise, const std::string& Exportpfad) = 0;
+    // Does one step of the run that may wait long for the disk or the
+    // network (reading, converting, writing) and returns when it is done,
+    // with its error.  A window runs it on a thread of its own and answers
+    // its messages meanwhile; the step's progress then reaches the window
+    // as snapshots.  Where that is not wanted, the step runs right here.
+    virtual void Arbeite(const std::function<void()>& Schritt) { Schritt(); }
     // Closes the window, which ends the program.
     virtual void Schliesse() = 0;
     // After an error: the window stays open as it is, and the user may now

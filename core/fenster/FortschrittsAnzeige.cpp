@@ -59,8 +59,14 @@ void TFortschrittsAnzeige::Geaendert(TAenderung Aenderung) {
         case TAenderung::WandPosition: Fuelle(Teile_.WandBar, S.WandPosition); break;
         case TAenderung::ExportDatei: Teile_.ExpFeld->ZeigeText(S.ExportDatei); break;
         case TAenderung::ExpPosition: Fuelle(Teile_.ExpBar, S.ExpPosition); break;
-        case TAenderung::KursZahl:
-        case TAenderung::PhaseFertig: break;  // the bars stay where the pass's calls put them
+        case TAenderung::PhaseFertig:
+            // The pass that ended is the phase of the snapshot, and writing's
+            // is over once the phase is Fertig.
+            if (S.Phase == TPhase::Lesen) Fuelle(Teile_.ImpBar, S.ImportPosition);
+            if (S.Phase == TPhase::Wandeln) Fuelle(Teile_.WandBar, S.WandPosition);
+            if (S.Phase == TPhase::Fertig) Fuelle(Teile_.ExpBar, S.ExpPosition);
+            break;
+        case TAenderung::KursZahl: break;
     }
 }
 

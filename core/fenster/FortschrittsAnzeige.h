@@ -48,7 +48,11 @@ struct TAnzeigeTeile {
 };
 
 // The bars follow the passes' calls, which come where the window's rule
-// sets them; a finished pass leaves them where its last call put them.  The
+// sets them: before every hundredth byte read and every tenth course.  When
+// a pass ends, its bar is full: the rule alone would leave it at the last
+// tenth, for a small export empty, and a bar that stays short after its
+// pass says that not all was done.  This is the one place where the window
+// departs from that rule; the page fills its bars the same way.  The
 // course count changes with nearly every row: it is drawn at once the first
 // time, then at most once a screen frame, and a count that came in between
 // is drawn with the next one, when conversion starts, with the window, or
