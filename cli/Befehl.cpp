@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Protokoll.h"
 #include "cli/Statuszeile.h"
 #include "core/TardexLauf.h"
 #include "core/Fehler.h"
@@ -39,13 +40,16 @@ constexpr const char* Verwendung =
     "(Meldung auf stderr), 2 falscher Aufruf, 3 mit --pruefen: Hinweise\n"
     "gefunden.\n";
 
+// When stdout refuses the hints of --pruefen (a full disk, a closed pipe).
+const std::string AusgabeFehlt = "Die Hinweise können nicht ausgegeben werden: die Standardausgabe nimmt nichts an.";
+
 // Hints a conversion shows; --pruefen shows all.
 constexpr std::size_t GezeigteHinweise = 20;
 
 // Reads the course export and, when Ausgabe is given, converts it and saves
 // the import file there; on a terminal the status line shows the progress.
 // The error's message goes to stderr; the hints are left in Lauf.
-bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Ausgabe) {
+bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Ausgabe, TProtokoll& Protokoll) {
     const bool Terminal = plattform::FehlerausgabeIstTerminal();
     TStatuszeile Status;
     if (Terminal) Lauf.SetzeFortschritt(&Status);
@@ -65,17 +69,21 @@ bool Laufe(TTardexLauf& Lauf, const std::string& Eingabe, const std::string* Aus
         // No file stays held, nor half written, while the message is told.
         Lauf.GibDateiFrei();
         Status.Abschliessen();
-        plattform::SchreibeFehlerausgabe(MeldungDesFehlers() + "\n");
+        const std::string Meldung = MeldungDesFehlers();
+        const bool Gesagt = plattform::SchreibeFehlerausgabe(Meldung + "\n");
+        Protokoll.Weg(std::string("der Lauf scheiterte, ") + (Gesagt ? "gemeldet" : "stderr nahm die Meldung nicht") +
+                      ": " + Meldung.substr(0, Meldung.find('\n')));
         return false;
     }
     Status.Abschliessen();
     return true;
 }
 
-int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool MitHinweisen) {
+int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool MitHinweisen, TProtokoll& Protokoll) {
     TTardexLauf Lauf;
     Lauf.SammleHinweise = MitHinweisen;
-    if (!Laufe(Lauf, Eingabe, &Ausgabe)) return 1;
+    if (!Laufe(Lauf, Eingabe, &Ausgabe, Protokoll)) return 1;
+    Protokoll.Weg("umgewandelt");
     if (Lauf.Hinweise != nullptr && Lauf.Hinweise->Anzahl() > 0) {
         const THinweise& Hinweise = *Lauf.Hinweise;
         std::string Text;
@@ -86,30 +94,34 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool Mit
             Text += PfadAlsText(Eingabe) + ": " + std::to_string(Mehr) +
                     (Mehr == 1 ? " weiterer Hinweis" : " weitere Hinweise") + "; --pruefen listet alle.\n";
         }
-        plattform::SchreibeFehlerausgabe(Text);
+        if (!plattform::SchreibeFehlerausgabe(Text)) Protokoll.Weg("umgewandelt, stderr nahm die Hinweise nicht");
     }
     return 0;
 }
 
-int Pruefe(const std::string& Eingabe) {
+int Pruefe(const std::string& Eingabe, TProtokoll& Protokoll) {
     TTardexLauf Lauf;
-    if (!Laufe(Lauf, Eingabe, nullptr)) return 1;
+    if (!Laufe(Lauf, Eingabe, nullptr, Protokoll)) return 1;
     const THinweise& Hinweise = *Lauf.Hinweise;
     // Written a piece at a time: an export can have hundreds of thousands.
     std::string Text;
     for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
         Text += HinweisZeile(Eingabe, Hinweise, I) + "\n";
         if (Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) {
-            if (!plattform::SchreibeAusgabe(Text)) return 1;
+            if (!plattform::SchreibeAusgabe(Text)) {
+                const bool Gesagt = plattform::SchreibeFehlerausgabe(AusgabeFehlt + "\n");
+                Protokoll.Weg(std::string("stdout nahm die Hinweise nicht, ") +
+                              (Gesagt ? "gemeldet" : "stderr nahm die Meldung nicht"));
+                return 1;
+            }
             Text.clear();
         }
     }
+    Protokoll.Weg(Hinweise.Anzahl() == 0 ? "geprüft, keine Hinweise" : "geprüft, Hinweise gefunden");
     return Hinweise.Anzahl() == 0 ? 0 : 3;
 }
 
-}  // namespace
-
-int Ausfuehren(const std::vector<std::string>& Argumente) {
+int FuehreAus(const std::vector<std::string>& Argumente, TProtokoll& Protokoll) {
     std::vector<std::string> Dateien;
     bool NurDateien = false;
     bool Falsch = false;
@@ -119,12 +131,14 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
         const std::string& Argument = Argumente[I];
         if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
             plattform::SchreibeAusgabe(Verwendung);
+            Protokoll.Weg("Hilfe");
             return 0;
         }
         if (!NurDateien && Argument == "--version") {
             plattform::SchreibeAusgabe("tardex-wandler-cli " TARDEX_VERSION "\n"
                                        "Copyright (c) 2026 the Tardex-Wandler developers\n"
                                        "Lizenz: MIT (Expat)\n");
+            Protokoll.Weg("Version");
             return 0;
         }
         if (!NurDateien && Argument == "--") {
@@ -143,9 +157,27 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
     }
     if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise)) {
         plattform::SchreibeFehlerausgabe(Verwendung);
+        Protokoll.Weg("falscher Aufruf");
         return 2;
     }
-    return Pruefen ? Pruefe(Dateien[0]) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise);
+    return Pruefen ? Pruefe(Dateien[0], Protokoll) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise, Protokoll);
+}
+
+}  // namespace
+
+int Ausfuehren(const std::vector<std::string>& Argumente) {
+    TProtokoll Protokoll(Argumente);
+    try {
+        return Protokoll.Ende(FuehreAus(Argumente, Protokoll));
+    } catch (...) {
+        // What the run does not catch itself (memory for the hints' text,
+        // say) still ends in a message, not in the runtime's abort.
+        const std::string Meldung = MeldungDesFehlers();
+        const bool Gesagt = plattform::SchreibeFehlerausgabe(Meldung + "\n");
+        Protokoll.Weg(std::string("Ausnahme außerhalb des Laufs, ") + (Gesagt ? "gemeldet" : "stderr nahm die Meldung nicht") +
+                      ": " + Meldung.substr(0, Meldung.find('\n')));
+        return Protokoll.Ende(1);
+    }
 }
 
 }  // namespace tardex::cli

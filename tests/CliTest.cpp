@@ -26,6 +26,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "tests/Prozess.h"
 #include "tests/TestHilfe.h"
@@ -292,6 +293,72 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     const auto E = test::StarteCli(Ordner, Strich);
     EXPECT_EQ(E.Status, 0) << BEFEHL_INFO(E, Strich);
     EXPECT_EQ(LiesDatei(Ordner / "-e.MPL").size(), 36u);
+}
+
+// Every run that fails says why, also when stdout refuses --pruefen's
+// hints; and with TARDEX_PROTOKOLL set, each run logs its start and the
+// way it took out, with its exit code: also when stderr refused the
+// message, which nothing else would tell.
+TEST(Cli, EveryFailureSaysWhyAndTheLogNamesTheWayOut) {
+    test::TTempOrdner Ordner, Ablage;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
+    const std::string Protokoll = Ablage / "protokoll.txt";
+    const std::string Fehlt = "Datei " + (Ordner / "fehlt.TXT") + " kann nicht geöffnet werden.";
+    const std::string KeineAusgabe =
+        "Die Hinweise können nicht ausgegeben werden: die Standardausgabe nimmt nichts an.\n";
+    const struct {
+        std::vector<std::string> Argumente;
+        test::TVerweigert Verweigert;
+        int Status;
+        std::string Fehler;  // what stderr begins with
+        std::string Weg;
+    } Faelle[] = {
+        {{"Kurse.TXT", "Extern.MPL"}, test::TVerweigert::Keine, 0, "Kurse.TXT:5: ", "umgewandelt"},
+        {{"--pruefen", "Kurse.TXT"}, test::TVerweigert::Keine, 3, "", "geprüft, Hinweise gefunden"},
+        {{"a.TXT"}, test::TVerweigert::Keine, 2, "Aufruf: ", "falscher Aufruf"},
+        {{"fehlt.TXT", "Extern.MPL"}, test::TVerweigert::Keine, 1, Fehlt, "der Lauf scheiterte, gemeldet: " + Fehlt},
+        {{"fehlt.TXT", "Extern.MPL"}, test::TVerweigert::Fehler, 1, "",
+         "der Lauf scheiterte, stderr nahm die Meldung nicht: " + Fehlt},
+        {{"--pruefen", "Kurse.TXT"}, test::TVerweigert::Aus, 1, KeineAusgabe, "stdout nahm die Hinweise nicht, gemeldet"},
+    };
+#ifdef _WIN32
+    ::SetEnvironmentVariableA("TARDEX_PROTOKOLL", Protokoll.c_str());
+#else
+    ::setenv("TARDEX_PROTOKOLL", Protokoll.c_str(), 1);
+#endif
+    std::vector<test::TErgebnis> Ergebnisse;
+    for (const auto& F : Faelle) Ergebnisse.push_back(test::StarteCli(Ordner, F.Argumente, F.Verweigert));
+#ifdef _WIN32
+    ::SetEnvironmentVariableA("TARDEX_PROTOKOLL", nullptr);
+#else
+    ::unsetenv("TARDEX_PROTOKOLL");
+#endif
+    // Two lines a run, the start and the end, with the run's own number.
+    // "YYYY-MM-DD HH:MM:SS tardex-wandler-cli NNNNNNNN ..."
+    std::vector<std::pair<std::string, std::string>> Zeilen;
+    std::istringstream Text(LiesDatei(Protokoll));
+    for (std::string Zeile; std::getline(Text, Zeile);) {
+        const std::string Programm = " tardex-wandler-cli ";
+        ASSERT_GT(Zeile.size(), 19 + Programm.size() + 9) << Zeile;
+        EXPECT_EQ(Zeile[4], '-') << Zeile;
+        EXPECT_EQ(Zeile[13], ':') << Zeile;
+        ASSERT_EQ(Zeile.substr(19, Programm.size()), Programm) << Zeile;
+        const std::string Lauf = Zeile.substr(19 + Programm.size(), 8);
+        EXPECT_EQ(Lauf.find_first_not_of("0123456789abcdef"), std::string::npos) << Zeile;
+        Zeilen.emplace_back(Lauf, Zeile.substr(19 + Programm.size() + 9));
+    }
+    ASSERT_EQ(Zeilen.size(), 2 * std::size(Faelle));
+    for (std::size_t I = 0; I < std::size(Faelle); ++I) {
+        const auto& F = Faelle[I];
+        const auto& E = Ergebnisse[I];
+        EXPECT_EQ(E.Status, F.Status) << BEFEHL_INFO(E, F.Argumente);
+        EXPECT_EQ(E.Fehler.substr(0, F.Fehler.size()), F.Fehler) << BEFEHL_INFO(E, F.Argumente);
+        const auto& [Lauf, Beginn] = Zeilen[2 * I];
+        const auto& [Lauf2, Ende] = Zeilen[2 * I + 1];
+        EXPECT_EQ(Beginn, "Beginn:" + Zeige(F.Argumente));
+        EXPECT_EQ(Lauf2, Lauf);
+        EXPECT_EQ(Ende, "Ende " + std::to_string(F.Status) + ": " + F.Weg);
+    }
 }
 
 // Umlauts and blanks in folder and file names, given relative and full, and

@@ -110,7 +110,10 @@ TEST(FensterWin32, EveryCaptionFitsItsRoomInTheLargestSizeThatDoes) {
         if (Pixel < S.Pixel) {
             // One point larger does not fit.
             const int Groesser = std::min(layout::PixelBei(layout::Punkte(Pixel) + 1), S.Pixel);
-            const HFONT G = ErzeugeSchrift({S.Name, Groesser, S.Farbe});
+            LOGFONTW Merkmale{};
+            GetObjectW(Schrift, sizeof(Merkmale), &Merkmale);
+            Merkmale.lfHeight = -Groesser;
+            const HFONT G = CreateFontIndirectW(&Merkmale);
             EXPECT_GT(Textbreite(Steuerelement, G, Beschriftung), Platz) << "at " << Groesser << " pixels";
             DeleteObject(G);
         }
@@ -134,6 +137,61 @@ TEST(FensterWin32, EveryCaptionFitsItsRoomInTheLargestSizeThatDoes) {
         RedrawWindow(Form.Griff(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_TRUE(SpeichereBild(Form.Griff(), Bild));
     }
+}
+
+// Whether every character of Text has a glyph in the face that Schrift
+// takes on the window's device, a TrueType one; failures name the face.
+::testing::AssertionResult ZeigtJedesZeichen(HWND Bezug, HFONT Schrift, const std::wstring& Text) {
+    HDC Geraet = GetDC(Bezug);
+    const HGDIOBJ Vorher = SelectObject(Geraet, Schrift);
+    wchar_t Gesicht[LF_FACESIZE] = L"";
+    GetTextFaceW(Geraet, LF_FACESIZE, Gesicht);
+    TEXTMETRICW Masse{};
+    GetTextMetricsW(Geraet, &Masse);
+    std::vector<WORD> Glyphen(Text.size());
+    const DWORD N = GetGlyphIndicesW(Geraet, Text.c_str(), int(Text.size()), Glyphen.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(Geraet, Vorher);
+    ReleaseDC(Bezug, Geraet);
+    const std::string Name = Utf8(Gesicht);
+    if (!(Masse.tmPitchAndFamily & TMPF_TRUETYPE)) return ::testing::AssertionFailure() << Name << " is no TrueType face";
+    if (N != Text.size()) return ::testing::AssertionFailure() << Name << ": no glyph indices";
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Glyphen[I] == 0xFFFF) {
+            return ::testing::AssertionFailure() << Name << " has no glyph for U+" << std::hex << unsigned(Text[I]);
+        }
+    }
+    return ::testing::AssertionSuccess() << Name;
+}
+
+// A file name with characters outside Windows-1252 shows whole in the
+// labels that show names, as the run gives it: the text is kept as UTF-16,
+// and the face asked for is Microsoft Sans Serif, a TrueType face with a
+// glyph for each character, where the layout's bitmap MS Sans Serif would
+// draw "?" for Ł and ź.  The hint window, which names the export, too.
+TEST(FensterWin32, FileNamesShowEveryCharacter) {
+    const std::string Name = "Kurse-\xC5\x81\xC3\xB3" "d\xC5\xBA.TXT";
+    const std::wstring Breiter = L"Kurse-\u0141\u00F3d\u017A.TXT";
+    TTardexForm Form(GetModuleHandleW(nullptr));
+    ASSERT_TRUE(Form.Erstelle());
+    for (TBeschriftung* Feld : {Form.ImpFeld, Form.ExpFeld}) {
+        SCOPED_TRACE(Feld->Eintrag().Name);
+        Feld->ZeigeText(Name);
+        EXPECT_EQ(Text(Feld->Griff()), Breiter);
+        const auto Schrift = reinterpret_cast<HFONT>(SendMessageW(Feld->Griff(), WM_GETFONT, 0, 0));
+        LOGFONTW Merkmale{};
+        GetObjectW(Schrift, sizeof(Merkmale), &Merkmale);
+        EXPECT_STREQ(Merkmale.lfFaceName, L"Microsoft Sans Serif");
+        EXPECT_EQ(-Merkmale.lfHeight, Feld->Eintrag().Schrift.Pixel);  // the layout's size, as at 100 %
+        EXPECT_TRUE(ZeigtJedesZeichen(Feld->Griff(), Schrift, Breiter));
+    }
+    // A row without a subject: one hint.
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / Name, test::Zeile({{0, "1"}, {4, "A"}, {8, "7a"}, {13, "1"}}) + "x");
+    TTardexLauf Lauf;
+    Lauf.Importiere(Ordner / Name);
+    THinweisFenster F(GetModuleHandleW(nullptr), *Lauf.Hinweise, Ordner / Name);
+    ASSERT_NE(F.Erstelle(nullptr), nullptr);
+    EXPECT_TRUE(ZeigtJedesZeichen(F.Griff(), F.Schrift(), Breiter));
 }
 
 // The hint window over hints of every kind: each caption fits its part in

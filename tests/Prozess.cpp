@@ -70,18 +70,18 @@ int StarteCliMit(const std::string& Ordner, const std::vector<std::string>& Argu
     return Beendet ? static_cast<int>(Status) : -1;
 }
 
-void* NeueVererbbareDatei(const std::string& Pfad) {
+void* NeueVererbbareDatei(const std::string& Pfad, bool NurLesen) {
     SECURITY_ATTRIBUTES Vererbbar{sizeof Vererbbar, nullptr, TRUE};
-    const HANDLE Datei = ::CreateFileW(Breit(Pfad).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &Vererbbar, CREATE_ALWAYS,
-                                       0, nullptr);
+    const HANDLE Datei = ::CreateFileW(Breit(Pfad).c_str(), NurLesen ? GENERIC_READ : GENERIC_WRITE,
+                                       FILE_SHARE_READ, &Vererbbar, CREATE_ALWAYS, 0, nullptr);
     if (Datei == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + Pfad);
     return Datei;
 }
 
-TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& Argumente) {
+TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& Argumente, TVerweigert Verweigert) {
     TTempOrdner Ausgaben;
-    const HANDLE Aus = NeueVererbbareDatei(Ausgaben / "aus");
-    const HANDLE Fehler = NeueVererbbareDatei(Ausgaben / "fehler");
+    const HANDLE Aus = NeueVererbbareDatei(Ausgaben / "aus", Verweigert == TVerweigert::Aus);
+    const HANDLE Fehler = NeueVererbbareDatei(Ausgaben / "fehler", Verweigert == TVerweigert::Fehler);
     TErgebnis E;
     E.Status = StarteCliMit(Ordner.Pfad(), Argumente, Aus, Fehler);
     ::CloseHandle(Aus);
@@ -93,9 +93,11 @@ TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& A
 
 #else
 
-TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& Argumente) {
+TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& Argumente, TVerweigert Verweigert) {
     TTempOrdner Ausgaben;
     const std::string Aus = Ausgaben / "aus", Fehler = Ausgaben / "fehler";
+    const int AusArt = Verweigert == TVerweigert::Aus ? O_RDONLY : O_WRONLY;
+    const int FehlerArt = Verweigert == TVerweigert::Fehler ? O_RDONLY : O_WRONLY;
     // Everything the child needs is made before the fork.
     std::vector<std::string> Kopien{TARDEX_CLI};
     Kopien.insert(Kopien.end(), Argumente.begin(), Argumente.end());
@@ -105,8 +107,8 @@ TErgebnis StarteCli(const TTempOrdner& Ordner, const std::vector<std::string>& A
     const pid_t Kind = ::fork();
     if (Kind < 0) throw std::runtime_error("fork failed");
     if (Kind == 0) {
-        const int A = ::open(Aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int F = ::open(Fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int A = ::open(Aus.c_str(), AusArt | O_CREAT | O_TRUNC, 0644);
+        const int F = ::open(Fehler.c_str(), FehlerArt | O_CREAT | O_TRUNC, 0644);
         if (A < 0 || F < 0 || ::dup2(A, STDOUT_FILENO) < 0 || ::dup2(F, STDERR_FILENO) < 0) ::_exit(126);
         if (::chdir(Ordner.Pfad().c_str()) != 0) ::_exit(126);
         ::execv(TARDEX_CLI, Argv.data());

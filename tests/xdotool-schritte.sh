@@ -5,10 +5,14 @@
 #
 # Nothing waits for a fixed time: each step waits, bounded, for the state
 # it needs (a window shown, the focus, the typed name in the field, a
-# window gone).
+# window gone).  The bounds count looks, not seconds, and are there to end
+# a test that would wait forever: a loaded machine (tests/unter-last.sh)
+# makes each look and each of the program's steps slower, never a test
+# fail.
 
-# Runs the command "$@" until it succeeds, for $frist tenths of a second
-# at most (20 seconds unless set); fails when it never does.
+# Runs the command "$@" until it succeeds, $frist times at most (200 unless
+# set), a tenth of a second apart; fails when it never does, or at once
+# when the program has ended.
 frist=200
 bis() {
   local _
@@ -35,9 +39,12 @@ gezeigt() {
   done
   return 1
 }
+# Waits for that window.  A window may come only after the program's work
+# (reading and converting a large export), which a loaded machine stretches
+# many times: the bound is long, and a program that ends ends the wait.
 fenster() {
   local w
-  w=$(bis gezeigt "$@") || { echo "no window titled $1 was shown" >&2; return 1; }
+  w=$(frist=3000 bis gezeigt "$@") || { echo "no window titled $1 was shown" >&2; return 1; }
   echo "$w"
 }
 
@@ -75,14 +82,14 @@ tippe() {
   for versuch in 1 2 3 4 5; do
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
-    frist=50 bis feld_ist "$2" && break
+    bis feld_ist "$2" && break
     echo "attempt $versuch: the field of dialog $1 does not hold $2" >&2
     [ "$versuch" = 5 ] && return 1
     bis hat_fokus "$1"
   done
   for versuch in 1 2 3; do
     xdotool key Return
-    frist=100 bis fort "$1" && return 0
+    bis fort "$1" && return 0
     echo "attempt $versuch: dialog $1 is still there after Return" >&2
     feld_ist "$2" || { echo "the field of dialog $1 no longer holds $2" >&2; return 1; }
   done
@@ -97,7 +104,7 @@ bestaetige() {
   bis hat_fokus "$1" || { echo "box $1 never got the focus" >&2; return 1; }
   for versuch in 1 2 3; do
     xdotool key Return
-    frist=100 bis fort "$1" && return 0
+    bis fort "$1" && return 0
     echo "attempt $versuch: box $1 is still there after Return" >&2
   done
   return 1
@@ -109,7 +116,7 @@ verlasse() {
   fokus "$1"
   for versuch in 1 2 3; do
     xdotool key "$2"
-    frist=100 bis fort "$1" && return 0
+    bis fort "$1" && return 0
     echo "attempt $versuch: window $1 is still there after $2" >&2
   done
   return 1

@@ -48,7 +48,7 @@ fi
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8 PROGRAMM="$programm" FALL="$fall" HILFE="$hier/xdotool-schritte.sh"
 
-timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
+timeout 540 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   if [ "$FALL" = voll ]; then
     # Files of 64 KiB at most; the write beyond fails, the signal that
     # would end the program ignored.

@@ -34,7 +34,7 @@ cd Start
 unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild" EXPORT="$ordner/Export" HILFE="$hier/xdotool-schritte.sh"
 
-timeout 110 env SCHIRM=1280x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
+timeout 540 env SCHIRM=1280x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   "$PROGRAMM" & pid=$!
 
   source "$HILFE"
@@ -54,9 +54,9 @@ timeout 110 env SCHIRM=1280x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   xdotool key alt+s
   dialog=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$hinweis")
   fokus "$dialog"
-  frist=50 bis feld_ist "Hinweise.txt" || { echo "the save dialog does not propose Hinweise.txt" >&2; exit 1; }
+  bis feld_ist "Hinweise.txt" || { echo "the save dialog does not propose Hinweise.txt" >&2; exit 1; }
   xdotool key Escape
-  frist=100 bis fort "$dialog"
+  bis fort "$dialog"
   sichtbar "$hinweis" || { echo "the hint window went with the cancelled dialog" >&2; exit 1; }
 
   # Alt+S and Enter: saved where proposed.
@@ -64,16 +64,16 @@ timeout 110 env SCHIRM=1280x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   xdotool key alt+s
   dialog=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$hinweis")
   fokus "$dialog"
-  frist=50 bis feld_ist "Hinweise.txt"
+  bis feld_ist "Hinweise.txt"
   xdotool key Return
-  frist=100 bis fort "$dialog"
+  bis fort "$dialog"
   bis test -f "$EXPORT/Hinweise.txt" || { echo "no Hinweise.txt in Export" >&2; exit 1; }
   sichtbar "$hinweis"
 
   # Enter goes on.
   fokus "$hinweis"
   xdotool key Return
-  frist=100 bis fort "$hinweis"
+  bis fort "$hinweis"
   speichern=$(fenster "Speichern unter — Tardex-Wandler" "$haupt" "$hinweis")
   tippe "$speichern" "$PWD/Extern.MPL"
   wait "$pid"

@@ -28,7 +28,7 @@ unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8 PROGRAMM="$programm" BILD="$bild" HILFE="$hier/xdotool-schritte.sh"
 
 # Wide enough for the window and the dialog side by side.
-timeout 110 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
+timeout 540 env SCHIRM=1600x900x24 "$hier/mit-xvfb.sh" bash -euo pipefail -c '
   "$PROGRAMM" & pid=$!
 
   source "$HILFE"

@@ -18,6 +18,13 @@ namespace tardex {
 // A font of the layout, by its character height in pixels; where its face
 // is missing, the system takes the nearest sans-serif face of that height.
 HFONT ErzeugeSchrift(const layout::TSchrift& Schrift);
+// The face of text that comes from outside the layout: file names, and the
+// hints, which quote the export.  The layout's MS Sans Serif is a bitmap
+// face that knows the characters of Windows-1252 alone and draws "?" for
+// any other (Kurse-Łódź.TXT); Microsoft Sans Serif is the TrueType face
+// made to match it at its sizes, with far more characters, faces linked to
+// it by Windows for the rest (font linking), and smooth at 125 or 150 %.
+constexpr const char* Namensgesicht = "Microsoft Sans Serif";
 COLORREF Farbe(layout::TFarbe Farbe);
 // How wide Text is in Schrift on the device of the window Bezug.  An empty
 // caption is measured as one blank, so that an empty label is as wide as

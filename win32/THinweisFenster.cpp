@@ -132,7 +132,8 @@ INT_PTR THinweisFenster::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
 }
 
 void THinweisFenster::BeiInit() {
-    Schrift_ = ErzeugeSchrift(hf::Schrift());
+    // The hints name the export and quote its rows.
+    Schrift_ = ErzeugeSchrift({Namensgesicht, hf::Schrift().Pixel, hf::Schrift().Farbe});
     LOGFONTW Merkmale{};
     GetObjectW(Schrift_, sizeof(Merkmale), &Merkmale);
     Merkmale.lfWeight = FW_BOLD;

@@ -29,6 +29,11 @@ DWORD Rahmen() {
     return Stil;
 }
 
+// The labels that the run gives the names of the export and the import file.
+bool ZeigtDateinamen(const layout::TKomponente& K) {
+    return std::strcmp(K.Name, "ImpFeld") == 0 || std::strcmp(K.Name, "ExpFeld") == 0;
+}
+
 }  // namespace
 
 TTardexForm::TAnzeige::TAnzeige(TTardexForm& Form)
@@ -134,9 +139,10 @@ void TTardexForm::BeiErstellung() {
         // Where a stand-in face draws the caption at start wider than its
         // room, the label takes a smaller size of it, by the layout's rule.
         const layout::TSchrift& S = K.EigeneSchrift ? K.Schrift : layout::Fenster.Schrift;
+        const char* Gesicht = ZeigtDateinamen(K) ? Namensgesicht : S.Name;
         const std::wstring Text = Breit(K.Text != nullptr ? K.Text : "");
-        const int Pixel = layout::Schrifthoehe(K, [&](int Pixel) { return Textbreite(Fenster_, Schrift(S.Name, Pixel), Text); });
-        Beschriftungen_.emplace_back(Fenster_, K, Schrift(S.Name, Pixel), Id++);
+        const int Pixel = layout::Schrifthoehe(K, [&](int Pixel) { return Textbreite(Fenster_, Schrift(Gesicht, Pixel), Text); });
+        Beschriftungen_.emplace_back(Fenster_, K, Schrift(Gesicht, Pixel), Id++);
     }
     ImpFeld = Beschriftung("ImpFeld");
     ImpBar = Balken("ImpBar");
