@@ -37,12 +37,15 @@ mergeInto(LibraryManager.library, {
     if (L.Position >= L.Datei.size) return 0;
     var Im = L.Stueck ? L.Position - L.StueckAnfang : -1;
     if (Im < 0 || Im >= L.Stueck.length) {
+      // Let go once: a read that fails leaves no piece to let go again.
       if (L.Stueck) GibFrei(L.Stueck.buffer);
+      L.Stueck = null;
       try {
         var Bytes = new FileReaderSync().readAsArrayBuffer(L.Datei.slice(L.Position, L.Position + 16777216));
         L.Stueck = new Uint8Array(Bytes);
       } catch (e) {
-        // The file changed or went away since it was chosen.
+        // The file changed or went away since it was chosen: the run's
+        // read error says so (platform/PlattformBrowser.cpp).
         return -1;
       }
       if (L.Stueck.length === 0) return -1;

@@ -80,10 +80,6 @@ void TArbeitsfaden::Fuehre(const std::function<void()>& Schritt) {
     if (Fehler_) std::rethrow_exception(Fehler_);
 }
 
-void TArbeitsfaden::WarteAufSchritt(DWORD Millisekunden) {
-    if (Faden_ != nullptr) WaitForSingleObject(Faden_, Millisekunden);
-}
-
 void TArbeitsfaden::ZeigeStand() {
     TStand Stand;
     unsigned Aenderungen;

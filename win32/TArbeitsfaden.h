@@ -38,12 +38,6 @@ public:
     // Where the system gives no thread, the step runs here.
     void Fuehre(const std::function<void()>& Schritt);
 
-    // Whether a step works now.
-    bool Arbeitet() const { return Faden_ != nullptr; }
-    // Waits for the step that works now, if any, to return, at most
-    // Millisekunden; for a session that ends (see TTardexForm).
-    void WarteAufSchritt(DWORD Millisekunden);
-
 private:
     // Every snapshot worth showing (a pass begun or ended, and by the clock
     // while it works) is kept for the window's thread, which is woken.

@@ -110,7 +110,10 @@ async function Laufe() {
         Kaputt = false;
         const Arten = [];
         window.tardexNachrichten.push(Arten);
-        this.addEventListener('message', (E) => Arten.push(E.data.Art));
+        this.addEventListener('message', (E) => {
+          Arten.push(E.data.Art);
+          if (window.tardexBeiNachricht) window.tardexBeiNachricht(E.data);
+        });
       }
     };
   });
@@ -154,6 +157,44 @@ async function Laufe() {
     await Wandle(Tab, Export, `${Profil}, ${Zeilen} Zeilen`, Zeilen === InZweiStuecken);
   }
 
+  // The export removed, or changed, while the page reads it, between its
+  // two pieces: the read error with its reason, and the worker ends its run
+  // sound (a second letting go of the first piece threw past the run's
+  // error and broke the worker).  Either browser refuses to read a file
+  // removed since it was chosen, Chromium one changed too (Firefox reads
+  // it as it is now).
+  const Aenderungen = [['removed', (D) => fs.rmSync(D)]];
+  if (Browser === 'chromium') Aenderungen.push(['changed', (D) => fs.appendFileSync(D, '1\r')]);
+  for (const [Wie, Aendere] of Aenderungen) {
+    const Weg = path.join(Arbeit, `${Wie}-${InZweiStuecken}.TXT`);
+    fs.copyFileSync(path.join(Arbeit, `schule-${InZweiStuecken}.TXT`), Weg);
+    // Done as soon as the worker tells of kilobytes read: its first piece
+    // of 16 MiB is read then, and the second is not, until the first's
+    // rows are converted.
+    let Getan = -1;
+    await Tab.exposeFunction(`tardex_${Wie}`, (Kilobytes) => {
+      Aendere(Weg);
+      Getan = Kilobytes;
+    });
+    await Tab.evaluate((Wie) => {
+      window.tardexBeiNachricht = (N) => {
+        if (N.Art !== 'stand' || !(N.ImpKilobytes > 0)) return;
+        window.tardexBeiNachricht = null;
+        window[`tardex_${Wie}`](N.ImpKilobytes);
+      };
+    }, Wie);
+    await Waehle(Tab, Weg);
+    await Warte(async () => ['fertig', 'fehler'].includes(await Zustand(Tab)), `the run of the export ${Wie} to end`);
+    Pruefe(Getan > 0 && Getan < 16 * 1024, `the export was not ${Wie} between its two pieces: at ${Getan} kB`);
+    const Gezeigt = await Tab.evaluate(() => ['fehler-meldung', 'fehler-grund']
+      .map((Id) => document.getElementById(Id).textContent).filter((Z) => Z).map((Z) => Z + '\n').join(''));
+    const Arten = await Tab.evaluate(() => window.tardexNachrichten.filter((A) => A.includes('stand')).at(-1));
+    Pruefe(Gezeigt === 'Stream-Read-Fehler.\nDie Datei wurde nach der Auswahl verändert, verschoben oder gelöscht.\n',
+           `the export ${Wie} while read: ${JSON.stringify(Gezeigt)}`);
+    Pruefe(Arten.at(-1) === 'fehler' && !Arten.includes('absturz'),
+           `the worker's messages after the export was ${Wie}: ${JSON.stringify(Arten)}`);
+  }
+
   // The page's policy refuses a connection it would try.
   const Verweigert = await Tab.evaluate(() => new Promise((Fertig) => {
     document.addEventListener('securitypolicyviolation', (E) => Fertig(E.violatedDirective), { once: true });
@@ -195,11 +236,11 @@ async function Laufe() {
   await Wandle(Tab, path.join(Beispiele, 'Kurse.TXT'), 'Beispiel nach zu wenig Speicher');
 }
 
-async function Warte(Bedingung, Was, Frist = 120000) {
+async function Warte(Bedingung, Was, Frist = 120000, Takt = 50) {
   const Ende = Date.now() + Frist;
   while (Date.now() < Ende) {
     if (await Bedingung()) return true;
-    await new Promise((R) => setTimeout(R, 50));
+    await new Promise((R) => setTimeout(R, Takt));
   }
   console.log(`FEHLER: waited in vain for ${Was}`);
   return false;
