@@ -420,9 +420,10 @@ void ErgaenzeKurse(TBuffer& Datei, THinweise& Hinweise, TFortschritt& Fortschrit
     std::string Zeile;  // the bytes of a wanted row so far
     std::uint32_t Nummer = 1;
     auto Gesucht = Zeilen.begin();
-    while (Gesucht != Zeilen.end()) {
-        const std::size_t Neu = Datei.LiesHoechstens(Stueck.data(), Stueck.size());
-        if (Neu == 0) break;
+    for (std::int64_t Rest = Datei.Groesse(); Gesucht != Zeilen.end() && Rest > 0;) {
+        const std::size_t Neu =
+            Datei.LiesHoechstens(Stueck.data(), static_cast<std::size_t>(std::min<std::int64_t>(Rest, static_cast<std::int64_t>(Stueck.size()))));
+        Rest -= static_cast<std::int64_t>(Neu);
         Fortschritt.Puls();
         const char* Von = Stueck.data();
         const char* const Bis = Von + Neu;
