@@ -51,8 +51,10 @@ int THinweisModell::columnCount(const QModelIndex& Eltern) const { return Eltern
 QVariant THinweisModell::data(const QModelIndex& Index, int Rolle) const {
     if (!Index.isValid()) return {};
     const auto Spalte = static_cast<hf::THinweisSpalte>(Index.column());
-    // A long hint may be cut at the column's edge: its tool tip shows it whole.
-    if (Rolle == Qt::DisplayRole || (Rolle == Qt::ToolTipRole && Spalte == hf::THinweisSpalte::Hinweis)) {
+    // A long hint or course may be cut at the column's edge: its tool tip
+    // shows it whole.
+    const bool Lang = Spalte == hf::THinweisSpalte::Hinweis || Spalte == hf::THinweisSpalte::Kurs;
+    if (Rolle == Qt::DisplayRole || (Rolle == Qt::ToolTipRole && Lang)) {
         return Text(hf::Zelle(Index_.Hinweise(), Index_[std::size_t(Index.row())], Spalte));
     }
     if (Rolle == Qt::TextAlignmentRole) return QVariant::fromValue(Ausrichtung(Index.column()));

@@ -191,7 +191,7 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
     ASSERT_EQ(SendMessageW(F.Liste(), LVM_GETITEMCOUNT, 0, 0), LRESULT(H.Anzahl()));
     const auto Zelle = [&](int I, int Spalte) { return tardex::Zelle(F.Liste(), I, Spalte); };
     for (int I = 0; I < int(H.Anzahl()); ++I) {
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             ASSERT_EQ(Zelle(I, Spalte), Breit(hinweisfenster::Zelle(H, std::size_t(I), hinweisfenster::THinweisSpalte(Spalte))))
                 << I << " " << Spalte;
         }
@@ -227,7 +227,7 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
             const RECT R = Flaeche(K);
             EXPECT_LE(Textbreite(K, F.Schrift(), Aufschrift) + 2 * 4, R.right - R.left) << Utf8(Aufschrift);
         }
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             const int Breite = int(SendMessageW(F.Liste(), LVM_GETCOLUMNWIDTH, WPARAM(Spalte), 0));
             const std::wstring Kopf = Breit(hinweisfenster::Spalten[std::size_t(Spalte)].Kopf);
             EXPECT_LE(Textbreite(F.Liste(), F.Schrift(), Kopf) + 12, Breite) << Spalte;
@@ -300,7 +300,11 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
     const auto Zeilen = [&] {
         std::vector<std::wstring> Z;
         const int N = int(SendMessageW(F.Liste(), LVM_GETITEMCOUNT, 0, 0));
-        for (int I = 0; I < N; ++I) Z.push_back(Zelle(F.Liste(), I, 0) + L"|" + Zelle(F.Liste(), I, 1) + L"|" + Zelle(F.Liste(), I, 2));
+        for (int I = 0; I < N; ++I) {
+            std::wstring Zeile;
+            for (int K = 0; K < 4; ++K) Zeile += (K > 0 ? L"|" : L"") + Zelle(F.Liste(), I, K);
+            Z.push_back(Zeile);
+        }
         return Z;
     };
     const auto Erwartet = [&](std::optional<hinweisfenster::THinweisSpalte> Spalte, bool Absteigend,
@@ -320,7 +324,7 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
     };
     using S = hinweisfenster::THinweisSpalte;
     EXPECT_EQ(Zeilen(), Erwartet(std::nullopt, false, std::nullopt));
-    for (const S Spalte : {S::Zeile, S::Art, S::Hinweis}) {
+    for (const S Spalte : {S::Zeile, S::Kurs, S::Art, S::Hinweis}) {
         SCOPED_TRACE(int(Spalte));
         Klicke(int(Spalte));
         EXPECT_EQ(Zeilen(), Erwartet(Spalte, false, std::nullopt));
@@ -328,7 +332,7 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
         Klicke(int(Spalte));
         EXPECT_EQ(Zeilen(), Erwartet(Spalte, true, std::nullopt));
         EXPECT_EQ(Pfeil(int(Spalte)), HDF_SORTDOWN);
-        for (int Andere = 0; Andere < 3; ++Andere) {
+        for (int Andere = 0; Andere < 4; ++Andere) {
             if (Andere != int(Spalte)) {
                 EXPECT_EQ(Pfeil(Andere), 0) << Andere;
             }

@@ -87,12 +87,13 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
 
     const QAbstractItemModel& M = *F->Liste->model();
     ASSERT_EQ(M.rowCount(), int(Hinweise().Anzahl()));
-    ASSERT_EQ(M.columnCount(), 3);
+    ASSERT_EQ(M.columnCount(), 4);
     EXPECT_EQ(M.headerData(0, Qt::Horizontal).toString(), "Zeile");
-    EXPECT_EQ(M.headerData(1, Qt::Horizontal).toString(), "Art");
-    EXPECT_EQ(M.headerData(2, Qt::Horizontal).toString(), "Hinweis");
+    EXPECT_EQ(M.headerData(1, Qt::Horizontal).toString(), "Kurs");
+    EXPECT_EQ(M.headerData(2, Qt::Horizontal).toString(), "Art");
+    EXPECT_EQ(M.headerData(3, Qt::Horizontal).toString(), "Hinweis");
     for (int I = 0; I < M.rowCount(); ++I) {
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             ASSERT_EQ(M.data(M.index(I, Spalte)).toString(), Q(hf::Zelle(Hinweise(), std::size_t(I), hf::THinweisSpalte(Spalte))))
                 << I << " " << Spalte;
         }
@@ -100,8 +101,10 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
     EXPECT_EQ(M.data(M.index(0, 0)).toString(), "");  // the file's own hint has no row
     EXPECT_EQ(M.data(M.index(1, 0)).toString(), "1");
     EXPECT_TRUE(M.data(M.index(1, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
-    EXPECT_EQ(M.data(M.index(1, 2), Qt::ToolTipRole).toString(), M.data(M.index(1, 2)).toString());
-    EXPECT_EQ(F->Liste->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+    EXPECT_EQ(M.data(M.index(1, 1)).toString(), "SCHMIDT (Schmidt) · Ma · 7a · Schlüssel 1");
+    EXPECT_EQ(M.data(M.index(1, 3), Qt::ToolTipRole).toString(), M.data(M.index(1, 3)).toString());
+    EXPECT_EQ(M.data(M.index(1, 1), Qt::ToolTipRole).toString(), M.data(M.index(1, 1)).toString());
+    EXPECT_EQ(F->Liste->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
 
     EXPECT_EQ(F->SpeichernKnopf->text(), "&Speichern…");
     EXPECT_EQ(F->WeiterKnopf->text(), "&Weiter");
@@ -233,7 +236,7 @@ TEST_F(HinweisFenster, AClickOnAHeadSortsAndZeigenFilters) {
     };
     using S = hf::THinweisSpalte;
     EXPECT_EQ(Zellen(M), Zellen(Hinweise(), std::nullopt, false, std::nullopt));
-    for (const S Spalte : {S::Zeile, S::Art, S::Hinweis}) {
+    for (const S Spalte : {S::Zeile, S::Kurs, S::Art, S::Hinweis}) {
         SCOPED_TRACE(int(Spalte));
         Klicke(int(Spalte));
         EXPECT_EQ(Kopf.sortIndicatorSection(), int(Spalte));
@@ -346,7 +349,7 @@ TEST(Schrift, TheHintWindowCutsNoCaption) {
             EXPECT_LE(K->sizeHint().width(), K->width());
             EXPECT_LE(K->sizeHint().height(), K->height());
         }
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             SCOPED_TRACE(Spalte);
             const QAbstractItemView* Ansicht = F.Liste;
             EXPECT_LE(F.Liste->horizontalHeader()->sectionSizeHint(Spalte), F.Liste->columnWidth(Spalte));

@@ -93,6 +93,7 @@ TEST_F(HinweisFenster, EachRowsCellsAreItsRowItsKeywordAndItsSentence) {
         if (I > 0) {
             EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Zeile), std::to_string(H.Zeile(I)));
         }
+        EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Kurs), H.KursText(I));
         EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Art), Stichwort(H.Art(I)));
         EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Satz(I));
         EXPECT_EQ(std::string(Stichwort(H.Art(I))) + ": " + hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Text(I));
@@ -191,6 +192,12 @@ TEST_F(HinweisFenster, TheListSortsByEachColumnBothWaysAndFiltersByKind) {
         {S::Zeile, false, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         // Equal keys keep the hints' order, descending too.
         {S::Zeile, true, std::nullopt, {8, 7, 6, 5, 3, 4, 2, 1, 0}},
+        // "", "A · 7a · Schlüssel 4", "A · 7a · Schlüssel 5", "Schlüssel x",
+        // "SCHMIDT (Schmidt) · …", "SCHMIDT (Schulz) · …", "SCHMITZ · …"
+        // twice, "X · 7b · Schlüssel 1".
+        {S::Kurs, false, std::nullopt, {0, 6, 7, 8, 1, 5, 3, 4, 2}},
+        {S::Kurs, true, std::nullopt, {2, 3, 4, 5, 1, 8, 7, 6, 0}},
+        {S::Kurs, true, THinweisArt::Uebergangen, {7, 6}},
         // Keywords as texts: Folgezeile, Kürzel, Name, Termine, Übergangen,
         // Unvollständig, Zeilenende, Zusammengelegt.
         {S::Art, false, std::nullopt, {2, 3, 5, 1, 6, 7, 8, 0, 4}},

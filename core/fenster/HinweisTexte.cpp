@@ -32,7 +32,8 @@ constexpr TPosten Posten[HinweisArten] = {
 
 }  // namespace
 
-const std::array<TListenSpalte, Spaltenzahl> Spalten{{{"Zeile", true}, {"Art", false}, {"Hinweis", false}}};
+const std::array<TListenSpalte, Spaltenzahl> Spalten{
+    {{"Zeile", true}, {"Kurs", false}, {"Art", false}, {"Hinweis", false}}};
 
 std::string Zahl(std::size_t N) {
     std::string Ziffern = std::to_string(N);
@@ -66,6 +67,7 @@ std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise) {
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte) {
     switch (Spalte) {
         case THinweisSpalte::Zeile: return Hinweise.Zeile(I) == 0 ? std::string() : std::to_string(Hinweise.Zeile(I));
+        case THinweisSpalte::Kurs: return Hinweise.KursText(I);
         case THinweisSpalte::Art: return Stichwort(Hinweise.Art(I));
         case THinweisSpalte::Hinweis: return Hinweise.Satz(I);
     }

@@ -40,15 +40,17 @@ std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise);
 inline constexpr const char* ArtenwahlBeschriftung = "&Zeigen:";
 
 // The list's columns, left to right.
-enum class THinweisSpalte { Zeile, Art, Hinweis };
-inline constexpr std::size_t Spaltenzahl = 3;
+enum class THinweisSpalte { Zeile, Kurs, Art, Hinweis };
+inline constexpr std::size_t Spaltenzahl = 4;
 struct TListenSpalte {
     const char* Kopf;
     bool Rechts;  // right-aligned (the row numbers)
 };
 extern const std::array<TListenSpalte, Spaltenzahl> Spalten;
 // The text of row I's cell in the column Spalte: the row number (empty for
-// the file's own hint), the keyword, or the hint as a sentence.
+// the file's own hint), the course as the office knows it ("MUE (Müller) ·
+// De · 5a · Schlüssel 17", empty for the file's own hint), the keyword, or
+// the hint as a sentence.
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte);
 
 // ---- The hint file ----
