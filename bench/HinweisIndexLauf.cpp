@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const double Sortiert = Laengste(2 * int(hf::Spaltenzahl), [&](int I) {
         Liste.Sortiere(hf::THinweisSpalte(I / 2), I % 2 == 1);
     });
-    const std::vector<hf::TArtenWahl> Wahl = hf::Artenwahl(Hinweise);
+    const std::vector<hf::TArtWahl> Wahl = hf::ArtWahlen(Hinweise);
     const double Gefiltert = Laengste(int(Wahl.size()), [&](int I) { Liste.Filtere(Wahl[(I + 1) % Wahl.size()].Art); });
     std::printf("Index: %zu Hinweise, sortiert in max. %.3f s, gefiltert in max. %.3f s\n", Hinweise.Anzahl(), Sortiert,
                 Gefiltert);

@@ -170,7 +170,7 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     Zeigen = Beschriftung(QStringLiteral("Zeigen"), hf::ArtenwahlBeschriftung);
     Artenwahl = new QComboBox(this);
     Artenwahl->setObjectName(QStringLiteral("Artenwahl"));
-    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) {
+    for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise)) {
         Artenwahl->addItem(Text(W.Text), W.Art ? QVariant(int(*W.Art)) : QVariant());
     }
     Zeigen->setBuddy(Artenwahl);

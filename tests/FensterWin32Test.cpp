@@ -19,6 +19,7 @@
 
 #include "core/fenster/HinweisFenster.h"
 #include "core/fenster/HinweisIndex.h"
+#include "core/fenster/HinweisOrdnung.h"
 #include "core/fenster/Layout.h"
 #include "gtest/gtest.h"
 #include "tests/TestHilfe.h"
@@ -216,7 +217,7 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
             const RECT R = Flaeche(F.Zeigen());
             EXPECT_LE(Textbreite(F.Zeigen(), F.Schrift(), L"Zeigen:"), R.right - R.left);
             const RECT W = Flaeche(F.Artenwahl());
-            for (const hinweisfenster::TArtenWahl& Wahl : hinweisfenster::Artenwahl(H)) {
+            for (const hinweisfenster::TArtWahl& Wahl : hinweisfenster::ArtWahlen(H)) {
                 EXPECT_LE(Textbreite(F.Artenwahl(), F.Schrift(), Breit(Wahl.Text)) + GetSystemMetrics(SM_CXVSCROLL),
                           W.right - W.left) << Wahl.Text;
             }
@@ -340,7 +341,7 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
     }
 
     // The choices as the core words them; the arrow keys choose.
-    const auto Wahl = hinweisfenster::Artenwahl(H);
+    const auto Wahl = hinweisfenster::ArtWahlen(H);
     ASSERT_EQ(SendMessageW(F.Artenwahl(), CB_GETCOUNT, 0, 0), LRESULT(Wahl.size()));
     for (std::size_t I = 0; I < Wahl.size(); ++I) {
         wchar_t Text_[200]{};
@@ -350,10 +351,11 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
     EXPECT_EQ(Text(F.Zeigen()), L"&Zeigen:");
     SendMessageW(F.Artenwahl(), WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(SendMessageW(F.Artenwahl(), CB_GETCURSEL, 0, 0), 1);
-    EXPECT_EQ(Zeilen(), Erwartet(S::Hinweis, true, THinweisArt::Uebergangen));
-    EXPECT_EQ(Zeilen().size(), H.Anzahl(THinweisArt::Uebergangen));
+    const THinweisArt Gewaehlt = *Wahl[1].Art;
+    EXPECT_EQ(Zeilen(), Erwartet(S::Hinweis, true, Gewaehlt));
+    EXPECT_EQ(Zeilen().size(), H.Anzahl(Gewaehlt));
     Klicke(int(S::Zeile));
-    EXPECT_EQ(Zeilen(), Erwartet(S::Zeile, false, THinweisArt::Uebergangen));
+    EXPECT_EQ(Zeilen(), Erwartet(S::Zeile, false, Gewaehlt));
     SendMessageW(F.Artenwahl(), WM_KEYDOWN, VK_UP, 0);
     EXPECT_EQ(Zeilen(), Erwartet(S::Zeile, false, std::nullopt));
     SendMessageW(F.Griff(), WM_COMMAND, IDCANCEL, 0);

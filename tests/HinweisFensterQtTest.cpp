@@ -15,6 +15,7 @@
 
 #include "core/fenster/HinweisFenster.h"
 #include "core/fenster/HinweisIndex.h"
+#include "core/fenster/HinweisOrdnung.h"
 #include "qt/THinweisFenster.h"
 #include "qt/TTardexForm.h"
 #include "qt/TVorgaben.h"
@@ -252,18 +253,23 @@ TEST_F(HinweisFenster, AClickOnAHeadSortsAndZeigenFilters) {
     std::vector<std::string> Wahl;
     for (int I = 0; I < F->Artenwahl->count(); ++I) Wahl.push_back(F->Artenwahl->itemText(I).toStdString());
     std::vector<std::string> Erwartet;
-    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise())) Erwartet.push_back(W.Text);
+    for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise())) Erwartet.push_back(W.Text);
     EXPECT_EQ(Wahl, Erwartet);
     EXPECT_EQ(F->Zeigen->text(), "&Zeigen:");
     QTest::keyClick(F.get(), Qt::Key_Z, Qt::AltModifier);
     ASSERT_TRUE(test::Warte([&] { return F->Artenwahl->hasFocus(); }));
     QTest::keyClick(F->Artenwahl, Qt::Key_Down);
     EXPECT_EQ(F->Artenwahl->currentText().toStdString(), Erwartet[1]);
-    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, THinweisArt::Uebergangen));
-    EXPECT_EQ(M.rowCount(), int(Hinweise().Anzahl(THinweisArt::Uebergangen)));
+    const THinweisArt Gewaehlt = *hf::ArtWahlen(Hinweise())[1].Art;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, Gewaehlt));
+    EXPECT_EQ(M.rowCount(), int(Hinweise().Anzahl(Gewaehlt)));
+    // Sorted anew, the kind stays.
+    F->Artenwahl->setCurrentIndex(2);
+    const THinweisArt Zweite = *hf::ArtWahlen(Hinweise())[2].Art;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, Zweite));
     Klicke(int(S::Zeile));
-    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, THinweisArt::Uebergangen));
-    QTest::keyClick(F->Artenwahl, Qt::Key_Up);
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, Zweite));
+    QTest::keyClick(F->Artenwahl, Qt::Key_Home);
     EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, std::nullopt));
 }
 

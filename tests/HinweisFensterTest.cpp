@@ -62,18 +62,12 @@ TEST_F(HinweisFenster, HeadlineAndSummaryInTheOrderOfTheReadme) {
     EXPECT_EQ(hf::Ueberschrift(*Einer.Hinweise), "Die Umwandlung hat einen Hinweis.");
     EXPECT_EQ(hf::Zusammenfassung(*Einer.Hinweise), std::vector<std::string>{"1 Zeile nicht übernommen"});
 
-    // The choice of kinds: every hint, then each kind in the summary's order.
+    // The choice of kinds, as the core words them.
     const auto Wahl = [](const THinweise& Hinweise) {
         std::vector<std::string> Texte;
-        for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) Texte.push_back(W.Text);
+        for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise)) Texte.push_back(W.Text);
         return Texte;
     };
-    EXPECT_EQ(Wahl(H), (std::vector<std::string>{"Alle Arten (9)", "Übergangen (2)", "Folgezeile (1)", "Kürzel (1)",
-                                                 "Name (1)", "Zusammengelegt (1)", "Termine (1)", "Zeilenende (1)",
-                                                 "Unvollständig (1)"}));
-    EXPECT_EQ(hf::Artenwahl(H)[0].Art, std::nullopt);
-    EXPECT_EQ(hf::Artenwahl(H)[1].Art, THinweisArt::Uebergangen);
-    EXPECT_EQ(hf::Artenwahl(H)[8].Art, THinweisArt::Unvollstaendig);
     EXPECT_EQ(Wahl(*Einer.Hinweise), (std::vector<std::string>{"Alle Arten (1)", "Übergangen (1)"}));
 }
 
@@ -225,16 +219,16 @@ TEST_F(HinweisFenster, TheListSortsByEachColumnBothWaysAndFiltersByKind) {
             for (std::size_t Z = 0; Z < Liste.Anzahl(); ++Z) Zeilen.push_back(Liste[Z]);
             EXPECT_EQ(Zeilen, F.Zeilen);
         }
+        // The order of the core's Reihenfolge, which the page takes.
+        if (F.Spalte) {
+            const hf::TSortierung Nach[] = {hf::TSortierung::Zeile, hf::TSortierung::Kurs, hf::TSortierung::Art,
+                                            hf::TSortierung::Hinweis};
+            const std::vector<std::uint32_t> R = hf::Reihenfolge(H, Nach[std::size_t(*F.Spalte)], F.Absteigend, F.Art);
+            EXPECT_EQ(std::vector<std::size_t>(R.begin(), R.end()), F.Zeilen);
+        }
     }
 }
 
-TEST(HinweisFensterVergleichsform, LettersBeforeTheirCaseAndUmlauts) {
-    const struct { const char* Text; const char* Form; } Faelle[] = {
-        {"Müller", "muller"}, {"ÄÖÜäöüß", "aouaouss"}, {"Straße 7a-B", "strasse 7a-b"},
-        {"é", "é"}, {"\xC3", "\xC3"}, {"", ""},
-    };
-    for (const auto& F : Faelle) EXPECT_EQ(hf::Vergleichsform(F.Text), F.Form) << F.Text;
-}
 
 // Where the parts go, for captions of made-up widths: nothing cut, nothing
 // overlapping, the list taking what the window grows by.

@@ -185,7 +185,7 @@ void THinweisFenster::BeiInit() {
     SendMessageW(Zeigen_, WM_SETFONT, reinterpret_cast<WPARAM>(Schrift_), FALSE);
     Artenwahl_ = Teil(Fenster_, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, IdArtenwahl);
     SendMessageW(Artenwahl_, WM_SETFONT, reinterpret_cast<WPARAM>(Schrift_), FALSE);
-    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise_)) {
+    for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise_)) {
         const LRESULT Platz = SendMessageW(Artenwahl_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Breit(W.Text).c_str()));
         SendMessageW(Artenwahl_, CB_SETITEMDATA, WPARAM(Platz), W.Art ? LPARAM(*W.Art) + 1 : 0);
     }

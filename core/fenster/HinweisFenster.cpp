@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Hinweise.h"
+#include "core/fenster/HinweisOrdnung.h"
 
 namespace tardex::hinweisfenster {
 namespace {
@@ -72,7 +73,7 @@ TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMa
     const int BreiteSpeichern = Knopfbreite(Speichern), BreiteWeiter = Knopfbreite(Weiter);
     const int BreiteZeigen = std::max(Masse.Textbreite(OhneKuerzel(ArtenwahlBeschriftung), false), 0);
     int BreiteWahl = 0;
-    for (const TArtenWahl& W : Artenwahl(Hinweise)) BreiteWahl = std::max(BreiteWahl, Masse.Auswahlbreite(W.Text));
+    for (const TArtWahl& W : ArtWahlen(Hinweise)) BreiteWahl = std::max(BreiteWahl, Masse.Auswahlbreite(W.Text));
     const int Knopfzeile =
         Rand + BreiteZeigen + KnopfLuecke + BreiteWahl + Luecke + BreiteSpeichern + KnopfLuecke + BreiteWeiter + Rand;
 

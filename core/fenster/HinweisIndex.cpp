@@ -23,8 +23,8 @@ THinweisIndex::TOrdnung NachZahl(std::size_t Anzahl, TZahl Zahl) {
     return Ordnung;
 }
 
-// Sorts the hints by the compared form of a text, Text(I), from the least;
-// equal forms keep the hints' order.
+// Sorts the hints by a text, Text(I), in its form for sorting, from the
+// least; equal forms keep the hints' order.
 template <class TText>
 THinweisIndex::TOrdnung NachText(std::size_t Anzahl, TText Text) {
     // The forms of some hundred thousand hints are tens of megabytes: kept
@@ -33,16 +33,14 @@ THinweisIndex::TOrdnung NachText(std::size_t Anzahl, TText Text) {
     std::vector<std::string> Lager;
     std::vector<std::pair<std::string_view, std::uint32_t>> Schluessel(Anzahl);
     for (std::size_t I = 0; I < Anzahl; ++I) {
-        const std::string T = Text(I);
-        // The form is never longer than the text but by its ß.
-        const std::size_t Hoechstens = 2 * T.size();
-        if (Lager.empty() || Lager.back().capacity() - Lager.back().size() < Hoechstens) {
+        const std::string Form = Sortierform(Text(I));
+        if (Lager.empty() || Lager.back().capacity() - Lager.back().size() < Form.size()) {
             Lager.emplace_back();
-            Lager.back().reserve(std::max(Block, Hoechstens));
+            Lager.back().reserve(std::max(Block, Form.size()));
         }
         std::string& Ende = Lager.back();
         const std::size_t Anfang = Ende.size();
-        HaengeVergleichsformAn(Ende, T);
+        Ende += Form;
         Schluessel[I] = {std::string_view(Ende).substr(Anfang), std::uint32_t(I)};
     }
     std::sort(Schluessel.begin(), Schluessel.end());
@@ -57,7 +55,7 @@ THinweisIndex::TOrdnung NachText(std::size_t Anzahl, TText Text) {
 // Each kind's place when the keywords are sorted as texts.
 std::array<std::uint32_t, HinweisArten> Artenfolge() {
     std::array<std::string, HinweisArten> Formen;
-    for (std::size_t A = 0; A < HinweisArten; ++A) Formen[A] = Vergleichsform(Stichwort(THinweisArt(A)));
+    for (std::size_t A = 0; A < HinweisArten; ++A) Formen[A] = Sortierform(Stichwort(THinweisArt(A)));
     std::array<std::uint32_t, HinweisArten> Platz{};
     for (std::size_t A = 0; A < HinweisArten; ++A) {
         for (std::size_t B = 0; B < HinweisArten; ++B) Platz[A] += Formen[B] < Formen[A] ? 1 : 0;
@@ -66,33 +64,6 @@ std::array<std::uint32_t, HinweisArten> Artenfolge() {
 }
 
 }  // namespace
-
-void HaengeVergleichsformAn(std::string& Ziel, std::string_view Text) {
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        const char C = Text[I];
-        if (C >= 'A' && C <= 'Z') {
-            Ziel += char(C - 'A' + 'a');
-        } else if (C == '\xC3' && I + 1 < Text.size()) {
-            // Ä Ö Ü ä ö ü ß in UTF-8: 0xC3 and a second byte.
-            switch (Text[I + 1]) {
-                case '\x84': case '\xA4': Ziel += 'a'; ++I; break;
-                case '\x96': case '\xB6': Ziel += 'o'; ++I; break;
-                case '\x9C': case '\xBC': Ziel += 'u'; ++I; break;
-                case '\x9F': Ziel += "ss"; ++I; break;
-                default: Ziel += C; break;
-            }
-        } else {
-            Ziel += C;
-        }
-    }
-}
-
-std::string Vergleichsform(std::string_view Text) {
-    std::string Form;
-    Form.reserve(Text.size());
-    HaengeVergleichsformAn(Form, Text);
-    return Form;
-}
 
 THinweisIndex::THinweisIndex(const THinweise& Hinweise) : Hinweise_(Hinweise) { Sortiere(std::nullopt); }
 

@@ -6,8 +6,10 @@
 // The order is the same wherever it is made: a stable sort from the hints'
 // own order (the file's own hint first, then by row), so that hints with
 // equal keys keep that order, ascending and descending alike, whatever was
-// sorted before.  Texts are compared as a German office expects, without
-// regard to case and umlauts ("Müller" as "Muller", before "Myer").
+// sorted before.  Texts are compared in their form for sorting
+// (Sortierform, core/fenster/HinweisOrdnung.h): regardless of case and
+// umlauts, numbers by their value.  The order is Reihenfolge's there, made
+// once for each column and kept.
 //
 // Each column's order from the least key is made on its first sort (for
 // the sentences of some hundred thousand hints the most of a second) and
@@ -20,10 +22,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/Hinweise.h"
+#include "core/fenster/HinweisOrdnung.h"
 #include "core/fenster/HinweisTexte.h"
 
 namespace tardex::hinweisfenster {
@@ -68,10 +70,5 @@ private:
     bool Absteigend_ = false;
     std::optional<THinweisArt> Art_;
 };
-
-// A text as it is compared first: ASCII letters in lower case, the
-// umlauts as their letters (ä as a), ß as ss; every other byte as it is.
-std::string Vergleichsform(std::string_view Text);
-void HaengeVergleichsformAn(std::string& Ziel, std::string_view Text);
 
 }  // namespace tardex::hinweisfenster

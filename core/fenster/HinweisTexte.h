@@ -29,14 +29,8 @@ std::string Ueberschrift(const THinweise& Hinweise);
 // Zeilenende, Unvollständig): its count and a plain phrase.
 std::vector<std::string> Zusammenfassung(const THinweise& Hinweise);
 
-// The choice of what the list shows: every hint ("Alle Arten (59)"), or
-// one kind of them ("Übergangen (49)"), for each kind that occurs in the
-// summary's order; and its label, "&" before the letter Alt chooses it by.
-struct TArtenWahl {
-    std::optional<THinweisArt> Art;  // none for every hint
-    std::string Text;
-};
-std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise);
+// The label of the choice of what the list shows (ArtWahlen,
+// core/fenster/HinweisOrdnung.h), "&" before the letter Alt chooses it by.
 inline constexpr const char* ArtenwahlBeschriftung = "&Zeigen:";
 
 // The list's columns, left to right.
