@@ -288,7 +288,10 @@ TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
     const auto Klicke = [&](int Spalte) {
         RECT Feld{};
         SendMessageW(Kopf, HDM_GETITEMRECT, WPARAM(Spalte), reinterpret_cast<LPARAM>(&Feld));
-        const LPARAM Ort = MAKELPARAM((Feld.left + Feld.right) / 2, (Feld.top + Feld.bottom) / 2);
+        // Clear of the divider before it, but not in a wide column's middle,
+        // which may lie beyond the list's edge.
+        const LPARAM Ort =
+            MAKELPARAM(Feld.left + std::min((Feld.right - Feld.left) / 2, 20L), (Feld.top + Feld.bottom) / 2);
         SendMessageW(Kopf, WM_LBUTTONDOWN, MK_LBUTTON, Ort);
         SendMessageW(Kopf, WM_LBUTTONUP, 0, Ort);
     };
