@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisIndex.h"
+#include "core/fenster/HinweisOrdnung.h"
 #include "qt/THinweisFenster.h"
 #include "qt/TTardexForm.h"
 #include "qt/TVorgaben.h"
@@ -87,12 +90,13 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
 
     const QAbstractItemModel& M = *F->Liste->model();
     ASSERT_EQ(M.rowCount(), int(Hinweise().Anzahl()));
-    ASSERT_EQ(M.columnCount(), 3);
+    ASSERT_EQ(M.columnCount(), 4);
     EXPECT_EQ(M.headerData(0, Qt::Horizontal).toString(), "Zeile");
-    EXPECT_EQ(M.headerData(1, Qt::Horizontal).toString(), "Art");
-    EXPECT_EQ(M.headerData(2, Qt::Horizontal).toString(), "Hinweis");
+    EXPECT_EQ(M.headerData(1, Qt::Horizontal).toString(), "Kurs");
+    EXPECT_EQ(M.headerData(2, Qt::Horizontal).toString(), "Art");
+    EXPECT_EQ(M.headerData(3, Qt::Horizontal).toString(), "Hinweis");
     for (int I = 0; I < M.rowCount(); ++I) {
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             ASSERT_EQ(M.data(M.index(I, Spalte)).toString(), Q(hf::Zelle(Hinweise(), std::size_t(I), hf::THinweisSpalte(Spalte))))
                 << I << " " << Spalte;
         }
@@ -100,8 +104,10 @@ TEST_F(HinweisFenster, EveryHintInTheListWithTheSummaryAbove) {
     EXPECT_EQ(M.data(M.index(0, 0)).toString(), "");  // the file's own hint has no row
     EXPECT_EQ(M.data(M.index(1, 0)).toString(), "1");
     EXPECT_TRUE(M.data(M.index(1, 0), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
-    EXPECT_EQ(M.data(M.index(1, 2), Qt::ToolTipRole).toString(), M.data(M.index(1, 2)).toString());
-    EXPECT_EQ(F->Liste->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+    EXPECT_EQ(M.data(M.index(1, 1)).toString(), "SCHMIDT (Schmidt) · Ma · 7a · Schlüssel 1");
+    EXPECT_EQ(M.data(M.index(1, 3), Qt::ToolTipRole).toString(), M.data(M.index(1, 3)).toString());
+    EXPECT_EQ(M.data(M.index(1, 1), Qt::ToolTipRole).toString(), M.data(M.index(1, 1)).toString());
+    EXPECT_EQ(F->Liste->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
 
     EXPECT_EQ(F->SpeichernKnopf->text(), "&Speichern…");
     EXPECT_EQ(F->WeiterKnopf->text(), "&Weiter");
@@ -197,15 +203,95 @@ TEST_F(HinweisFenster, EnterEscapeAndWeiterGoOn) {
     }
 }
 
+// The list's cells, row by row.
+std::vector<std::vector<std::string>> Zellen(const QAbstractItemModel& M) {
+    std::vector<std::vector<std::string>> Zeilen;
+    for (int I = 0; I < M.rowCount(); ++I) {
+        Zeilen.emplace_back();
+        for (int Spalte = 0; Spalte < M.columnCount(); ++Spalte) {
+            Zeilen.back().push_back(M.data(M.index(I, Spalte)).toString().toStdString());
+        }
+    }
+    return Zeilen;
+}
+
+// The cells of the core's list sorted and filtered so.
+std::vector<std::vector<std::string>> Zellen(const THinweise& H, std::optional<hf::THinweisSpalte> Spalte,
+                                             bool Absteigend, std::optional<THinweisArt> Art) {
+    hf::THinweisIndex Liste(H);
+    Liste.Sortiere(Spalte, Absteigend);
+    Liste.Filtere(Art);
+    std::vector<std::vector<std::string>> Zeilen;
+    for (std::size_t I = 0; I < Liste.Anzahl(); ++I) {
+        Zeilen.emplace_back();
+        for (std::size_t K = 0; K < hf::Spaltenzahl; ++K) Zeilen.back().push_back(hf::Zelle(H, Liste[I], hf::THinweisSpalte(K)));
+    }
+    return Zeilen;
+}
+
+// A click on a column's head sorts by it, a second click the other way;
+// "Zeigen" chooses a kind, and the order stays.
+TEST_F(HinweisFenster, AClickOnAHeadSortsAndZeigenFilters) {
+    const auto F = Neu();
+    F->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    const QAbstractItemModel& M = *F->Liste->model();
+    QHeaderView& Kopf = *F->Liste->horizontalHeader();
+    const auto Klicke = [&](int Spalte) {
+        QTest::mouseClick(Kopf.viewport(), Qt::LeftButton, {},
+                          QPoint(Kopf.sectionViewportPosition(Spalte) + Kopf.sectionSize(Spalte) / 2, Kopf.height() / 2));
+    };
+    using S = hf::THinweisSpalte;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), std::nullopt, false, std::nullopt));
+    for (const S Spalte : {S::Zeile, S::Kurs, S::Art, S::Hinweis}) {
+        SCOPED_TRACE(int(Spalte));
+        Klicke(int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorSection(), int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorOrder(), Qt::AscendingOrder);
+        EXPECT_EQ(Zellen(M), Zellen(Hinweise(), Spalte, false, std::nullopt));
+        Klicke(int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(Zellen(M), Zellen(Hinweise(), Spalte, true, std::nullopt));
+    }
+    ASSERT_NE(Zellen(Hinweise(), S::Hinweis, true, std::nullopt), Zellen(Hinweise(), S::Hinweis, false, std::nullopt));
+
+    // The choices as the core words them; Alt+Z and the arrow keys choose.
+    std::vector<std::string> Wahl;
+    for (int I = 0; I < F->Artenwahl->count(); ++I) Wahl.push_back(F->Artenwahl->itemText(I).toStdString());
+    std::vector<std::string> Erwartet;
+    for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise())) Erwartet.push_back(W.Text);
+    EXPECT_EQ(Wahl, Erwartet);
+    EXPECT_EQ(F->Zeigen->text(), "&Zeigen:");
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(test::Warte([&] { return F->Artenwahl->hasFocus(); }));
+    QTest::keyClick(F->Artenwahl, Qt::Key_Down);
+    EXPECT_EQ(F->Artenwahl->currentText().toStdString(), Erwartet[1]);
+    const THinweisArt Gewaehlt = *hf::ArtWahlen(Hinweise())[1].Art;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, Gewaehlt));
+    EXPECT_EQ(M.rowCount(), int(Hinweise().Anzahl(Gewaehlt)));
+    // Sorted anew, the kind stays.
+    F->Artenwahl->setCurrentIndex(2);
+    const THinweisArt Zweite = *hf::ArtWahlen(Hinweise())[2].Art;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, Zweite));
+    Klicke(int(S::Zeile));
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, Zweite));
+    QTest::keyClick(F->Artenwahl, Qt::Key_Home);
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, std::nullopt));
+}
+
+// Ctrl+C copies the selected rows' lines in the order the list shows.
 TEST_F(HinweisFenster, CtrlCCopiesTheSelectedHintsLines) {
     const auto F = Neu();
     F->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    F->Liste->sortByColumn(0, Qt::DescendingOrder);
     F->Liste->selectRow(3);
     F->Liste->selectionModel()->select(F->Liste->model()->index(1, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(F->Liste, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(Hinweise(), "Kurse.TXT", {1, 3}, "\n")));
+    const std::size_t N = Hinweise().Anzahl();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              Q(HinweisZeile("Kurse.TXT", Hinweise(), N - 2) + "\n" + HinweisZeile("Kurse.TXT", Hinweise(), N - 4) + "\n"));
 }
 
 // The list's right-click menu: "Kopieren", greyed until a hint is
@@ -226,7 +312,7 @@ TEST_F(HinweisFenster, TheListsMenuCopiesAndSelectsAll) {
     Menue[0]->trigger();
     std::vector<std::size_t> Alle;
     for (std::size_t I = 0; I < Hinweise().Anzahl(); ++I) Alle.push_back(I);
-    EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(Hinweise(), "Kurse.TXT", Alle, "\n")));
+    EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(hf::THinweisIndex(Hinweise()), "Kurse.TXT", Alle, "\n")));
 }
 
 // A whole run: the hint window after converting, its hints saved with
@@ -291,12 +377,12 @@ TEST(Schrift, TheHintWindowCutsNoCaption) {
                 EXPECT_EQ(QFontInfo(L->font()).family(), Gesicht);
             }
         }
-        for (QPushButton* K : {F.SpeichernKnopf, F.WeiterKnopf}) {
-            SCOPED_TRACE(K->text().toStdString());
+        for (QWidget* K : std::initializer_list<QWidget*>{F.SpeichernKnopf, F.WeiterKnopf, F.Zeigen, F.Artenwahl}) {
+            SCOPED_TRACE(K->objectName().toStdString());
             EXPECT_LE(K->sizeHint().width(), K->width());
             EXPECT_LE(K->sizeHint().height(), K->height());
         }
-        for (int Spalte = 0; Spalte < 3; ++Spalte) {
+        for (int Spalte = 0; Spalte < 4; ++Spalte) {
             SCOPED_TRACE(Spalte);
             const QAbstractItemView* Ansicht = F.Liste;
             EXPECT_LE(F.Liste->horizontalHeader()->sectionSizeHint(Spalte), F.Liste->columnWidth(Spalte));

@@ -5,6 +5,7 @@
 
 #include "core/Fehler.h"
 #include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisIndex.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -60,6 +61,14 @@ TEST_F(HinweisFenster, HeadlineAndSummaryInTheOrderOfTheReadme) {
     Einer.Importiere(Ordner / "Einer.TXT");
     EXPECT_EQ(hf::Ueberschrift(*Einer.Hinweise), "Die Umwandlung hat einen Hinweis.");
     EXPECT_EQ(hf::Zusammenfassung(*Einer.Hinweise), std::vector<std::string>{"1 Zeile nicht übernommen"});
+
+    // The choice of kinds, as the core words them.
+    const auto Wahl = [](const THinweise& Hinweise) {
+        std::vector<std::string> Texte;
+        for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise)) Texte.push_back(W.Text);
+        return Texte;
+    };
+    EXPECT_EQ(Wahl(*Einer.Hinweise), (std::vector<std::string>{"Alle Arten (1)", "Übergangen (1)"}));
 }
 
 // Typed in the list, a row number goes to its first hint: the list asks for
@@ -89,17 +98,26 @@ TEST_F(HinweisFenster, ATypedRowNumberFindsItsFirstHint) {
         {"", 0, true, true, -1},
         {"2", H.Anzahl() + 5, true, true, Erste("2")},                    // from past the end: the start
     };
+    const hf::THinweisIndex Liste(H);
     for (const auto& F : Faelle) {
         SCOPED_TRACE(F.Getippt + " from " + std::to_string(F.Ab));
-        EXPECT_EQ(hf::FindeZeile(H, F.Getippt, F.Ab, F.Anfang, F.Umlaufend), F.Zeile);
+        EXPECT_EQ(hf::FindeZeile(Liste, F.Getippt, F.Ab, F.Anfang, F.Umlaufend), F.Zeile);
     }
     // A beginning, or the whole number.
     std::string Export;
     for (int I = 1; I <= 30; ++I) Export += Zeile({{0, std::to_string(I)}, {4, "A"}, {8, "7a"}});  // no subject
     const THinweise& V = Lies(Export, "Viele.TXT");
-    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 0, true, true)), hf::THinweisSpalte::Zeile), "2");
-    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 2, true, true)), hf::THinweisSpalte::Zeile), "20");
-    EXPECT_EQ(hf::Zelle(V, std::size_t(hf::FindeZeile(V, "2", 2, false, true)), hf::THinweisSpalte::Zeile), "2");
+    hf::THinweisIndex Reihe(V);
+    const auto Gefunden = [&](const char* Getippt, std::size_t Ab, bool Anfang) {
+        return hf::Zelle(V, Reihe[std::size_t(hf::FindeZeile(Reihe, Getippt, Ab, Anfang, true))], hf::THinweisSpalte::Zeile);
+    };
+    EXPECT_EQ(Gefunden("2", 0, true), "2");
+    EXPECT_EQ(Gefunden("2", 2, true), "20");
+    EXPECT_EQ(Gefunden("2", 2, false), "2");
+    // In the order the list shows: sorted by row from the greatest, 29 is
+    // the first that begins with 2.
+    Reihe.Sortiere(hf::THinweisSpalte::Zeile, true);
+    EXPECT_EQ(Gefunden("2", 0, true), "29");
 }
 
 TEST(HinweisFensterZahl, ADotBetweenEachThreeDigits) {
@@ -118,6 +136,7 @@ TEST_F(HinweisFenster, EachRowsCellsAreItsRowItsKeywordAndItsSentence) {
         if (I > 0) {
             EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Zeile), std::to_string(H.Zeile(I)));
         }
+        EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Kurs), H.KursText(I));
         EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Art), Stichwort(H.Art(I)));
         EXPECT_EQ(hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Satz(I));
         EXPECT_EQ(std::string(Stichwort(H.Art(I))) + ": " + hf::Zelle(H, I, hf::THinweisSpalte::Hinweis), H.Text(I));
@@ -196,17 +215,81 @@ TEST(HinweisFensterVorschlag, HinweiseTxtInTheFolderOfTheCourseExport) {
 
 TEST_F(HinweisFenster, ACopyOfSelectedRowsHasTheirLinesInTheListsOrder) {
     const THinweise& H = Lies(AlleArten());
-    EXPECT_EQ(hf::Kopie(H, "Kurse.TXT", {5, 1, 5, 99}, "\r\n"),
-              HinweisZeile("Kurse.TXT", H, 1) + "\r\n" + HinweisZeile("Kurse.TXT", H, 5) + "\r\n");
-    EXPECT_EQ(hf::Kopie(H, "Kurse.TXT", {}, "\n"), "");
+    hf::THinweisIndex Liste(H);
+    Liste.Sortiere(hf::THinweisSpalte::Zeile, true);  // hints 8, 7, 6, 5, 3, 4, ...
+    EXPECT_EQ(hf::Kopie(Liste, "Kurse.TXT", {5, 1, 5, 99}, "\r\n"),
+              HinweisZeile("Kurse.TXT", H, 7) + "\r\n" + HinweisZeile("Kurse.TXT", H, 4) + "\r\n");
+    EXPECT_EQ(hf::Kopie(Liste, "Kurse.TXT", {}, "\n"), "");
 }
+
+// The list's rows for each column both ways and for a kind.  The hints of
+// AlleArten, as numbered by the core: 0 the file's CR LF, 1 Termine (row
+// 1), 2 Folgezeile (2), 3 Kürzel (3), 4 Zusammengelegt (3), 5 Name (4),
+// 6 and 7 Übergangen (5, 6), 8 Unvollständig (7).
+TEST_F(HinweisFenster, TheListSortsByEachColumnBothWaysAndFiltersByKind) {
+    const THinweise& H = Lies(AlleArten());
+    using S = hf::THinweisSpalte;
+    const struct {
+        std::optional<S> Spalte;
+        bool Absteigend;
+        std::optional<THinweisArt> Art;
+        std::vector<std::size_t> Zeilen;
+    } Faelle[] = {
+        {std::nullopt, false, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {S::Zeile, false, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        // Equal keys keep the hints' order, descending too.
+        {S::Zeile, true, std::nullopt, {8, 7, 6, 5, 3, 4, 2, 1, 0}},
+        // "", "A · 7a · Schlüssel 4", "A · 7a · Schlüssel 5", "Schlüssel x",
+        // "SCHMIDT (Schmidt) · …", "SCHMIDT (Schulz) · …", "SCHMITZ · …"
+        // twice, "X · 7b · Schlüssel 1".
+        {S::Kurs, false, std::nullopt, {0, 6, 7, 8, 1, 5, 3, 4, 2}},
+        {S::Kurs, true, std::nullopt, {2, 3, 4, 5, 1, 8, 7, 6, 0}},
+        {S::Kurs, true, THinweisArt::Uebergangen, {7, 6}},
+        // Keywords as texts: Folgezeile, Kürzel, Name, Termine, Übergangen,
+        // Unvollständig, Zeilenende, Zusammengelegt.
+        {S::Art, false, std::nullopt, {2, 3, 5, 1, 6, 7, 8, 0, 4}},
+        {S::Art, true, std::nullopt, {4, 0, 8, 6, 7, 1, 5, 3, 2}},
+        // "Das Lehrerkürzel", "Der Lehrer", "Die Datei", "Die Klasse", "Die
+        // Zeile nennt", "Die Zeile setzt", "Die Zeilen", "Zeile ohne" twice.
+        {S::Hinweis, false, std::nullopt, {3, 5, 8, 4, 1, 2, 0, 6, 7}},
+        {S::Hinweis, true, std::nullopt, {6, 7, 0, 2, 1, 4, 8, 5, 3}},
+        {std::nullopt, false, THinweisArt::Uebergangen, {6, 7}},
+        {S::Zeile, true, THinweisArt::Uebergangen, {7, 6}},
+        {S::Hinweis, false, THinweisArt::Zusammengelegt, {4}},
+        {S::Art, true, THinweisArt::Zeilenende, {0}},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(::testing::Message() << (F.Spalte ? int(*F.Spalte) : -1) << " " << F.Absteigend << " "
+                                          << (F.Art ? int(*F.Art) : -1));
+        // Filtered before and after sorting, from another order: the same rows.
+        for (const bool ZuerstGefiltert : {false, true}) {
+            hf::THinweisIndex Liste(H);
+            Liste.Sortiere(hf::THinweisSpalte::Hinweis, true);
+            if (ZuerstGefiltert) Liste.Filtere(F.Art);
+            Liste.Sortiere(F.Spalte, F.Absteigend);
+            if (!ZuerstGefiltert) Liste.Filtere(F.Art);
+            std::vector<std::size_t> Zeilen;
+            for (std::size_t Z = 0; Z < Liste.Anzahl(); ++Z) Zeilen.push_back(Liste[Z]);
+            EXPECT_EQ(Zeilen, F.Zeilen);
+        }
+        // The order of the core's Reihenfolge, which the page takes.
+        if (F.Spalte) {
+            const hf::TSortierung Nach[] = {hf::TSortierung::Zeile, hf::TSortierung::Kurs, hf::TSortierung::Art,
+                                            hf::TSortierung::Hinweis};
+            const std::vector<std::uint32_t> R = hf::Reihenfolge(H, Nach[std::size_t(*F.Spalte)], F.Absteigend, F.Art);
+            EXPECT_EQ(std::vector<std::size_t>(R.begin(), R.end()), F.Zeilen);
+        }
+    }
+}
+
 
 // Where the parts go, for captions of made-up widths: nothing cut, nothing
 // overlapping, the list taking what the window grows by.
 TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     const THinweise& H = Lies(AlleArten());
     const hf::TMasse Masse{[](const std::string& Text, bool Fett) { return int(Text.size()) * (Fett ? 7 : 6); },
-                           [](const std::string& Text) { return int(Text.size()) * 6 + 20; }, 14};
+                           [](const std::string& Text) { return int(Text.size()) * 6 + 20; }, 14,
+                           [](const std::string& Text) { return int(Text.size()) * 6 + 30; }};
     const hf::TAnordnung Klein = hf::Anordnung(H, 0, 0, Masse);
     const hf::TAnordnung Start = hf::Anordnung(H, hf::StartBreite, hf::StartHoehe, Masse);
     const hf::TAnordnung Gross = hf::Anordnung(H, 1200, 900, Masse);
@@ -216,6 +299,7 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     EXPECT_EQ(Start.Zusammenfassung[0].Breite, int(hf::Zusammenfassung(H)[0].size()) * 6);
     EXPECT_EQ(Start.Speichern.Breite, std::max(75, int(hf::OhneKuerzel(hf::Speichern.Text).size()) * 6 + 20));
     EXPECT_EQ(Start.Weiter.Breite, 75);
+    EXPECT_EQ(Start.Artenwahl.Breite, int(std::string("Zusammengelegt (1)").size()) * 6 + 30);  // the widest choice
     // The window is never smaller than its widest caption needs.
     int Breiteste = 0;
     for (const auto& R : Start.Erklaerung) Breiteste = std::max(Breiteste, R.Links + R.Breite);
@@ -223,7 +307,8 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     EXPECT_EQ(Klein.Liste.Breite + 22, Klein.MindestBreite);
 
     for (const hf::TAnordnung* A : {&Klein, &Start, &Gross}) {
-        std::vector<layout::TRechteck> Teile{A->Symbol, A->Ueberschrift, A->Liste, A->Speichern, A->Weiter};
+        std::vector<layout::TRechteck> Teile{A->Symbol,    A->Ueberschrift, A->Liste,  A->Zeigen,
+                                             A->Artenwahl, A->Speichern,    A->Weiter};
         Teile.insert(Teile.end(), A->Zusammenfassung.begin(), A->Zusammenfassung.end());
         Teile.insert(Teile.end(), A->Erklaerung.begin(), A->Erklaerung.end());
         for (std::size_t I = 0; I < Teile.size(); ++I) {
@@ -236,6 +321,8 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
             }
         }
         EXPECT_GE(A->Liste.Hoehe, 120);
+        EXPECT_EQ(A->Artenwahl.Oben, A->Speichern.Oben);
+        EXPECT_GE(A->Artenwahl.Links, A->Zeigen.Links + A->Zeigen.Breite);
     }
     // Bigger, the list grows by as much; the buttons keep to the bottom right.
     EXPECT_EQ(Gross.Liste.Breite - Start.Liste.Breite, 1200 - hf::StartBreite);

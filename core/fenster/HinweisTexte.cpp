@@ -4,6 +4,7 @@
 
 #include "core/Hinweise.h"
 #include "core/TDateiStrom.h"
+#include "core/fenster/HinweisIndex.h"
 #include "platform/Plattform.h"
 
 namespace tardex::hinweisfenster {
@@ -31,7 +32,8 @@ constexpr TPosten Posten[HinweisArten] = {
 
 }  // namespace
 
-const std::array<TListenSpalte, Spaltenzahl> Spalten{{{"Zeile", true}, {"Art", false}, {"Hinweis", false}}};
+const std::array<TListenSpalte, Spaltenzahl> Spalten{
+    {{"Zeile", true}, {"Kurs", false}, {"Art", false}, {"Hinweis", false}}};
 
 std::string Zahl(std::size_t N) {
     std::string Ziffern = std::to_string(N);
@@ -56,20 +58,21 @@ std::vector<std::string> Zusammenfassung(const THinweise& Hinweise) {
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte) {
     switch (Spalte) {
         case THinweisSpalte::Zeile: return Hinweise.Zeile(I) == 0 ? std::string() : std::to_string(Hinweise.Zeile(I));
+        case THinweisSpalte::Kurs: return Hinweise.KursText(I);
         case THinweisSpalte::Art: return Stichwort(Hinweise.Art(I));
         case THinweisSpalte::Hinweis: return Hinweise.Satz(I);
     }
     return {};
 }
 
-long FindeZeile(const THinweise& Hinweise, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend) {
-    const std::size_t N = Hinweise.Anzahl();
+long FindeZeile(const THinweisIndex& Liste, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend) {
+    const std::size_t N = Liste.Anzahl();
     if (Getippt.empty() || N == 0) return -1;
     const std::size_t Start = Ab < N ? Ab : 0;
     const std::size_t Bis = Umlaufend ? N : N - Start;
     for (std::size_t K = 0; K < Bis; ++K) {
         const std::size_t I = (Start + K) % N;
-        const std::string Zahl = Zelle(Hinweise, I, THinweisSpalte::Zeile);
+        const std::string Zahl = Zelle(Liste.Hinweise(), Liste[I], THinweisSpalte::Zeile);
         if (Anfang ? Zahl.compare(0, Getippt.size(), Getippt) == 0 : Zahl == Getippt) return long(I);
     }
     return -1;
@@ -102,14 +105,14 @@ std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname) {
     return Bytes;
 }
 
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
+std::string Kopie(const THinweisIndex& Liste, const std::string& Exportname, std::vector<std::size_t> Auswahl,
                   const char* Zeilenende) {
     std::sort(Auswahl.begin(), Auswahl.end());
     Auswahl.erase(std::unique(Auswahl.begin(), Auswahl.end()), Auswahl.end());
     std::string Text;
-    for (const std::size_t I : Auswahl) {
-        if (I >= Hinweise.Anzahl()) break;
-        Text += HinweisZeile(Exportname, Hinweise, I);
+    for (const std::size_t Zeile : Auswahl) {
+        if (Zeile >= Liste.Anzahl()) break;
+        Text += HinweisZeile(Exportname, Liste.Hinweise(), Liste[Zeile]);
         Text += Zeilenende;
     }
     return Text;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,11 @@
 namespace tardex {
 
 class THinweise;
+enum class THinweisArt : std::uint8_t;
 
 namespace hinweisfenster {
+
+class THinweisIndex;
 
 // A count with a dot between each three digits: "363.376".
 std::string Zahl(std::size_t N);
@@ -26,23 +31,29 @@ std::string Ueberschrift(const THinweise& Hinweise);
 // Zeilenende, Unvollständig): its count and a plain phrase.
 std::vector<std::string> Zusammenfassung(const THinweise& Hinweise);
 
+// The label of the choice of what the list shows (ArtWahlen,
+// core/fenster/HinweisOrdnung.h), "&" before the letter Alt chooses it by.
+inline constexpr const char* ArtenwahlBeschriftung = "&Zeigen:";
+
 // The list's columns, left to right.
-enum class THinweisSpalte { Zeile, Art, Hinweis };
-inline constexpr std::size_t Spaltenzahl = 3;
+enum class THinweisSpalte { Zeile, Kurs, Art, Hinweis };
+inline constexpr std::size_t Spaltenzahl = 4;
 struct TListenSpalte {
     const char* Kopf;
     bool Rechts;  // right-aligned (the row numbers)
 };
 extern const std::array<TListenSpalte, Spaltenzahl> Spalten;
 // The text of row I's cell in the column Spalte: the row number (empty for
-// the file's own hint), the keyword, or the hint as a sentence.
+// the file's own hint), the course as the office knows it ("MUE (Müller) ·
+// De · 5a · Schlüssel 17", empty for the file's own hint), the keyword, or
+// the hint as a sentence.
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte);
 
-// The row a list finds for what was typed in it: the first at or after Ab
-// (and, with Umlaufend, then from the start) whose row number begins with
-// Getippt, or is it, unless Anfang; -1 for none.  Typing a row number in
-// the list goes to its first hint.
-long FindeZeile(const THinweise& Hinweise, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend);
+// The list's row found for what was typed in it: the first at or after Ab
+// (and, with Umlaufend, then from the start) whose hint's row number begins
+// with Getippt, or is it, unless Anfang; -1 for none.  Typing a row number
+// in the list goes to its first hint, in the order the list shows.
+long FindeZeile(const THinweisIndex& Liste, const std::string& Getippt, std::size_t Ab, bool Anfang, bool Umlaufend);
 
 // ---- The hint file ----
 
@@ -63,9 +74,9 @@ std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname);
 // thousands of hints are tens of megabytes, to a USB stick some seconds.
 void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel,
                const plattform::TWarten& Lebenszeichen = {});
-// The same lines of the hints Auswahl (indexes, in any order), for the
-// clipboard: in the order of the list, each ended by Zeilenende.
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
+// The same lines of the list's rows Auswahl (in any order), for the
+// clipboard: in the order the list shows them, each ended by Zeilenende.
+std::string Kopie(const THinweisIndex& Liste, const std::string& Exportname, std::vector<std::size_t> Auswahl,
                   const char* Zeilenende);
 
 }  // namespace hinweisfenster
