@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/Statuszeile.h"
+#include "core/HinweisTabelle.h"
 #include "core/TardexLauf.h"
 #include "core/Fehler.h"
 #include "platform/Plattform.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* Verwendung =
     "Aufruf: tardex-wandler-cli [--ohne-hinweise] KURSE.TXT IMPORT.MPL\n"
-    "        tardex-wandler-cli --pruefen KURSE.TXT\n"
+    "        tardex-wandler-cli --pruefen [--csv] KURSE.TXT\n"
     "\n"
     "Wandelt einen Kursexport (Macintosh-Text, Felder durch TAB getrennt) in\n"
     "eine Tardex-Importdatei (Windows ANSI, Zeilen mit CR LF) um.\n"
@@ -29,7 +30,10 @@ constexpr const char* Verwendung =
     "auf stderr.\n"
     "\n"
     "  --pruefen         den Kursexport nur lesen und alle Hinweise auf stdout\n"
-    "                    zeigen; es wird keine Datei geschrieben\n"
+    "                    zeigen, jeden mit seinem Kurs; es wird keine Datei\n"
+    "                    geschrieben\n"
+    "  --csv             mit --pruefen: die Hinweise als Tabelle (Semikolons,\n"
+    "                    UTF-8 mit BOM) für Excel, LibreOffice oder Numbers\n"
     "  --ohne-hinweise   beim Umwandeln keine Hinweise zeigen\n"
     "  -h, --help        diese Hilfe\n"
     "  --version         Versionsnummer, Copyright und Lizenz\n"
@@ -91,14 +95,18 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool Mit
     return 0;
 }
 
-int Pruefe(const std::string& Eingabe) {
+int Pruefe(const std::string& Eingabe, bool Tabelle) {
     TTardexLauf Lauf;
     if (!Laufe(Lauf, Eingabe, nullptr)) return 1;
     const THinweise& Hinweise = *Lauf.Hinweise;
     // Written a piece at a time: an export can have hundreds of thousands.
     std::string Text;
+    if (Tabelle) {
+        Text = hinweistabelle::Kopf();
+        if (Hinweise.Anzahl() == 0 && !plattform::SchreibeAusgabe(Text)) return 1;
+    }
     for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
-        Text += HinweisZeile(Eingabe, Hinweise, I) + "\n";
+        Text += Tabelle ? hinweistabelle::Zeile(Hinweise, I) : HinweisZeile(Eingabe, Hinweise, I) + "\n";
         if (Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) {
             if (!plattform::SchreibeAusgabe(Text)) return 1;
             Text.clear();
@@ -115,6 +123,7 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
     bool Falsch = false;
     bool Pruefen = false;
     bool OhneHinweise = false;
+    bool Csv = false;
     for (std::size_t I = 1; I < Argumente.size(); ++I) {
         const std::string& Argument = Argumente[I];
         if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
@@ -131,6 +140,8 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
             NurDateien = true;
         } else if (!NurDateien && Argument == "--pruefen") {
             Pruefen = true;
+        } else if (!NurDateien && Argument == "--csv") {
+            Csv = true;
         } else if (!NurDateien && Argument == "--ohne-hinweise") {
             OhneHinweise = true;
         } else if (!NurDateien && Argument.size() > 1 && Argument[0] == '-') {
@@ -141,11 +152,11 @@ int Ausfuehren(const std::vector<std::string>& Argumente) {
             Dateien.push_back(Argument);
         }
     }
-    if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise)) {
+    if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise) || (Csv && !Pruefen)) {
         plattform::SchreibeFehlerausgabe(Verwendung);
         return 2;
     }
-    return Pruefen ? Pruefe(Dateien[0]) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise);
+    return Pruefen ? Pruefe(Dateien[0], Csv) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise);
 }
 
 }  // namespace tardex::cli
