@@ -6,6 +6,7 @@
 
 #include "cli/Protokoll.h"
 #include "cli/Statuszeile.h"
+#include "core/HinweisTabelle.h"
 #include "core/TardexLauf.h"
 #include "core/Fehler.h"
 #include "platform/Plattform.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* Verwendung =
     "Aufruf: tardex-wandler-cli [--ohne-hinweise] KURSE.TXT IMPORT.MPL\n"
-    "        tardex-wandler-cli --pruefen KURSE.TXT\n"
+    "        tardex-wandler-cli --pruefen [--csv] KURSE.TXT\n"
     "\n"
     "Wandelt einen Kursexport (Macintosh-Text, Felder durch TAB getrennt) in\n"
     "eine Tardex-Importdatei (Windows ANSI, Zeilen mit CR LF) um.\n"
@@ -30,7 +31,10 @@ constexpr const char* Verwendung =
     "auf stderr.\n"
     "\n"
     "  --pruefen         den Kursexport nur lesen und alle Hinweise auf stdout\n"
-    "                    zeigen; es wird keine Datei geschrieben\n"
+    "                    zeigen, jeden mit seinem Kurs; es wird keine Datei\n"
+    "                    geschrieben\n"
+    "  --csv             mit --pruefen: die Hinweise als Tabelle (Semikolons,\n"
+    "                    UTF-8 mit BOM) für Excel, LibreOffice oder Numbers\n"
     "  --ohne-hinweise   beim Umwandeln keine Hinweise zeigen\n"
     "  -h, --help        diese Hilfe\n"
     "  --version         Versionsnummer, Copyright und Lizenz\n"
@@ -99,23 +103,27 @@ int Konvertiere(const std::string& Eingabe, const std::string& Ausgabe, bool Mit
     return 0;
 }
 
-int Pruefe(const std::string& Eingabe, TProtokoll& Protokoll) {
+int Pruefe(const std::string& Eingabe, bool Tabelle, TProtokoll& Protokoll) {
     TTardexLauf Lauf;
     if (!Laufe(Lauf, Eingabe, nullptr, Protokoll)) return 1;
     const THinweise& Hinweise = *Lauf.Hinweise;
     // Written a piece at a time: an export can have hundreds of thousands.
     std::string Text;
-    for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
-        Text += HinweisZeile(Eingabe, Hinweise, I) + "\n";
-        if (Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) {
-            if (!plattform::SchreibeAusgabe(Text)) {
-                const bool Gesagt = plattform::SchreibeFehlerausgabe(AusgabeFehlt + "\n");
-                Protokoll.Weg(std::string("stdout nahm die Hinweise nicht, ") +
-                              (Gesagt ? "gemeldet" : "stderr nahm die Meldung nicht"));
-                return 1;
-            }
+    const auto Gib = [&] {
+        if (plattform::SchreibeAusgabe(Text)) {
             Text.clear();
+            return true;
         }
+        const bool Gesagt = plattform::SchreibeFehlerausgabe(AusgabeFehlt + "\n");
+        Protokoll.Weg(std::string("stdout nahm die Hinweise nicht, ") +
+                      (Gesagt ? "gemeldet" : "stderr nahm die Meldung nicht"));
+        return false;
+    };
+    if (Tabelle) Text = hinweistabelle::Kopf();
+    if (Hinweise.Anzahl() == 0 && !Text.empty() && !Gib()) return 1;
+    for (std::size_t I = 0; I < Hinweise.Anzahl(); ++I) {
+        Text += Tabelle ? hinweistabelle::Zeile(Hinweise, I) : HinweisZeile(Eingabe, Hinweise, I) + "\n";
+        if ((Text.size() >= 64 * 1024 || I + 1 == Hinweise.Anzahl()) && !Gib()) return 1;
     }
     Protokoll.Weg(Hinweise.Anzahl() == 0 ? "geprüft, keine Hinweise" : "geprüft, Hinweise gefunden");
     return Hinweise.Anzahl() == 0 ? 0 : 3;
@@ -127,6 +135,7 @@ int FuehreAus(const std::vector<std::string>& Argumente, TProtokoll& Protokoll) 
     bool Falsch = false;
     bool Pruefen = false;
     bool OhneHinweise = false;
+    bool Csv = false;
     for (std::size_t I = 1; I < Argumente.size(); ++I) {
         const std::string& Argument = Argumente[I];
         if (!NurDateien && (Argument == "-h" || Argument == "--help")) {
@@ -145,6 +154,8 @@ int FuehreAus(const std::vector<std::string>& Argumente, TProtokoll& Protokoll) 
             NurDateien = true;
         } else if (!NurDateien && Argument == "--pruefen") {
             Pruefen = true;
+        } else if (!NurDateien && Argument == "--csv") {
+            Csv = true;
         } else if (!NurDateien && Argument == "--ohne-hinweise") {
             OhneHinweise = true;
         } else if (!NurDateien && Argument.size() > 1 && Argument[0] == '-') {
@@ -155,12 +166,12 @@ int FuehreAus(const std::vector<std::string>& Argumente, TProtokoll& Protokoll) 
             Dateien.push_back(Argument);
         }
     }
-    if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise)) {
+    if (Falsch || Dateien.size() != (Pruefen ? 1u : 2u) || (Pruefen && OhneHinweise) || (Csv && !Pruefen)) {
         plattform::SchreibeFehlerausgabe(Verwendung);
         Protokoll.Weg("falscher Aufruf");
         return 2;
     }
-    return Pruefen ? Pruefe(Dateien[0], Protokoll) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise, Protokoll);
+    return Pruefen ? Pruefe(Dateien[0], Csv, Protokoll) : Konvertiere(Dateien[0], Dateien[1], !OhneHinweise, Protokoll);
 }
 
 }  // namespace

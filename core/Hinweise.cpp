@@ -128,12 +128,19 @@ std::vector<std::uint32_t> THinweise::ZeilenOhneKurs() const {
 }
 
 void THinweise::Ergaenze(std::uint32_t Zeile, const TKursAngaben& Angaben) {
-    // Called once for each row of ZeilenOhneKurs, after the reader: its
-    // courses are all made, so the rows need not stay in order.
-    const std::uint32_t Kurs = NeuerKurs(Zeile, Angaben);
+    // Called once for each row of ZeilenOhneKurs, in their order, after the
+    // reader: its courses are all made, so the rows need not stay in order.
+    Nachgetragen_.emplace_back(Zeile, NeuerKurs(Zeile, Angaben));
+}
+
+void THinweise::ErgaenzungFertig() {
     for (THinweis& H : Liste_) {
-        if (H.Kurs == Offen && H.Zeile == Zeile) H.Kurs = Kurs;
+        if (H.Kurs != Offen) continue;
+        const auto Stelle = std::lower_bound(Nachgetragen_.begin(), Nachgetragen_.end(),
+                                             std::make_pair(H.Zeile, std::uint32_t{0}));
+        if (Stelle != Nachgetragen_.end() && Stelle->first == H.Zeile) H.Kurs = Stelle->second;
     }
+    Nachgetragen_.clear();
 }
 
 THinweisText THinweise::Lagere(std::string_view Text) {

@@ -200,7 +200,9 @@ public:
     // had let go of when a later pass told about them.  Ergaenze gives
     // each its course, read again from the export.
     std::vector<std::uint32_t> ZeilenOhneKurs() const;
+    // ErgaenzungFertig then gives every hint of those rows its course.
     void Ergaenze(std::uint32_t Zeile, const TKursAngaben& Angaben);
+    void ErgaenzungFertig();
 
     std::size_t Anzahl() const { return Liste_.size(); }
     std::size_t Anzahl(THinweisArt Art) const { return ProArt_[static_cast<std::size_t>(Art)]; }
@@ -293,6 +295,7 @@ private:
     const TZeilenQuelle* Quelle_ = nullptr;
     std::vector<hinweis::TKursTexte> Kurse_;
     std::vector<std::uint32_t> KursZeilen_;  // the row of each course, ascending while the reader makes them
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Nachgetragen_;  // row and course, by Ergaenze
 };
 
 // A hint as one line, as the command line prints it and the hint file

@@ -452,6 +452,7 @@ void ErgaenzeKurse(TBuffer& Datei, THinweise& Hinweise, TFortschritt& Fortschrit
             Von = Cr + 1;
         }
     }
+    Hinweise.ErgaenzungFertig();
 }
 
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,

@@ -96,6 +96,25 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
     } Faelle[] = {
         {{"--pruefen", "Viele.TXT"}, 3, Alle, ""},
         {{"--pruefen", "Sauber.TXT"}, 0, "", ""},
+        // The table: the head row, then a row for each hint, with its course.
+        {{"--pruefen", "--csv", "Sauber.TXT"}, 0, "\xEF\xBB\xBFZeile;Art;Schlüssel;Lehrer;Lehrername;Fach;Klasse;Hinweis\r\n",
+         ""},
+        {{"--csv", "--pruefen", "Viele.TXT"},
+         3,
+         "\xEF\xBB\xBFZeile;Art;Schlüssel;Lehrer;Lehrername;Fach;Klasse;Hinweis\r\n"
+         ";Zeilenende;;;;;;\"Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schlüssels der nächsten "
+         "Zeile.\"\r\n" +
+             [] {
+                 std::string Zeilen;
+                 for (int I = 1; I <= 25; ++I) {
+                     Zeilen += std::to_string(I) + ";Übergangen;" + std::to_string(I) +
+                               ";T;;;K;Zeile ohne Fach wird nicht übernommen.\r\n";
+                 }
+                 return Zeilen;
+             }() +
+             "26;Unvollständig;x;;;;;\"Die Datei endet ohne CR; die letzten 2 Bytes werden nicht als Zeile "
+             "übernommen.\"\r\n",
+         ""},
         {{"--pruefen", "Falsch.TXT"}, 1, "", "'x' ist kein gültiger Integerwert.\nZeile 1, Spalte Tage.\n"},
         {{"--pruefen", "Fehlt.TXT"}, 1, "",
          "Datei " + (Ordner / "Fehlt.TXT") + " kann nicht geöffnet werden.\nDie Datei wurde nicht gefunden.\n"},
@@ -272,7 +291,7 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     const auto Hilfe = test::StarteCli(Ordner, {"--help"});
     EXPECT_EQ(Hilfe.Status, 0);
     EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli [--ohne-hinweise] KURSE.TXT IMPORT.MPL"), std::string::npos) << Hilfe.Aus;
-    EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli --pruefen KURSE.TXT"), std::string::npos) << Hilfe.Aus;
+    EXPECT_NE(Hilfe.Aus.find("tardex-wandler-cli --pruefen [--csv] KURSE.TXT"), std::string::npos) << Hilfe.Aus;
     EXPECT_NE(Hilfe.Aus.find("Rückgabewert"), std::string::npos) << Hilfe.Aus;
     EXPECT_EQ(Hilfe.Fehler, "");
     const auto Version = test::StarteCli(Ordner, {"--version"});
@@ -283,7 +302,7 @@ TEST(Cli, UsageVersionAndWrongArguments) {
     EXPECT_EQ(Version.Fehler, "");
     const std::vector<std::vector<std::string>> Falsche = {
         {}, {"a.TXT"}, {"a.TXT", "b.MPL", "c"}, {"--schnell", "a.TXT", "b.MPL"}, {"", "b.MPL"},
-        {"--pruefen"}, {"--pruefen", "a.TXT", "b.MPL"}, {"--pruefen", "--ohne-hinweise", "a.TXT"}};
+        {"--pruefen"}, {"--pruefen", "a.TXT", "b.MPL"}, {"--pruefen", "--ohne-hinweise", "a.TXT"}, {"--csv", "a.TXT", "b.MPL"}};
     for (const auto& Argumente : Falsche) {
         const auto E = test::StarteCli(Ordner, Argumente);
         EXPECT_EQ(E.Status, 2) << BEFEHL_INFO(E, Argumente);
