@@ -12,6 +12,8 @@
 //                   run has saved it, sent to the page from here
 //   tardexStill     true while the warm-up converts: umwandlung.js then
 //                   tells the page nothing
+//   tardexStatus    the status line's sentence after a run that ended
+//                   well; set by umwandlung.js, sent to the page from here
 //   tardexLeser     plattform.js's own: the export being read
 //   tardexAusgabe   plattform.js's own: the import file being written
 
@@ -103,7 +105,7 @@ self.onmessage = function (Nachricht) {
     Modul.tardexEingabe = Datei;
     if (Modul.ccall('tardex_wandle', 'number', ['string'], [Datei.name]) === 0) {
       var Kilobytes = Math.ceil(Modul.tardexErgebnis.size / 1024);
-      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis,
+      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis, Status: Modul.tardexStatus,
                     Kilobytes: Modul.ccall('tardex_zahl', 'string', ['number'], [Kilobytes]) });
     }
   } catch (e) {
