@@ -142,11 +142,14 @@ std::string Endung(std::string_view Name) { return std::string(Name.substr(Name.
 }  // namespace tardex
 
 // Converts the course export of that name (UTF-8), the File the page gave
-// the worker; 0 when the import file is ready, 1 after an error, whose
-// message the page has then been told.
-extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
+// the worker, with its hints unless MitHinweisen is 0 (for the benchmark,
+// which compares the two); 0 when the import file is ready, 1 after an
+// error, whose message the page has then been told.  The page is told the
+// import file is ready before it is sent the hints.
+extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name, int MitHinweisen) {
     using namespace tardex;
     TTardexLauf Lauf;
+    Lauf.SammleHinweise = MitHinweisen != 0;
     TSeitenAnzeige Anzeige;
     Lauf.SetzeFortschritt(&Anzeige);
     try {
@@ -154,9 +157,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tardex_wandle(const char* Name) {
         Lauf.Wandle();
         Lauf.Speichere(layout::SaveDialog.Dateiname);
         Lauf.Freigeben();
-        const std::size_t Hinweise = Lauf.Hinweise->Anzahl();
-        if (Hinweise > 0) MeldeHinweise(Name, *Lauf.Hinweise);
+        const std::size_t Hinweise = Lauf.Hinweise ? Lauf.Hinweise->Anzahl() : 0;
         tardex_fertig(seite::StatusFertig(Anzeige.Stand().KursMaximum, Hinweise).c_str());
+        if (Hinweise > 0) MeldeHinweise(Name, *Lauf.Hinweise);
     } catch (...) {
         tardex_fehler(MeldungDesFehlers().c_str());
         return 1;

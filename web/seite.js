@@ -176,7 +176,8 @@ function Starte(Gewaehlt) {
     Abgestuerzt(Arbeiter.Fehler);
     return;
   }
-  Arbeiter.Worker.postMessage({ Datei: Datei });
+  // The benchmark converts without hints too, to compare (web/test/messe.mjs).
+  Arbeiter.Worker.postMessage({ Datei: Datei, OhneHinweise: window.tardexOhneHinweise === true });
 }
 
 // The run is over: the worker goes, with all its memory, and the page
@@ -209,6 +210,9 @@ function Nachricht(N) {
     case 'fertig':
       Fertig(N.Datei, N.Kilobytes, N.Status);
       break;
+    case 'ende':
+      Ende();
+      break;
     case 'fehler':
       Fehler(N.Meldung);
       break;
@@ -218,20 +222,25 @@ function Nachricht(N) {
 }
 
 // The import file, its size in kilobytes in the core's digits, and the
-// status line's sentence for the run.
+// status line's sentence for the run, offered as soon as it is written,
+// while the hints still come.
 function Fertig(Datei, Kilobytes, Satz) {
   Ergebnis = Datei;
   ErgebnisAdresse = URL.createObjectURL(Datei);
   const Link = Element('herunterladen');
   Link.href = ErgebnisAdresse;
-  Beende('fertig');
   Zeichne();
   Element('groesse').textContent = '(' + Kilobytes + ' KB)';
   document.body.classList.toggle('dialog', MitDialog());
   Zeige('ergebnis', true);
   Status(Satz);
-  if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
   Link.focus();
+}
+
+// The run is over, its hints all here.
+function Ende() {
+  Beende('fertig');
+  if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
 }
 
 // The run's message: its first line, and the second where there is one.

@@ -38,10 +38,10 @@ mergeInto(LibraryManager.library, {
     postMessage(Stueck, [Stueck.Zeilen.buffer, Stueck.Arten.buffer, Stueck.SatzAnfang.buffer, Stueck.SatzEnde.buffer,
                          Stueck.Bytes.buffer]);
   },
-  // The status line's sentence for the run that has ended well, sent with
-  // the import file.
+  // The import file is ready, before the hints are sent: the worker
+  // (web/arbeiter.js) offers it to the page with the status line's sentence.
   tardex_fertig: function (Status) {
     if (Module.tardexStill) return;
-    Module.tardexStatus = UTF8ToString(Status);
+    Module.tardexFertig(UTF8ToString(Status));
   },
 });
