@@ -99,10 +99,13 @@ void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     for (std::size_t Von = 0; Von < Hinweise.Anzahl(); Von += HinweiseJeStueck) {
         const std::size_t Bis = std::min(Hinweise.Anzahl(), Von + HinweiseJeStueck);
         for (std::size_t I = Von; I < Bis; ++I) {
+            // The line holds the sentence after its file, row and keyword.
             const std::string Satz = hf::Zelle(Hinweise, I, hf::THinweisSpalte::Hinweis);
-            Bytes += HinweisZeile(Name, Hinweise, I);
-            SatzEnde.push_back(static_cast<std::uint32_t>(Bytes.size()));
-            SatzAnfang.push_back(static_cast<std::uint32_t>(Bytes.size() - Satz.size()));
+            const std::string Zeile = HinweisZeile(Name, Hinweise, I);
+            const std::size_t Anfang = Bytes.size() + Zeile.rfind(Satz);
+            SatzAnfang.push_back(static_cast<std::uint32_t>(Anfang));
+            SatzEnde.push_back(static_cast<std::uint32_t>(Anfang + Satz.size()));
+            Bytes += Zeile;
             Bytes += "\r\n";
             Zeilen.push_back(Hinweise.Zeile(I));
             Arten.push_back(static_cast<std::uint8_t>(Hinweise.Art(I)));
