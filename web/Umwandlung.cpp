@@ -26,7 +26,7 @@ extern "C" {
 void tardex_stand(double ImpWert, double ImpMaximum, double WandWert, double WandMaximum, double ExpWert,
                   double ExpMaximum, const char* Texte);
 void tardex_fehler(const char* Meldung);
-void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusammenfassung);
+void tardex_hinweise(double Anzahl, const char* Ueberschrift, const char* Zusammenfassung, const char* Wahl);
 void tardex_hinweis_stueck(double Anzahl, const std::uint32_t* Zeilen, const std::uint8_t* Arten,
                            const std::uint32_t* SatzAnfang, const std::uint32_t* SatzEnde, const char* Bytes,
                            std::size_t BytesLaenge);
@@ -79,8 +79,9 @@ private:
 // The hints go to the page this many at a time.
 constexpr std::size_t HinweiseJeStueck = 65536;
 
-// Tells the page the hints: first the headline and the summary (a line for
-// each kind), then the hints in pieces, each as a few numbers and the bytes
+// Tells the page the hints: first the headline, the summary (a line for
+// each kind) and the choice of kind the list is filtered by, then the
+// hints in pieces, each as a few numbers and the bytes
 // of its lines: the row (0 for the file's own hint) and the kind of each,
 // and the lines of the hint file as the desktop saves it, the file's own
 // start (its byte order mark) before the first piece's, with where the
@@ -90,8 +91,16 @@ constexpr std::size_t HinweiseJeStueck = 65536;
 void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     std::string Zusammenfassung;
     for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
+    // The choice of kind: every kind, then each that occurs, by its number;
+    // a line each, the number and the words after a TAB ("" for all).
+    std::string Wahl = "\t" + seite::MitAnzahl(seite::AlleArten, Hinweise.Anzahl()) + "\n";
+    for (std::size_t A = 0; A < HinweisArten; ++A) {
+        const auto Art = static_cast<THinweisArt>(A);
+        if (Hinweise.Anzahl(Art) > 0)
+            Wahl += std::to_string(A) + "\t" + seite::MitAnzahl(Stichwort(Art), Hinweise.Anzahl(Art)) + "\n";
+    }
     tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), seite::Ueberschrift(Hinweise.Anzahl()).c_str(),
-                    Zusammenfassung.c_str());
+                    Zusammenfassung.c_str(), Wahl.c_str());
     std::vector<std::uint32_t> Zeilen, SatzAnfang, SatzEnde;
     std::vector<std::uint8_t> Arten;
     // The hint file of no hints: its start alone.
@@ -194,7 +203,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tardex_namen() {
             ",\"Zeilen\":" + Liste(seite::Zeilen, [](const seite::TZeile& Z) {
                 return "{\"Titel\":" + Json(Z.Titel) + ",\"Einheit\":" + Json(Z.Einheit) + "}";
             }) +
-            ",\"Laeuft\":" + Json(seite::StatusLaeuft) + ",\"BitteWarten\":" + Json(seite::StatusBitteWarten) +
+            ",\"ArtWahl\":" + Json(seite::ArtWahl) + ",\"Laeuft\":" + Json(seite::StatusLaeuft) + ",\"BitteWarten\":" + Json(seite::StatusBitteWarten) +
             ",\"GespeichertVor\":" + Json(seite::StatusGespeichertVor) +
             ",\"GespeichertNach\":" + Json(seite::StatusGespeichertNach) + "}";
     return Namen.c_str();

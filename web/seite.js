@@ -49,6 +49,7 @@ function Benenne(N) {
     Element(Zeile + '-titel').textContent = N.Zeilen[I].Titel;
     Element(Zeile + '-einheit').textContent = N.Zeilen[I].Einheit;
   });
+  Element('hinweise-art-titel').textContent = N.ArtWahl;
   Element('herunterladen').download = N.Importdatei;
   Element('importdatei').textContent = N.Importdatei;
   Element('hinweise-koepfe').replaceChildren(...N.Spalten.map((Kopf) => {
@@ -201,7 +202,7 @@ function Nachricht(N) {
       NeuerStand(N);
       break;
     case 'hinweise':
-      Hinweise = { Anzahl: N.Anzahl, Ueberschrift: N.Ueberschrift, Zusammenfassung: N.Zusammenfassung };
+      Hinweise = { Anzahl: N.Anzahl, Ueberschrift: N.Ueberschrift, Zusammenfassung: N.Zusammenfassung, Wahl: N.Wahl };
       Liste.Leeren();
       break;
     case 'stueck':
@@ -343,6 +344,7 @@ function ZeigeHinweise(H) {
     Eintrag.textContent = Z;
     return Eintrag;
   }));
+  Element('hinweise-art').replaceChildren(...H.Wahl.map(([Art, Text]) => new Option(Text, Art)));
   Zeige('hinweise', true);
   Liste.Zeige();
 }
@@ -359,7 +361,9 @@ class THinweisListe {
 
   Leeren() {
     this.Stuecke = [];
+    this.Alle = 0;
     this.Anzahl = 0;
+    this.Auswahl = null;
     this.Erste = 0;
     this.Aktuell = -1;
     this.GesetzteHoehe = -1;
@@ -368,12 +372,32 @@ class THinweisListe {
 
   Stueck(S) {
     this.Stuecke.push(S);
-    this.Anzahl += S.Zeilen.length;
+    this.Alle += S.Zeilen.length;
   }
 
-  // The cells of hint I: its row (none for the file's own), its kind's
-  // keyword, its sentence.
+  // Lists the hints of the kind Art (its number), or all for ''.  The list
+  // shows its rows through Auswahl, the hints' numbers in the list's order;
+  // null lists all in their own order.
+  Filtere(Art) {
+    if (Art === '') {
+      this.Auswahl = null;
+    } else {
+      const Gesucht = Number(Art);
+      const Treffer = [];
+      let Basis = 0;
+      for (const S of this.Stuecke) {
+        for (let K = 0; K < S.Arten.length; ++K) if (S.Arten[K] === Gesucht) Treffer.push(Basis + K);
+        Basis += S.Arten.length;
+      }
+      this.Auswahl = Uint32Array.from(Treffer);
+    }
+    this.Zeige();
+  }
+
+  // The cells of the list's row I: the hint's row (none for the file's
+  // own), its kind's keyword, its sentence.
   Zellen(I) {
+    if (this.Auswahl) I = this.Auswahl[I];
     const Je = this.Stuecke[0].Zeilen.length;
     const S = this.Stuecke[Math.floor(I / Je)];
     const K = I % Je;
@@ -397,7 +421,9 @@ class THinweisListe {
     this.Rahmen = Element('hinweise-rahmen');
     this.Platz = Element('hinweise-platz');
     this.Koerper = Element('hinweise-liste');
+    this.Anzahl = this.Auswahl ? this.Auswahl.length : this.Alle;
     Element('hinweise-tabelle').setAttribute('aria-rowcount', String(this.Anzahl + 1));
+    Element('hinweise-gewaehlt').textContent = '';
     this.Reihen = [];
     this.Koerper.replaceChildren();
     this.Erste = 0;
@@ -493,6 +519,7 @@ Element('waehlen').addEventListener('click', () => Element('datei').click());
 Element('datei').addEventListener('change', (E) => Starte(E.target.files[0]));
 Element('herunterladen').addEventListener('click', SpeichereErgebnis);
 Element('hinweise-speichern').addEventListener('click', SpeichereHinweise);
+Element('hinweise-art').addEventListener('change', (E) => Liste.Filtere(E.target.value));
 Element('hinweise-rahmen').addEventListener('scroll', () => Liste.Gescrollt());
 Element('hinweise-rahmen').addEventListener('keydown', (E) => Liste.Taste(E));
 window.addEventListener('resize', () => {

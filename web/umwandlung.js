@@ -18,10 +18,14 @@ mergeInto(LibraryManager.library, {
     if (Module.tardexStill) return;
     postMessage({ Art: 'fehler', Meldung: UTF8ToString(Meldung) });
   },
-  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung) {
+  // The headline, the summary's lines, and the choice of kind: each line
+  // a kind's number ('' for all) and its words, a TAB between.
+  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Wahl) {
     if (Module.tardexStill) return;
     postMessage({ Art: 'hinweise', Anzahl: Anzahl, Ueberschrift: UTF8ToString(Ueberschrift),
-                  Zusammenfassung: UTF8ToString(Zusammenfassung) });
+                  Zusammenfassung: UTF8ToString(Zusammenfassung),
+                  Wahl: UTF8ToString(Wahl).split('\n').filter(function (Z) { return Z; })
+                    .map(function (Z) { return Z.split('\t'); }) });
   },
   // A piece of the hints: copies of its arrays out of the module's memory,
   // handed over to the page with the message, not cloned.

@@ -385,6 +385,34 @@ async function Wandle(Tab, Export, Name, Wie = {}) {
            `${Name}: hint ${I + 1} by keyboard: ${JSON.stringify(Getastet)} against ${JSON.stringify(Erwartete)}`);
   }
 
+  // Filtered by the kind of the middle hint: as many rows as --pruefen
+  // has of it, the first and the last of them reached by the keyboard;
+  // then all again.
+  const Mitte = Zeilen[Math.floor(Anzahl / 2)].slice(Basis.length).split(': ')[1];
+  const DieserArt = Zeilen.filter((Z) => Z.slice(Basis.length).split(': ')[1] === Mitte);
+  const Wahl = await Tab.evaluate((Art) => {
+    const Auswahl = document.getElementById('hinweise-art');
+    const Option = [...Auswahl.options].find((O) => O.text.startsWith(Art + ' ('));
+    if (!Option) return null;
+    Auswahl.value = Option.value;
+    Auswahl.dispatchEvent(new Event('change'));
+    document.getElementById('hinweise-rahmen').focus();
+    return [Option.text, [...Auswahl.options][0].text, document.getElementById('hinweise-tabelle').getAttribute('aria-rowcount')];
+  }, Mitte);
+  const Gezaehlt = (N) => String(N).replace(/\B(?=(\d{3})+(?!\d))/g, '.');
+  Pruefe(Wahl !== null && Wahl[0] === `${Mitte} (${Gezaehlt(DieserArt.length)})` && Wahl[1] === `Alle Arten (${MitPunkten})` &&
+         Wahl[2] === String(DieserArt.length + 1), `${Name}: the choice of ${Mitte}: ${JSON.stringify(Wahl)}, ${DieserArt.length} in --pruefen`);
+  for (const [Taste, Erwartete] of [['End', DieserArt.at(-1)], ['Home', DieserArt[0]]]) {
+    await Tab.keyboard.press(Taste);
+    const Zellen = await Tab.evaluate(() => [...document.querySelector('#hinweise-liste tr.aktuell').cells].map((Z) => Z.textContent));
+    Pruefe(Als(Zellen) === Erwartete, `${Name}: ${Taste} among the ${Mitte} hints: ${JSON.stringify(Zellen)} against ${JSON.stringify(Erwartete)}`);
+  }
+  await Tab.evaluate(() => {
+    const Auswahl = document.getElementById('hinweise-art');
+    Auswahl.value = '';
+    Auswahl.dispatchEvent(new Event('change'));
+  });
+
   // The saved hints: --pruefen's lines with the file's name alone, UTF-8
   // with a BOM, lines ended by CR LF, as the desktop saves them.
   const Desktop = Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(Pruefen.replace(/\n/g, '\r\n'), 'utf8')]);
