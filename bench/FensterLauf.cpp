@@ -6,16 +6,22 @@
 // When the run has hints, its hint window is shown as in the program, and
 // the time from the end of converting to the window on the screen (its
 // list drawn) is printed on stdout, then the time to scroll the list to
-// its end and draw it there, in seconds:
+// its end and draw it there, the longest of the sorts by each column both
+// ways (a click on its head), and the longest of choosing each kind and
+// every hint again in "Zeigen", each with the list drawn, in seconds:
 //
-//   Hinweisfenster: 363376 Hinweise, gezeigt nach 0.123 s, ans Ende gerollt in 0.004 s
+//   Hinweisfenster: 363376 Hinweise, gezeigt nach 0.123 s, ans Ende gerollt in 0.004 s,
+//   sortiert in max. 0.300 s, gefiltert in max. 0.020 s
 //
 // The window then goes on by itself.  Exit 0 when the import file was
 // written, 1 when the run showed an error.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "core/Hinweise.h"
 #include "platform/Plattform.h"
@@ -39,8 +45,28 @@ public:
             Rollen.start();
             Fenster.Liste->scrollToBottom();
             Fenster.Liste->viewport()->repaint();
-            std::printf("Hinweisfenster: %zu Hinweise, gezeigt nach %.3f s, ans Ende gerollt in %.3f s\n",
-                        Hinweise.Anzahl(), Gezeigt, Rollen.nsecsElapsed() / 1e9);
+            const double Gerollt = Rollen.nsecsElapsed() / 1e9;
+            // The longest of some steps, each until the list is drawn.
+            const auto Laengste = [&](int Schritte, const std::function<void(int)>& Schritt) {
+                double Dauer = 0;
+                for (int I = 0; I < Schritte; ++I) {
+                    QElapsedTimer Schrittuhr;
+                    Schrittuhr.start();
+                    Schritt(I);
+                    Fenster.Liste->viewport()->repaint();
+                    Dauer = std::max(Dauer, Schrittuhr.nsecsElapsed() / 1e9);
+                }
+                return Dauer;
+            };
+            const double Sortiert = Laengste(2 * Fenster.Liste->model()->columnCount(), [&](int I) {
+                Fenster.Liste->sortByColumn(I / 2, I % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+            });
+            const int Wahlen = Fenster.Artenwahl->count();
+            const double Gefiltert =
+                Laengste(Wahlen, [&](int I) { Fenster.Artenwahl->setCurrentIndex((I + 1) % Wahlen); });
+            std::printf("Hinweisfenster: %zu Hinweise, gezeigt nach %.3f s, ans Ende gerollt in %.3f s, "
+                        "sortiert in max. %.3f s, gefiltert in max. %.3f s\n",
+                        Hinweise.Anzahl(), Gezeigt, Gerollt, Sortiert, Gefiltert);
             std::fflush(stdout);
             Fenster.accept();
         });

@@ -26,8 +26,11 @@
 #     for ten times the rows, and the hints of each kind;
 #   - the window's hint window over those hints, where the window is built:
 #     the time from the end of converting to the window shown with its list
-#     drawn, and to scroll the list to its end and draw it there (medians
-#     of five runs).
+#     drawn, and to scroll the list to its end and draw it there, the
+#     longest sort by a column's head and the longest choice of a kind in
+#     "Zeigen", each with the list drawn (medians of five runs); and the
+#     same sorts and choices by the list's index alone (core/fenster), which
+#     both windows and the page's worker share.
 #   - the page for the browser (build-web/tardex-wandler.html) in headless
 #     Chromium on the 1,000,000-row export with faults: from the file
 #     chosen to the import file ready against the converter, and against
@@ -37,9 +40,10 @@
 #     the browser's program and libraries, which every renderer shares), its
 #     private memory before the run and five seconds after it, the longest
 #     gap of a 50 ms timer of the page during the run and until a second
-#     after all its hints are shown, and the page's size; the file is chosen once the worker the page makes in
-#     advance is ready (its module made and warmed up), and the time from
-#     the page's start to that moment is printed too.
+#     after all its hints are shown, and the page's size; the file is
+#     chosen once the worker the page makes in advance is ready (its module
+#     made and warmed up), and the time from the page's start to that
+#     moment is printed too.
 # Times are medians of ten runs (thirty for the small export; hyperfine):
 # the machine is shared, and single runs vary by a third.  Not part of the
 # tests.
@@ -49,6 +53,7 @@ scripts/setup.sh bench web
 scripts/build.sh >/dev/null
 cmake --build build --target erzeuge-kursexport >/dev/null
 cmake --build build --target tardex-wandler-bench >/dev/null 2>&1 || true
+cmake --build build --target tardex-hinweisindex-bench >/dev/null
 
 cmake --preset web >/dev/null
 cmake --build build-web --target tardex-arbeiter_seite >/dev/null
@@ -58,6 +63,7 @@ trap 'rm -rf "$arbeit"' EXIT
 erzeuge=build/bench/erzeuge-kursexport
 cli=$(pwd)/build/tardex-wandler-cli
 fenster=$(pwd)/build/bench/tardex-wandler-bench
+hinweisindex=$(pwd)/build/bench/tardex-hinweisindex-bench
 
 $erzeuge schule 1000000 "$arbeit/schule-1m.TXT"
 $erzeuge schule 100000 "$arbeit/schule-100k.TXT"
@@ -146,16 +152,24 @@ if [ -x "$fenster" ]; then
   cmp -s "$arbeit/aus.MPL" "$arbeit/fenster.MPL" || { echo "the window wrote another file than the converter" >&2; exit 1; }
 fi
 
-h_gezeigt= h_gerollt=
+mitte() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+h_gezeigt= h_gerollt= h_sortiert= h_gefiltert=
 if [ -x "$fenster" ]; then
   for _ in 1 2 3 4 5; do
     QT_QPA_PLATFORM=offscreen "$fenster" "$arbeit/unsauber-1m.TXT" "$arbeit/fenster.MPL" 2>/dev/null |
-      sed -n 's/.*gezeigt nach \([0-9.]*\) s, ans Ende gerollt in \([0-9.]*\) s.*/\1 \2/p'
+      sed -n 's/.*gezeigt nach \([0-9.]*\) s, ans Ende gerollt in \([0-9.]*\) s, sortiert in max\. \([0-9.]*\) s, gefiltert in max\. \([0-9.]*\) s.*/\1 \2 \3 \4/p'
   done >"$arbeit/hinweisfenster"
-  mitte() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
   h_gezeigt=$(awk '{print $1}' "$arbeit/hinweisfenster" | mitte)
   h_gerollt=$(awk '{print $2}' "$arbeit/hinweisfenster" | mitte)
+  h_sortiert=$(awk '{print $3}' "$arbeit/hinweisfenster" | mitte)
+  h_gefiltert=$(awk '{print $4}' "$arbeit/hinweisfenster" | mitte)
 fi
+for _ in 1 2 3 4 5; do
+  "$hinweisindex" "$arbeit/unsauber-1m.TXT" |
+    sed -n 's/.*sortiert in max\. \([0-9.]*\) s, gefiltert in max\. \([0-9.]*\) s.*/\1 \2/p'
+done >"$arbeit/hinweisindex"
+i_sortiert=$(awk '{print $1}' "$arbeit/hinweisindex" | mitte)
+i_gefiltert=$(awk '{print $2}' "$arbeit/hinweisindex" | mitte)
 
 # The page, on the export with faults: medians of three runs with its hints
 # and three without, interleaved, each in a fresh browser.
@@ -173,7 +187,8 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v
     -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
     -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v u_mb="$u_mb" -v w_ohne_ms="$w_ohne_ms" -v w_ruhe_kb="$w_ruhe_kb" \
     -v w_danach_kb="$w_danach_kb" -v w_bereit="$w_bereit" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
-    -v hgerollt="$h_gerollt" 'BEGIN {
+    -v hgerollt="$h_gerollt" -v hsortiert="$h_sortiert" -v hgefiltert="$h_gefiltert" -v isortiert="$i_sortiert" \
+    -v igefiltert="$i_gefiltert" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
   printf "%-44s %8.1f /B %9s %12s  %s\n", "instructions, 100,000 rows, without hints", i_ohne / s100k_bytes, "", "", "<= 25 per byte"
   printf "%-44s %8.1f /B %9s %12s  %s\n", "instructions, the same run once more", i_ohne2 / s100k_bytes, "", "", "the same"
@@ -203,8 +218,12 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v
   if (hgezeigt != "") {
     printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window shown, after converting", hgezeigt * 1000, "", "", "< 1 s"
     printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window scrolled to its end, drawn", hgerollt * 1000, "", "", "without delay"
+    printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window, longest sort by a column, drawn", hsortiert * 1000, "", "", "<= 1 s"
+    printf "%-44s %7.0f ms %9s %12s  %s\n", "hint window, longest filter by a kind, drawn", hgefiltert * 1000, "", "", "<= 1 s"
   } else
     printf "%-44s %10s\n", "hint window", "not built"
+  printf "%-44s %7.0f ms %9s %12s  %s\n", "hint list index, longest sort by a column", isortiert * 1000, "", "", "<= 1 s"
+  printf "%-44s %7.0f ms %9s %12s  %s\n", "hint list index, longest filter by a kind", igefiltert * 1000, "", "", "<= 1 s"
   printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows with faults", w_ms / 1000, u_mb / (w_ms / 1000), w_ms / 1000 / u1m, "<= 3x cli"
   printf "%-44s %8.3f s %9s %8.2fx ohne  %s\n", "page, the same, collecting no hints", w_ohne_ms / 1000, "", w_ms / w_ohne_ms, "<= 1.1x (see docs/performance.md)"
   printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory (private)", w_privat_kb / 1024, "", w_privat_kb * 1024 / (u_mb * 1e6), "<= 4x input"

@@ -90,8 +90,50 @@ const char* Stichwort(THinweisArt Art) {
 
 template <class TInhalt>
 void THinweise::Neu(std::uint32_t Zeile, const TInhalt& Was) {
+    const std::uint32_t Kurs = KursVon(Zeile);
     ++ProArt_[static_cast<std::size_t>(TInhalt::Art)];
-    Liste_.push_back({Was, Zeile});
+    Liste_.push_back({Was, Zeile, Kurs});
+}
+
+std::uint32_t THinweise::NeuerKurs(std::uint32_t Zeile, const TKursAngaben& Angaben) {
+    if (Kurse_.size() >= Offen) throw std::length_error("too many courses with hints");
+    // With CR LF line ends each key starts with the LF, which the key the
+    // office knows does not have; the file's own hint tells of it.
+    std::string_view Schluessel = Angaben.Schluessel;
+    if (!Schluessel.empty() && Schluessel[0] == '\n') Schluessel.remove_prefix(1);
+    Kurse_.push_back({Lagere(Schluessel), Lagere(Angaben.Lehrer), Lagere(Angaben.Lehrername), Lagere(Angaben.Fach),
+                      Lagere(Angaben.Klasse)});
+    KursZeilen_.push_back(Zeile);
+    return static_cast<std::uint32_t>(Kurse_.size() - 1);
+}
+
+std::uint32_t THinweise::KursVon(std::uint32_t Zeile) {
+    if (Zeile == 0) return KeinKurs;
+    // Most hints are about the row the reader holds, often several of one row.
+    if (!KursZeilen_.empty() && KursZeilen_.back() == Zeile) return static_cast<std::uint32_t>(Kurse_.size() - 1);
+    if (Quelle_ != nullptr && Quelle_->Zeile() == Zeile) return NeuerKurs(Zeile, Quelle_->Angaben());
+    const auto Stelle = std::lower_bound(KursZeilen_.begin(), KursZeilen_.end(), Zeile);
+    if (Stelle != KursZeilen_.end() && *Stelle == Zeile) return static_cast<std::uint32_t>(Stelle - KursZeilen_.begin());
+    return Offen;
+}
+
+std::vector<std::uint32_t> THinweise::ZeilenOhneKurs() const {
+    std::vector<std::uint32_t> Zeilen;
+    for (const THinweis& H : Liste_) {
+        if (H.Kurs == Offen) Zeilen.push_back(H.Zeile);
+    }
+    std::sort(Zeilen.begin(), Zeilen.end());
+    Zeilen.erase(std::unique(Zeilen.begin(), Zeilen.end()), Zeilen.end());
+    return Zeilen;
+}
+
+void THinweise::Ergaenze(std::uint32_t Zeile, const TKursAngaben& Angaben) {
+    // Called once for each row of ZeilenOhneKurs, after the reader: its
+    // courses are all made, so the rows need not stay in order.
+    const std::uint32_t Kurs = NeuerKurs(Zeile, Angaben);
+    for (THinweis& H : Liste_) {
+        if (H.Kurs == Offen && H.Zeile == Zeile) H.Kurs = Kurs;
+    }
 }
 
 THinweisText THinweise::Lagere(std::string_view Text) {
@@ -108,7 +150,9 @@ void THinweise::Zeilenende() {
     Neu(0, hinweis::TZeilenende{});
 }
 
-void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) { Neu(Zeile, hinweis::TUebergangen{Fehlt}); }
+void THinweise::Uebergangen(std::uint32_t Zeile, TSpalten Fehlt) { Neu(Zeile, hinweis::TUebergangen{Fehlt, false}); }
+
+void THinweise::OhneLeitkurs(std::uint32_t Zeile) { Neu(Zeile, hinweis::TUebergangen{TSpalten(), true}); }
 
 void THinweise::Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders) {
     Neu(Zeile, hinweis::TFolgezeile{Leitzeile, Anders});
@@ -233,6 +277,11 @@ std::string THinweise::Satz(std::size_t I) const {
             return "Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schl\u00FCssels der n\u00E4chsten "
                    "Zeile.";
         case THinweisArt::Uebergangen: {
+            if (Als<hinweis::TUebergangen>(I).OhneLeitkurs) {
+                return "Der Kurs mit dem Schl\u00FCssel \u201E-1\u201C wird nicht \u00FCbernommen: Am Anfang der "
+                       "Datei und nach einer nicht \u00FCbernommenen Zeile gilt er als Fortsetzung eines Kurses, den "
+                       "es nicht gibt. Mit einem anderen Schl\u00FCssel wird er \u00FCbernommen.";
+            }
             const TSpalte Reihe[] = {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage};
             return "Zeile ohne " + Aufzaehlung(SpaltenNamen(Als<hinweis::TUebergangen>(I).Fehlt, Reihe, SpaltenName)) +
                    " wird nicht \u00FCbernommen.";
@@ -300,9 +349,38 @@ std::string THinweise::Satz(std::size_t I) const {
 
 std::string THinweise::Text(std::size_t I) const { return std::string(Stichwort(Art(I))) + ": " + Satz(I); }
 
+TKursZellen THinweise::KursZellen(std::size_t I) const {
+    const hinweis::TKursTexte* K = Kurs(I);
+    if (K == nullptr) return {};
+    const auto Zelle = [&](THinweisText T) { return AnsiAlsText(std::string(Wert(T))); };
+    return {Zelle(K->Schluessel), Zelle(K->Lehrer), Zelle(K->Lehrername), Zelle(K->Fach), Zelle(K->Klasse)};
+}
+
+std::string THinweise::KursText(std::size_t I) const {
+    const TKursZellen Z = KursZellen(I);
+    std::vector<std::string> Teile;
+    if (!Z.Lehrer.empty() && !Z.Lehrername.empty()) {
+        Teile.push_back(Z.Lehrer + " (" + Z.Lehrername + ")");
+    } else if (!Z.Lehrer.empty() || !Z.Lehrername.empty()) {
+        Teile.push_back(Z.Lehrer.empty() ? "(" + Z.Lehrername + ")" : Z.Lehrer);
+    }
+    if (!Z.Fach.empty()) Teile.push_back(Z.Fach);
+    if (!Z.Klasse.empty()) Teile.push_back(Z.Klasse);
+    if (!Z.Schluessel.empty()) Teile.push_back("Schl\u00FCssel " + Z.Schluessel);
+    std::string Text;
+    for (const std::string& Teil : Teile) {
+        if (!Text.empty()) Text += " \u00B7 ";
+        Text += Teil;
+    }
+    return Text;
+}
+
 std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I) {
     const std::uint32_t Zeile = Hinweise.Zeile(I);
-    return PfadAlsText(Pfad) + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I);
+    std::string Text = PfadAlsText(Pfad) + (Zeile == 0 ? "" : ":" + std::to_string(Zeile)) + ": " + Hinweise.Text(I);
+    const std::string Kurs = Hinweise.KursText(I);
+    if (!Kurs.empty()) Text += " Kurs: " + Kurs;
+    return Text;
 }
 
 }  // namespace tardex

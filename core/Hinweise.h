@@ -61,6 +61,9 @@ struct TZeilenende {
 struct TUebergangen {
     static constexpr THinweisArt Art = THinweisArt::Uebergangen;
     TSpalten Fehlt;  // of teacher, class, subject and days
+    // A complete row with the key "-1" at the start or after a left-out
+    // row: it reads as continuing a course that is not there.
+    bool OhneLeitkurs = false;
 };
 struct TFolgezeile {
     static constexpr THinweisArt Art = THinweisArt::Folgezeile;
@@ -106,6 +109,14 @@ struct TEintragsKopie {
     std::uint32_t Zeile;
 };
 
+// The course a hint is about, as its row gives it: the texts as read, with
+// the Macintosh characters translated and codes not yet cut to five
+// characters.  The hints of one row share one; a hint about the whole
+// file has none.
+struct TKursTexte {
+    THinweisText Schluessel, Lehrer, Lehrername, Fach, Klasse;
+};
+
 // What a hint holds: one record of each kind, in the order of THinweisArt,
 // so that the variant's index is the kind.
 using TWas = std::variant<TZeilenende, TUebergangen, TFolgezeile, TKuerzel, TName, TZusammengelegt, TTermine,
@@ -122,14 +133,43 @@ static_assert(ArtIstIndex(std::make_index_sequence<HinweisArten>()),
 
 }  // namespace hinweis
 
+// The columns of a row that name its course, as the reader holds them.
+struct TKursAngaben {
+    std::string_view Schluessel, Lehrer, Lehrername, Fach, Klasse;
+};
+
+// The row a pass holds while it tells the hints about it: the hints take
+// its course from it, and only for a row they are told about.
+class TZeilenQuelle {
+public:
+    virtual std::uint32_t Zeile() const = 0;
+    virtual TKursAngaben Angaben() const = 0;
+
+protected:
+    ~TZeilenQuelle() = default;
+};
+
+// The course of a hint as cells, UTF-8: the key, the teacher's code and
+// name, the subject and the class, each empty where the row has none.
+struct TKursZellen {
+    std::string Schluessel, Lehrer, Lehrername, Fach, Klasse;
+};
+
 class THinweise {
 public:
+    // The row the reader holds; null once it has none.  A hint about that
+    // row takes its course from it.
+    void SetzeQuelle(const TZeilenQuelle* Quelle) { Quelle_ = Quelle; }
     // What a pass met.  Rows are counted from 1, in the order of their CRs;
     // the bytes after the last CR are the row after the last.
     void Zeilenende();
     // A lead row that lacks the columns Fehlt (of teacher, class, subject
     // and days).
     void Uebergangen(std::uint32_t Zeile, TSpalten Fehlt);
+    // A row that the rules take as continuing a course, when there is none
+    // to continue: its key is "-1" and it stands first or after a row
+    // left out.
+    void OhneLeitkurs(std::uint32_t Zeile);
     // A continuation row whose columns Anders (of teacher, subject, days,
     // periods and rooms) differ from its lead row's.
     void Folgezeile(std::uint32_t Zeile, std::uint32_t Leitzeile, TSpalten Anders);
@@ -155,6 +195,12 @@ public:
         const bool GleicherName = Katalog == TKatalogArt::Raum || Name.empty() || Name == Liste.Name(Eintrag);
         if (!GleicherCode || !GleicherName) SageCode(Katalog, Liste, Eintrag, Zeile, Code, Name);
     }
+
+    // The rows whose hints have no course yet, in order: rows the reader
+    // had let go of when a later pass told about them.  Ergaenze gives
+    // each its course, read again from the export.
+    std::vector<std::uint32_t> ZeilenOhneKurs() const;
+    void Ergaenze(std::uint32_t Zeile, const TKursAngaben& Angaben);
 
     std::size_t Anzahl() const { return Liste_.size(); }
     std::size_t Anzahl(THinweisArt Art) const { return ProArt_[static_cast<std::size_t>(Art)]; }
@@ -182,16 +228,29 @@ public:
         return std::string_view(Texte_).substr(Text.Anfang, Text.Laenge);
     }
 
+    // The course hint I is about; null for a hint about the whole file.
+    const hinweis::TKursTexte* Kurs(std::size_t I) const {
+        const std::uint32_t K = Liste_[I].Kurs;
+        return K < Kurse_.size() ? &Kurse_[K] : nullptr;
+    }
+
     // The hint in words, UTF-8: what it means as a sentence, naming the
     // values concerned; Text puts its keyword and a colon in front.
     std::string Satz(std::size_t I) const;
     std::string Text(std::size_t I) const;
+    // Its course as cells, and in words as the lists show it, with what the
+    // row has: "MUE (Müller) · De · 5a · Schlüssel 17"; empty for none.
+    TKursZellen KursZellen(std::size_t I) const;
+    std::string KursText(std::size_t I) const;
 
 private:
     struct THinweis {
         hinweis::TWas Was;
         std::uint32_t Zeile;
+        std::uint32_t Kurs;  // in Kurse_; KeinKurs or Offen for none
     };
+    static constexpr std::uint32_t KeinKurs = UINT32_MAX;
+    static constexpr std::uint32_t Offen = UINT32_MAX - 1;  // yet to be read again
     // A code or name already told for an entry.
     struct TGesagt {
         THinweisArt Art;
@@ -205,6 +264,11 @@ private:
     // Code, for a code or name that may differ.
     void SageCode(TKatalogArt Katalog, const TKatalog& Liste, std::uint32_t Eintrag, std::uint32_t Zeile,
                   std::string_view Code, std::string_view Name);
+    // The course of row Zeile: the last one made, or one made from the
+    // reader's row, or the one a row before it got; Offen when the row has
+    // gone.
+    std::uint32_t KursVon(std::uint32_t Zeile);
+    std::uint32_t NeuerKurs(std::uint32_t Zeile, const TKursAngaben& Angaben);
     // Puts a text into the hints' store.
     THinweisText Lagere(std::string_view Text);
     // The number of the hints' copy of the catalogue's entry Eintrag, made
@@ -226,12 +290,16 @@ private:
     std::vector<std::string_view> Basis_, Verloren_;  // working lists of Zusammengelegt
     bool Zeilenende_ = false;
     std::string Texte_;
+    const TZeilenQuelle* Quelle_ = nullptr;
+    std::vector<hinweis::TKursTexte> Kurse_;
+    std::vector<std::uint32_t> KursZeilen_;  // the row of each course, ascending while the reader makes them
 };
 
 // A hint as one line, as the command line prints it and the hint file
 // holds it, without its line end: Pfad as given (its control bytes written
-// as \xNN), its row unless it is about the whole file, and the hint in
-// words.  "Kurse.TXT:17: Übergangen: …"
+// as \xNN), its row unless it is about the whole file, the hint in words
+// and its course: "Kurse.TXT:17: Übergangen: … Kurs: MUE (Müller) · De · 5a
+// · Schlüssel 17".  Tools read the part up to the keyword.
 std::string HinweisZeile(const std::string& Pfad, const THinweise& Hinweise, std::size_t I);
 
 }  // namespace tardex

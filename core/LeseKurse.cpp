@@ -98,13 +98,34 @@ std::size_t Werte(std::string_view Liste) {
 // read after it; a row longer than the window makes it grow.  Only the
 // fields the passes use are copied, when an accepted row ends, into the
 // course list's store.
-class TLeser {
+class TLeser final : public TZeilenQuelle {
 public:
     TLeser(TKursListe& Kurse, TKatalog& Lehrer, TKatalog& Klassen, TKatalog& Raeume, std::int32_t& MaxTag,
            std::int32_t& MaxStunde, TFortschritt& Fortschritt, THinweise* Hinweise, TFeldsuche Suche)
         : Kurse_(Kurse), Lehrer_(Lehrer), Klassen_(Klassen), Raeume_(Raeume), MaxTag_(MaxTag),
           MaxStunde_(MaxStunde), Fortschritt_(Fortschritt), Hinweise_(Hinweise), Suche_(Suche),
-          Merkschluessel_(KeinSchluessel) {}
+          Merkschluessel_(KeinSchluessel) {
+        if (Hinweise_ != nullptr) Hinweise_->SetzeQuelle(this);
+    }
+    ~TLeser() {
+        if (Hinweise_ != nullptr) Hinweise_->SetzeQuelle(nullptr);
+    }
+    TLeser(const TLeser&) = delete;
+    TLeser& operator=(const TLeser&) = delete;
+
+    // The row the hints are told about: the current one, or the bytes after
+    // the last CR once the export has been read, with what they have.
+    std::uint32_t Zeile() const override { return Zeile_; }
+    TKursAngaben Angaben() const override {
+        const auto Angabe = [this](TSpalte Welche) {
+            const std::size_t Nummer = SpaltenNummer(Welche);
+            if (!AmEnde_ || Nummer != Spalte_) return Spalte(Welche);
+            return std::string_view(Fenster_.data() + Zeilenanfang_ + Grenze_[Nummer],
+                                    Ende_ - Zeilenanfang_ - Grenze_[Nummer]);
+        };
+        return {Angabe(TSpalte::Schluessel), Angabe(TSpalte::Lehrer), Angabe(TSpalte::Lehrername),
+                Angabe(TSpalte::Fach), Angabe(TSpalte::Klasse)};
+    }
 
     // Reads N bytes of Datei, a piece of the stream's buffer size at a time,
     // and handles every field as it is closed: when a read fails, the rows
@@ -124,6 +145,7 @@ public:
         }
         // Bytes after the last CR make no row.
         ZeigeBis(N);
+        AmEnde_ = true;
         if (Hinweise_ != nullptr) {
             const std::string_view Rest(Fenster_.data() + Zeilenanfang_, Ende_ - Zeilenanfang_);
             if (Zeile_ > 1 && !Rest.empty() && Rest[0] == '\n') Hinweise_->Zeilenende();
@@ -279,13 +301,20 @@ private:
                 if (Hinweise_ != nullptr) SageFolgezeile(Leit);
                 Leit.SetKlasse(Texte.Verlaengere(Texte.Verlaengere(Leit.Klasse, {&WertTrenner, 1}),
                                                  MitKlasse ? KlassenCode.Text() : std::string_view()));
+            } else if (Hinweise_ != nullptr) {
+                // The key "-1" at the start or after a left-out row continues
+                // no course, and the rules drop the row without a word.  A
+                // row that lacks a column is told about as any other.
+                const TSpalten Fehlt = FehlendeSpalten();
+                if (Fehlt.Leer()) {
+                    Hinweise_->OhneLeitkurs(Zeile_);
+                } else {
+                    Hinweise_->Uebergangen(Zeile_, Fehlt);
+                }
             }
             return;
         }
-        TSpalten Fehlt;
-        for (const TSpalte Noetig : {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage}) {
-            if (Spalte(Noetig).empty()) Fehlt.Mit(Noetig);
-        }
+        const TSpalten Fehlt = FehlendeSpalten();
         if (!Fehlt.Leer()) {
             // A row with nothing, or only an LF, before its CR was meant as none.
             const bool Leer = Laenge == 0 || (Laenge == 1 && Fenster_[Zeilenanfang_] == '\n');
@@ -307,6 +336,15 @@ private:
                       Spalte(TSpalte::Stunden), Spalte(TSpalte::Raeume), KlassenCode.Text()},
                      {&Kurs.Lehrer, &Kurs.Fach, &Kurs.Gruppe, &Kurs.Tage, &Kurs.Stunden, &Kurs.Raeume, &Kurs.Klasse});
         Leitkurs_ = Kurse_.size() - 1;
+    }
+
+    // The columns a lead row needs that the current row lacks.
+    TSpalten FehlendeSpalten() const {
+        TSpalten Fehlt;
+        for (const TSpalte Noetig : {TSpalte::Lehrer, TSpalte::Klasse, TSpalte::Fach, TSpalte::Tage}) {
+            if (Spalte(Noetig).empty()) Fehlt.Mit(Noetig);
+        }
+        return Fehlt;
     }
 
     void MerkeLeitlehrer(std::string_view Lehrer) {
@@ -360,6 +398,7 @@ private:
     // Grenze_[C] to its TAB or CR before Grenze_[C + 1].
     std::array<std::size_t, GeleseneSpalten + 1> Grenze_{};
     bool Folgezeile_ = false;
+    bool AmEnde_ = false;          // the export is read: the bytes after the last CR are the current row
     std::string Merkschluessel_;
     std::size_t Leitkurs_ = KeinLeitkurs;
     // The teacher column of the lead course's row, as read: where it lies in
@@ -372,6 +411,47 @@ private:
 };
 
 }  // namespace
+
+void ErgaenzeKurse(TBuffer& Datei, THinweise& Hinweise, TFortschritt& Fortschritt) {
+    const std::vector<std::uint32_t> Zeilen = Hinweise.ZeilenOhneKurs();
+    if (Zeilen.empty()) return;
+    Datei.AnfangSetzen();
+    std::vector<char> Stueck(std::max<std::size_t>(Datei.Puffergroesse(), 1));
+    std::string Zeile;  // the bytes of a wanted row so far
+    std::uint32_t Nummer = 1;
+    auto Gesucht = Zeilen.begin();
+    while (Gesucht != Zeilen.end()) {
+        const std::size_t Neu = Datei.LiesHoechstens(Stueck.data(), Stueck.size());
+        if (Neu == 0) break;
+        Fortschritt.Puls();
+        const char* Von = Stueck.data();
+        const char* const Bis = Von + Neu;
+        while (Von < Bis && Gesucht != Zeilen.end()) {
+            const auto* Cr = static_cast<const char*>(std::memchr(Von, '\r', static_cast<std::size_t>(Bis - Von)));
+            const char* const Ende = Cr != nullptr ? Cr : Bis;
+            if (*Gesucht == Nummer) Zeile.append(Von, Ende);
+            if (Cr == nullptr) break;
+            if (*Gesucht == Nummer) {
+                for (char& Byte : Zeile) Byte = static_cast<char>(TBuffer::WandleZeichen(static_cast<unsigned char>(Byte)));
+                std::array<std::string_view, GeleseneSpalten> Felder{};
+                std::string_view Rest = Zeile;
+                for (std::size_t S = 0; S < GeleseneSpalten; ++S) {
+                    const std::size_t Tab = Rest.find('\t');
+                    Felder[S] = Rest.substr(0, Tab);
+                    if (Tab == std::string_view::npos) break;
+                    Rest.remove_prefix(Tab + 1);
+                }
+                const auto Feld = [&](TSpalte Welche) { return Felder[SpaltenNummer(Welche)]; };
+                Hinweise.Ergaenze(Nummer, {Feld(TSpalte::Schluessel), Feld(TSpalte::Lehrer),
+                                           Feld(TSpalte::Lehrername), Feld(TSpalte::Fach), Feld(TSpalte::Klasse)});
+                Zeile.clear();
+                ++Gesucht;
+            }
+            ++Nummer;
+            Von = Cr + 1;
+        }
+    }
+}
 
 void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalog& KlassenListe,
                TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,

@@ -35,4 +35,9 @@ void LeseKurse(TBuffer& Datei, TKursListe& Kurse, TKatalog& LehrerListe, TKatalo
                TKatalog& RaumListe, std::int32_t& MaxTag, std::int32_t& MaxStunde, TFortschritt& Fortschritt,
                THinweise* Hinweise = nullptr, TFeldsuche Suche = TFeldsuche::Vektor);
 
+// The hints told about rows that the reader had let go of (a course joined
+// with another when merging) get their course from the rows of Datei, read
+// again from its start.  Reads nothing when every hint has its course.
+void ErgaenzeKurse(TBuffer& Datei, THinweise& Hinweise, TFortschritt& Fortschritt);
+
 }  // namespace tardex

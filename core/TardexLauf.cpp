@@ -23,7 +23,10 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
               Hinweise.get(), Feldsuche);
     TeileKurse(*Kurse, Fortschritt_);
     VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
-    if (Hinweise != nullptr) Hinweise->Ordne();
+    if (Hinweise != nullptr) {
+        ErgaenzeKurse(*Datei, *Hinweise, *Fortschritt_);
+        Hinweise->Ordne();
+    }
     Fortschritt_->PhaseFertig(TPhase::Lesen);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -37,11 +39,11 @@ QRect Flaeche(const layout::TRechteck& R) { return QRect(R.Links, R.Oben, R.Brei
 }  // namespace
 
 THinweisModell::THinweisModell(const THinweise& Hinweise, QObject* Eltern)
-    : QAbstractTableModel(Eltern), Hinweise_(Hinweise) {}
+    : QAbstractTableModel(Eltern), Index_(Hinweise) {}
 
 int THinweisModell::rowCount(const QModelIndex& Eltern) const {
     if (Eltern.isValid()) return 0;
-    return int(std::min<std::size_t>(Hinweise_.Anzahl(), std::size_t(INT32_MAX)));
+    return int(std::min<std::size_t>(Index_.Anzahl(), std::size_t(INT32_MAX)));
 }
 
 int THinweisModell::columnCount(const QModelIndex& Eltern) const { return Eltern.isValid() ? 0 : int(hf::Spaltenzahl); }
@@ -51,7 +53,7 @@ QVariant THinweisModell::data(const QModelIndex& Index, int Rolle) const {
     const auto Spalte = static_cast<hf::THinweisSpalte>(Index.column());
     // A long hint may be cut at the column's edge: its tool tip shows it whole.
     if (Rolle == Qt::DisplayRole || (Rolle == Qt::ToolTipRole && Spalte == hf::THinweisSpalte::Hinweis)) {
-        return Text(hf::Zelle(Hinweise_, std::size_t(Index.row()), Spalte));
+        return Text(hf::Zelle(Index_.Hinweise(), Index_[std::size_t(Index.row())], Spalte));
     }
     if (Rolle == Qt::TextAlignmentRole) return QVariant::fromValue(Ausrichtung(Index.column()));
     return {};
@@ -61,12 +63,32 @@ QVariant THinweisModell::headerData(int Abschnitt, Qt::Orientation Richtung, int
     if (Richtung != Qt::Horizontal || Abschnitt < 0 || Abschnitt >= int(hf::Spaltenzahl)) return {};
     if (Rolle == Qt::DisplayRole) return QString::fromUtf8(hf::Spalten[std::size_t(Abschnitt)].Kopf);
     if (Rolle == Qt::TextAlignmentRole) return QVariant::fromValue(Ausrichtung(Abschnitt));
+    // A first click on a column's head sorts from the least key.
+    if (Rolle == Qt::InitialSortOrderRole) return int(Qt::AscendingOrder);
     return {};
 }
 
+void THinweisModell::sort(int Spalte, Qt::SortOrder Richtung) {
+    // The rows change wholesale: the view forgets its selection and asks
+    // for the rows it shows anew.
+    beginResetModel();
+    if (Spalte >= 0 && Spalte < int(hf::Spaltenzahl)) {
+        Index_.Sortiere(hf::THinweisSpalte(Spalte), Richtung == Qt::DescendingOrder);
+    } else {
+        Index_.Sortiere(std::nullopt);
+    }
+    endResetModel();
+}
+
+void THinweisModell::Filtere(std::optional<THinweisArt> Art) {
+    beginResetModel();
+    Index_.Filtere(Art);
+    endResetModel();
+}
+
 THinweisListe::THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::string Exportname)
-    : QTableView(Eltern), Hinweise_(Hinweise), Exportname_(std::move(Exportname)) {
-    setModel(new THinweisModell(Hinweise, this));
+    : QTableView(Eltern), Modell_(new THinweisModell(Hinweise, this)), Exportname_(std::move(Exportname)) {
+    setModel(Modell_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,6 +103,9 @@ THinweisListe::THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::st
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // In the hints' own order until a column's head is clicked.
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
 }
 
 void THinweisListe::keyPressEvent(QKeyEvent* Ereignis) {
@@ -88,7 +113,7 @@ void THinweisListe::keyPressEvent(QKeyEvent* Ereignis) {
         std::vector<std::size_t> Auswahl;
         for (const QModelIndex& Index : selectionModel()->selectedRows()) Auswahl.push_back(std::size_t(Index.row()));
         if (!Auswahl.empty()) {
-            QApplication::clipboard()->setText(Text(hf::Kopie(Hinweise_, Exportname_, Auswahl, "\n")));
+            QApplication::clipboard()->setText(Text(hf::Kopie(Modell_->Index(), Exportname_, Auswahl, "\n")));
         }
         return;
     }
@@ -132,12 +157,25 @@ THinweisFenster::THinweisFenster(QWidget* Eltern, const THinweise& Hinweise, con
     int Listenbreite =
         2 * Liste->frameWidth() + Liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Liste);
     for (std::size_t Spalte = 0; Spalte < hf::Spaltenzahl; ++Spalte) {
-        const int Breite = hf::Spaltenbreite(Hinweise, hf::THinweisSpalte(Spalte), [&](const std::string& T) {
-            return Masse.horizontalAdvance(Text(T));
-        });
+        // The head has room for the sort arrow of its style too.
+        const int Breite = std::max(hf::Spaltenbreite(Hinweise, hf::THinweisSpalte(Spalte),
+                                                      [&](const std::string& T) { return Masse.horizontalAdvance(Text(T)); }),
+                                    Liste->horizontalHeader()->sectionSizeHint(int(Spalte)));
         Liste->setColumnWidth(int(Spalte), Breite);
         Listenbreite += Breite;
     }
+
+    Zeigen = Beschriftung(QStringLiteral("Zeigen"), hf::ArtenwahlBeschriftung);
+    Artenwahl = new QComboBox(this);
+    Artenwahl->setObjectName(QStringLiteral("Artenwahl"));
+    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) {
+        Artenwahl->addItem(Text(W.Text), W.Art ? QVariant(int(*W.Art)) : QVariant());
+    }
+    Zeigen->setBuddy(Artenwahl);
+    connect(Artenwahl, &QComboBox::currentIndexChanged, this, [this](int Wahl) {
+        const QVariant Art = Artenwahl->itemData(Wahl);
+        Liste->Modell().Filtere(Art.isValid() ? std::optional(THinweisArt(Art.toInt())) : std::nullopt);
+    });
 
     // Enter presses "Weiter", or, as in every dialog, the button that has
     // the focus.
@@ -184,7 +222,15 @@ void THinweisFenster::Anordnen() {
         return 0;
     };
     const int Zeilenhoehe = std::max(Ueberschrift->sizeHint().height(), QFontMetrics(font()).height());
-    const hf::TAnordnung A = hf::Anordnung(Hinweise_, width(), height(), {Beschriftung, Knopf, Zeilenhoehe});
+    // A drop-down list as wide as its style makes it for the text.
+    const auto Auswahl = [this](const std::string& Inhalt) {
+        QStyleOptionComboBox Option;
+        Option.initFrom(Artenwahl);
+        const QSize Inhaltsgroesse(Artenwahl->fontMetrics().horizontalAdvance(Text(Inhalt)),
+                                   Artenwahl->fontMetrics().height());
+        return Artenwahl->style()->sizeFromContents(QStyle::CT_ComboBox, &Option, Inhaltsgroesse, Artenwahl).width();
+    };
+    const hf::TAnordnung A = hf::Anordnung(Hinweise_, width(), height(), {Beschriftung, Knopf, Zeilenhoehe, Auswahl});
     setMinimumSize(A.MindestBreite, A.MindestHoehe);
     Symbol->setGeometry(Flaeche(A.Symbol));
     Ueberschrift->setGeometry(Flaeche(A.Ueberschrift));
@@ -193,6 +239,8 @@ void THinweisFenster::Anordnen() {
     }
     for (std::size_t I = 0; I < Erklaerung.size(); ++I) Erklaerung[I]->setGeometry(Flaeche(A.Erklaerung[I]));
     Liste->setGeometry(Flaeche(A.Liste));
+    Zeigen->setGeometry(Flaeche(A.Zeigen));
+    Artenwahl->setGeometry(Flaeche(A.Artenwahl));
     SpeichernKnopf->setGeometry(Flaeche(A.Speichern));
     WeiterKnopf->setGeometry(Flaeche(A.Weiter));
 }

@@ -2,7 +2,10 @@
 // headline, the summary and every hint in a list, which is a table view
 // over a model of the run's hint records.  The model puts a row into words
 // only when the view asks for it, so a list of hundreds of thousands of
-// hints opens at once and scrolls without delay.
+// hints opens at once and scrolls without delay.  Its rows are those of a
+// THinweisIndex: a click on a column's head sorts them (the view asks the
+// model to, as sorting is enabled; a QSortFilterProxyModel would put every
+// row into words to compare it), and "Zeigen" filters them by kind.
 //
 // "Speichern…" opens the hint file's save dialog and writes the file; its
 // dialog and error box go through the window's TDialoge, so that a test can
@@ -14,9 +17,13 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QTableView>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/fenster/HinweisIndex.h"
+
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -36,9 +43,14 @@ public:
     int columnCount(const QModelIndex& Eltern = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Rolle = Qt::DisplayRole) const override;
     QVariant headerData(int Abschnitt, Qt::Orientation Richtung, int Rolle = Qt::DisplayRole) const override;
+    // By a column (none: the hints' own order), and by kind.
+    void sort(int Spalte, Qt::SortOrder Richtung = Qt::AscendingOrder) override;
+    void Filtere(std::optional<THinweisArt> Art);
+
+    const hinweisfenster::THinweisIndex& Index() const { return Index_; }
 
 private:
-    const THinweise& Hinweise_;
+    hinweisfenster::THinweisIndex Index_;
 };
 
 // The list: Ctrl+C copies the selected hints' lines.
@@ -48,11 +60,13 @@ class THinweisListe : public QTableView {
 public:
     THinweisListe(QWidget* Eltern, const THinweise& Hinweise, std::string Exportname);
 
+    THinweisModell& Modell() const { return *Modell_; }
+
 protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
-    const THinweise& Hinweise_;
+    THinweisModell* Modell_;
     std::string Exportname_;
 };
 
@@ -70,6 +84,8 @@ public:
     std::vector<QLabel*> Zusammenfassung;
     std::vector<QLabel*> Erklaerung;
     THinweisListe* Liste;
+    QLabel* Zeigen;
+    QComboBox* Artenwahl;  // every hint, or one kind of them
     QPushButton* SpeichernKnopf;
     QPushButton* WeiterKnopf;
     TDateiDialog* Dialog;  // the hint file's save dialog

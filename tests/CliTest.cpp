@@ -47,7 +47,8 @@ std::string Zeige(const std::vector<std::string>& Argumente) {
 // The example's fifth row has no subject: the conversion says so on stderr,
 // or, asked to, says nothing.
 TEST(Cli, ConvertsTheExampleAndTellsWhatItPassedOver) {
-    const std::string Hinweis = "Kurse.TXT:5: Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+    const std::string Hinweis =
+        "Kurse.TXT:5: Übergangen: Zeile ohne Fach wird nicht übernommen. Kurs: BAUER (Bauer) · 9c · Schlüssel 104\n";
     for (const bool Ohne : {false, true}) {
         test::TTempOrdner Ordner;
         test::SchreibeDatei(Ordner / "Kurse.TXT", LiesDatei(TARDEX_BEISPIELE "/Kurse.TXT"));
@@ -76,7 +77,8 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
     test::SchreibeDatei(Ordner / "Falsch.TXT", "1\t\t\t\tT\t\tF\t\tK\t\t\t\t\tx\r");
     const auto Vorher = Ordner.Inhalt();
     auto Zeile = [](int Nummer) {
-        return "Viele.TXT:" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+        return "Viele.TXT:" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen. Kurs: T · K · "
+               "Schlüssel " + std::to_string(Nummer) + "\n";
     };
     const std::string Zeilenende =
         "Viele.TXT: Zeilenende: Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des Schlüssels der "
@@ -84,7 +86,7 @@ TEST(Cli, HintsOfACheckAndOfAConversion) {
     std::string Alle = Zeilenende;
     for (int I = 1; I <= 25; ++I) Alle += Zeile(I);
     Alle += "Viele.TXT:26: Unvollständig: Die Datei endet ohne CR; die letzten 2 Bytes werden nicht als Zeile "
-            "übernommen.\n";
+            "übernommen. Kurs: Schlüssel x\n";
 
     const struct {
         std::vector<std::string> Argumente;
@@ -128,7 +130,8 @@ TEST(Cli, HintLinesEscapeControlBytesInThePath) {
     test::SchreibeDatei(Ordner / Name, Export);
     const std::string Gezeigt = "K\\x1B[2J\\x0Aurse.TXT";
     const auto Zeile = [&](int Nummer) {
-        return Gezeigt + ":" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen.\n";
+        return Gezeigt + ":" + std::to_string(Nummer) + ": Übergangen: Zeile ohne Fach wird nicht übernommen. Kurs: T · K · "
+               "Schlüssel " + std::to_string(Nummer) + "\n";
     };
     std::string Alle, Erste;
     for (int I = 1; I <= 21; ++I) (I <= 20 ? Erste : Alle) += Zeile(I);
@@ -393,7 +396,9 @@ TEST(Cli, ProgressOnATerminal) {
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Ausgabe;
     // The status line, ended once, and then the example's hint.
     const std::string Ende = "\r\033[KImportiere: 0/0 Kilobytes  Wandle: 3/3 Kurse  Speichern: 3/3 Kurse\r\n" +
-                             (Ordner / "Kurse.TXT") + ":5: Übergangen: Zeile ohne Fach wird nicht übernommen.\r\n";
+                             (Ordner / "Kurse.TXT") +
+                             ":5: Übergangen: Zeile ohne Fach wird nicht übernommen. Kurs: BAUER (Bauer) · 9c · "
+                             "Schlüssel 104\r\n";
     ASSERT_GE(Ausgabe.size(), Ende.size());
     EXPECT_EQ(Ausgabe.substr(Ausgabe.size() - Ende.size()), Ende) << Ausgabe;
     EXPECT_EQ(std::count(Ausgabe.begin(), Ausgabe.end(), '\n'), 2) << Ausgabe;

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include <commctrl.h>
 
 #include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisIndex.h"
 #include "core/fenster/Layout.h"
 #include "gtest/gtest.h"
 #include "tests/TestHilfe.h"
@@ -141,9 +143,8 @@ TEST(FensterWin32, EveryCaptionFitsItsRoomInTheLargestSizeThatDoes) {
 // nothing runs into another part, at the size it opens with and at its
 // least size.  The list holds no rows: it asks for each one's words, which
 // are the core's.  TARDEX_HINWEISBILD is where a picture of it goes.
-TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
-    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_LISTVIEW_CLASSES};
-    ASSERT_TRUE(InitCommonControlsEx(&Steuerelemente));
+// A course export with hints of every kind, most of them Übergangen.
+std::string AlleArten() {
     const std::string S = "\x1D";
     using test::Zeile;
     std::string Kursexport =
@@ -152,8 +153,25 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
         Zeile({{0, "2"}, {4, "SCHMITZ"}, {6, "De"}, {8, "8a"}, {10, "G"}, {13, "2"}, {14, "1"}}) +
         Zeile({{0, "3"}, {4, "SCHMIDT"}, {5, "Schulz"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "1"}}) + "\n";
     for (int I = 4; I < 120; ++I) Kursexport += Zeile({{0, std::to_string(I)}, {4, "A"}, {8, "7a"}, {13, "1"}});
+    return Kursexport + "x";
+}
+
+// The text of a cell of a list, as the list asks for it.
+std::wstring Zelle(HWND Liste, int I, int Spalte) {
+    std::vector<wchar_t> Puffer(4096, L'\0');
+    LVITEMW Eintrag{};
+    Eintrag.iSubItem = Spalte;
+    Eintrag.pszText = Puffer.data();
+    Eintrag.cchTextMax = int(Puffer.size());
+    const auto N = SendMessageW(Liste, LVM_GETITEMTEXTW, WPARAM(I), reinterpret_cast<LPARAM>(&Eintrag));
+    return std::wstring(Eintrag.pszText, std::size_t(N));
+}
+
+TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_LISTVIEW_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&Steuerelemente));
     test::TTempOrdner Ordner;
-    test::SchreibeDatei(Ordner / "Kurse.TXT", Kursexport + "x");
+    test::SchreibeDatei(Ordner / "Kurse.TXT", AlleArten());
     TTardexLauf Lauf;
     Lauf.Importiere(Ordner / "Kurse.TXT");
     const THinweise& H = *Lauf.Hinweise;
@@ -171,15 +189,7 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
 
     // The rows, as the list asks for them.
     ASSERT_EQ(SendMessageW(F.Liste(), LVM_GETITEMCOUNT, 0, 0), LRESULT(H.Anzahl()));
-    const auto Zelle = [&](int I, int Spalte) {
-        std::vector<wchar_t> Puffer(4096, L'\0');
-        LVITEMW Eintrag{};
-        Eintrag.iSubItem = Spalte;
-        Eintrag.pszText = Puffer.data();
-        Eintrag.cchTextMax = int(Puffer.size());
-        const auto N = SendMessageW(F.Liste(), LVM_GETITEMTEXTW, WPARAM(I), reinterpret_cast<LPARAM>(&Eintrag));
-        return std::wstring(Eintrag.pszText, std::size_t(N));
-    };
+    const auto Zelle = [&](int I, int Spalte) { return tardex::Zelle(F.Liste(), I, Spalte); };
     for (int I = 0; I < int(H.Anzahl()); ++I) {
         for (int Spalte = 0; Spalte < 3; ++Spalte) {
             ASSERT_EQ(Zelle(I, Spalte), Breit(hinweisfenster::Zelle(H, std::size_t(I), hinweisfenster::THinweisSpalte(Spalte))))
@@ -201,6 +211,15 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
             const RECT R = Flaeche(B);
             const auto Schrift = reinterpret_cast<HFONT>(SendMessageW(B, WM_GETFONT, 0, 0));
             EXPECT_LE(Textbreite(B, Schrift, Text(B)), R.right - R.left);
+        }
+        {
+            const RECT R = Flaeche(F.Zeigen());
+            EXPECT_LE(Textbreite(F.Zeigen(), F.Schrift(), L"Zeigen:"), R.right - R.left);
+            const RECT W = Flaeche(F.Artenwahl());
+            for (const hinweisfenster::TArtenWahl& Wahl : hinweisfenster::Artenwahl(H)) {
+                EXPECT_LE(Textbreite(F.Artenwahl(), F.Schrift(), Breit(Wahl.Text)) + GetSystemMetrics(SM_CXVSCROLL),
+                          W.right - W.left) << Wahl.Text;
+            }
         }
         for (HWND K : {F.SpeichernKnopf(), F.WeiterKnopf()}) {
             std::wstring Aufschrift = Text(K);
@@ -246,6 +265,94 @@ TEST(FensterWin32, TheHintWindowCutsNoCaptionAndAsksForItsRows) {
     // Going on hides it.
     SendMessageW(F.Griff(), WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(IsWindowVisible(F.Griff()));
+}
+
+// A click on a column's head sorts the list by it, with the arrow in the
+// head, a second click the other way; "Zeigen" chooses a kind, the order
+// staying.  The rows are those of the core's index sorted and filtered so.
+TEST(FensterWin32, AClickOnAHeadSortsAndZeigenFilters) {
+    INITCOMMONCONTROLSEX Steuerelemente{sizeof(Steuerelemente), ICC_LISTVIEW_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&Steuerelemente));
+    test::TTempOrdner Ordner;
+    test::SchreibeDatei(Ordner / "Kurse.TXT", AlleArten());
+    TTardexLauf Lauf;
+    Lauf.Importiere(Ordner / "Kurse.TXT");
+    const THinweise& H = *Lauf.Hinweise;
+    THinweisFenster F(GetModuleHandleW(nullptr), H, Ordner / "Kurse.TXT");
+    ASSERT_NE(F.Erstelle(nullptr), nullptr);
+    ShowWindow(F.Griff(), SW_SHOWNOACTIVATE);
+    const HWND Kopf = reinterpret_cast<HWND>(SendMessageW(F.Liste(), LVM_GETHEADER, 0, 0));
+    ASSERT_NE(Kopf, nullptr);
+
+    const auto Klicke = [&](int Spalte) {
+        RECT Feld{};
+        SendMessageW(Kopf, HDM_GETITEMRECT, WPARAM(Spalte), reinterpret_cast<LPARAM>(&Feld));
+        const LPARAM Ort = MAKELPARAM((Feld.left + Feld.right) / 2, (Feld.top + Feld.bottom) / 2);
+        SendMessageW(Kopf, WM_LBUTTONDOWN, MK_LBUTTON, Ort);
+        SendMessageW(Kopf, WM_LBUTTONUP, 0, Ort);
+    };
+    const auto Pfeil = [&](int Spalte) {
+        HDITEMW Feld{};
+        Feld.mask = HDI_FORMAT;
+        SendMessageW(Kopf, HDM_GETITEMW, WPARAM(Spalte), reinterpret_cast<LPARAM>(&Feld));
+        return Feld.fmt & (HDF_SORTUP | HDF_SORTDOWN);
+    };
+    const auto Zeilen = [&] {
+        std::vector<std::wstring> Z;
+        const int N = int(SendMessageW(F.Liste(), LVM_GETITEMCOUNT, 0, 0));
+        for (int I = 0; I < N; ++I) Z.push_back(Zelle(F.Liste(), I, 0) + L"|" + Zelle(F.Liste(), I, 1) + L"|" + Zelle(F.Liste(), I, 2));
+        return Z;
+    };
+    const auto Erwartet = [&](std::optional<hinweisfenster::THinweisSpalte> Spalte, bool Absteigend,
+                              std::optional<THinweisArt> Art) {
+        hinweisfenster::THinweisIndex Liste(H);
+        Liste.Sortiere(Spalte, Absteigend);
+        Liste.Filtere(Art);
+        std::vector<std::wstring> Z;
+        for (std::size_t I = 0; I < Liste.Anzahl(); ++I) {
+            std::wstring Zeile;
+            for (std::size_t K = 0; K < hinweisfenster::Spaltenzahl; ++K) {
+                Zeile += (K > 0 ? L"|" : L"") + Breit(hinweisfenster::Zelle(H, Liste[I], hinweisfenster::THinweisSpalte(K)));
+            }
+            Z.push_back(Zeile);
+        }
+        return Z;
+    };
+    using S = hinweisfenster::THinweisSpalte;
+    EXPECT_EQ(Zeilen(), Erwartet(std::nullopt, false, std::nullopt));
+    for (const S Spalte : {S::Zeile, S::Art, S::Hinweis}) {
+        SCOPED_TRACE(int(Spalte));
+        Klicke(int(Spalte));
+        EXPECT_EQ(Zeilen(), Erwartet(Spalte, false, std::nullopt));
+        EXPECT_EQ(Pfeil(int(Spalte)), HDF_SORTUP);
+        Klicke(int(Spalte));
+        EXPECT_EQ(Zeilen(), Erwartet(Spalte, true, std::nullopt));
+        EXPECT_EQ(Pfeil(int(Spalte)), HDF_SORTDOWN);
+        for (int Andere = 0; Andere < 3; ++Andere) {
+            if (Andere != int(Spalte)) {
+                EXPECT_EQ(Pfeil(Andere), 0) << Andere;
+            }
+        }
+    }
+
+    // The choices as the core words them; the arrow keys choose.
+    const auto Wahl = hinweisfenster::Artenwahl(H);
+    ASSERT_EQ(SendMessageW(F.Artenwahl(), CB_GETCOUNT, 0, 0), LRESULT(Wahl.size()));
+    for (std::size_t I = 0; I < Wahl.size(); ++I) {
+        wchar_t Text_[200]{};
+        SendMessageW(F.Artenwahl(), CB_GETLBTEXT, WPARAM(I), reinterpret_cast<LPARAM>(Text_));
+        EXPECT_EQ(std::wstring(Text_), Breit(Wahl[I].Text));
+    }
+    EXPECT_EQ(Text(F.Zeigen()), L"&Zeigen:");
+    SendMessageW(F.Artenwahl(), WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(SendMessageW(F.Artenwahl(), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(Zeilen(), Erwartet(S::Hinweis, true, THinweisArt::Uebergangen));
+    EXPECT_EQ(Zeilen().size(), H.Anzahl(THinweisArt::Uebergangen));
+    Klicke(int(S::Zeile));
+    EXPECT_EQ(Zeilen(), Erwartet(S::Zeile, false, THinweisArt::Uebergangen));
+    SendMessageW(F.Artenwahl(), WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(Zeilen(), Erwartet(S::Zeile, false, std::nullopt));
+    SendMessageW(F.Griff(), WM_COMMAND, IDCANCEL, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // failures, and captions that are never cut, whatever face stands in.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisIndex.h"
 #include "qt/THinweisFenster.h"
 #include "qt/TTardexForm.h"
 #include "qt/TVorgaben.h"
@@ -191,15 +193,90 @@ TEST_F(HinweisFenster, EnterEscapeAndWeiterGoOn) {
     }
 }
 
+// The list's cells, row by row.
+std::vector<std::vector<std::string>> Zellen(const QAbstractItemModel& M) {
+    std::vector<std::vector<std::string>> Zeilen;
+    for (int I = 0; I < M.rowCount(); ++I) {
+        Zeilen.emplace_back();
+        for (int Spalte = 0; Spalte < M.columnCount(); ++Spalte) {
+            Zeilen.back().push_back(M.data(M.index(I, Spalte)).toString().toStdString());
+        }
+    }
+    return Zeilen;
+}
+
+// The cells of the core's list sorted and filtered so.
+std::vector<std::vector<std::string>> Zellen(const THinweise& H, std::optional<hf::THinweisSpalte> Spalte,
+                                             bool Absteigend, std::optional<THinweisArt> Art) {
+    hf::THinweisIndex Liste(H);
+    Liste.Sortiere(Spalte, Absteigend);
+    Liste.Filtere(Art);
+    std::vector<std::vector<std::string>> Zeilen;
+    for (std::size_t I = 0; I < Liste.Anzahl(); ++I) {
+        Zeilen.emplace_back();
+        for (std::size_t K = 0; K < hf::Spaltenzahl; ++K) Zeilen.back().push_back(hf::Zelle(H, Liste[I], hf::THinweisSpalte(K)));
+    }
+    return Zeilen;
+}
+
+// A click on a column's head sorts by it, a second click the other way;
+// "Zeigen" chooses a kind, and the order stays.
+TEST_F(HinweisFenster, AClickOnAHeadSortsAndZeigenFilters) {
+    const auto F = Neu();
+    F->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    const QAbstractItemModel& M = *F->Liste->model();
+    QHeaderView& Kopf = *F->Liste->horizontalHeader();
+    const auto Klicke = [&](int Spalte) {
+        QTest::mouseClick(Kopf.viewport(), Qt::LeftButton, {},
+                          QPoint(Kopf.sectionViewportPosition(Spalte) + Kopf.sectionSize(Spalte) / 2, Kopf.height() / 2));
+    };
+    using S = hf::THinweisSpalte;
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), std::nullopt, false, std::nullopt));
+    for (const S Spalte : {S::Zeile, S::Art, S::Hinweis}) {
+        SCOPED_TRACE(int(Spalte));
+        Klicke(int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorSection(), int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorOrder(), Qt::AscendingOrder);
+        EXPECT_EQ(Zellen(M), Zellen(Hinweise(), Spalte, false, std::nullopt));
+        Klicke(int(Spalte));
+        EXPECT_EQ(Kopf.sortIndicatorOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(Zellen(M), Zellen(Hinweise(), Spalte, true, std::nullopt));
+    }
+    ASSERT_NE(Zellen(Hinweise(), S::Hinweis, true, std::nullopt), Zellen(Hinweise(), S::Hinweis, false, std::nullopt));
+
+    // The choices as the core words them; Alt+Z and the arrow keys choose.
+    std::vector<std::string> Wahl;
+    for (int I = 0; I < F->Artenwahl->count(); ++I) Wahl.push_back(F->Artenwahl->itemText(I).toStdString());
+    std::vector<std::string> Erwartet;
+    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise())) Erwartet.push_back(W.Text);
+    EXPECT_EQ(Wahl, Erwartet);
+    EXPECT_EQ(F->Zeigen->text(), "&Zeigen:");
+    QTest::keyClick(F.get(), Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(test::Warte([&] { return F->Artenwahl->hasFocus(); }));
+    QTest::keyClick(F->Artenwahl, Qt::Key_Down);
+    EXPECT_EQ(F->Artenwahl->currentText().toStdString(), Erwartet[1]);
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Hinweis, true, THinweisArt::Uebergangen));
+    EXPECT_EQ(M.rowCount(), int(Hinweise().Anzahl(THinweisArt::Uebergangen)));
+    Klicke(int(S::Zeile));
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, THinweisArt::Uebergangen));
+    QTest::keyClick(F->Artenwahl, Qt::Key_Up);
+    EXPECT_EQ(Zellen(M), Zellen(Hinweise(), S::Zeile, false, std::nullopt));
+}
+
+// Ctrl+C copies the selected rows' lines in the order the list shows.
 TEST_F(HinweisFenster, CtrlCCopiesTheSelectedHintsLines) {
     const auto F = Neu();
     F->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(F.get()));
+    F->Liste->sortByColumn(0, Qt::DescendingOrder);
     F->Liste->selectRow(3);
     F->Liste->selectionModel()->select(F->Liste->model()->index(1, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(F->Liste, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), Q(hf::Kopie(Hinweise(), "Kurse.TXT", {1, 3}, "\n")));
+    const std::size_t N = Hinweise().Anzahl();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              Q(HinweisZeile("Kurse.TXT", Hinweise(), N - 2) + "\n" + HinweisZeile("Kurse.TXT", Hinweise(), N - 4) + "\n"));
 }
 
 // A whole run: the hint window after converting, its hints saved with
@@ -264,8 +341,8 @@ TEST(Schrift, TheHintWindowCutsNoCaption) {
                 EXPECT_EQ(QFontInfo(L->font()).family(), Gesicht);
             }
         }
-        for (QPushButton* K : {F.SpeichernKnopf, F.WeiterKnopf}) {
-            SCOPED_TRACE(K->text().toStdString());
+        for (QWidget* K : std::initializer_list<QWidget*>{F.SpeichernKnopf, F.WeiterKnopf, F.Zeigen, F.Artenwahl}) {
+            SCOPED_TRACE(K->objectName().toStdString());
             EXPECT_LE(K->sizeHint().width(), K->width());
             EXPECT_LE(K->sizeHint().height(), K->height());
         }

@@ -5,6 +5,7 @@
 
 #include "core/Fehler.h"
 #include "core/fenster/HinweisFenster.h"
+#include "core/fenster/HinweisIndex.h"
 #include "tests/TestHilfe.h"
 
 namespace tardex {
@@ -60,6 +61,20 @@ TEST_F(HinweisFenster, HeadlineAndSummaryInTheOrderOfTheReadme) {
     Einer.Importiere(Ordner / "Einer.TXT");
     EXPECT_EQ(hf::Ueberschrift(*Einer.Hinweise), "Die Umwandlung hat einen Hinweis.");
     EXPECT_EQ(hf::Zusammenfassung(*Einer.Hinweise), std::vector<std::string>{"1 Zeile nicht übernommen"});
+
+    // The choice of kinds: every hint, then each kind in the summary's order.
+    const auto Wahl = [](const THinweise& Hinweise) {
+        std::vector<std::string> Texte;
+        for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) Texte.push_back(W.Text);
+        return Texte;
+    };
+    EXPECT_EQ(Wahl(H), (std::vector<std::string>{"Alle Arten (9)", "Übergangen (2)", "Folgezeile (1)", "Kürzel (1)",
+                                                 "Name (1)", "Zusammengelegt (1)", "Termine (1)", "Zeilenende (1)",
+                                                 "Unvollständig (1)"}));
+    EXPECT_EQ(hf::Artenwahl(H)[0].Art, std::nullopt);
+    EXPECT_EQ(hf::Artenwahl(H)[1].Art, THinweisArt::Uebergangen);
+    EXPECT_EQ(hf::Artenwahl(H)[8].Art, THinweisArt::Unvollstaendig);
+    EXPECT_EQ(Wahl(*Einer.Hinweise), (std::vector<std::string>{"Alle Arten (1)", "Übergangen (1)"}));
 }
 
 TEST(HinweisFensterZahl, ADotBetweenEachThreeDigits) {
@@ -152,9 +167,66 @@ TEST(HinweisFensterVorschlag, HinweiseTxtInTheFolderOfTheCourseExport) {
 
 TEST_F(HinweisFenster, ACopyOfSelectedRowsHasTheirLinesInTheListsOrder) {
     const THinweise& H = Lies(AlleArten());
-    EXPECT_EQ(hf::Kopie(H, "Kurse.TXT", {5, 1, 5, 99}, "\r\n"),
-              HinweisZeile("Kurse.TXT", H, 1) + "\r\n" + HinweisZeile("Kurse.TXT", H, 5) + "\r\n");
-    EXPECT_EQ(hf::Kopie(H, "Kurse.TXT", {}, "\n"), "");
+    hf::THinweisIndex Liste(H);
+    Liste.Sortiere(hf::THinweisSpalte::Zeile, true);  // hints 8, 7, 6, 5, 3, 4, ...
+    EXPECT_EQ(hf::Kopie(Liste, "Kurse.TXT", {5, 1, 5, 99}, "\r\n"),
+              HinweisZeile("Kurse.TXT", H, 7) + "\r\n" + HinweisZeile("Kurse.TXT", H, 4) + "\r\n");
+    EXPECT_EQ(hf::Kopie(Liste, "Kurse.TXT", {}, "\n"), "");
+}
+
+// The list's rows for each column both ways and for a kind.  The hints of
+// AlleArten, as numbered by the core: 0 the file's CR LF, 1 Termine (row
+// 1), 2 Folgezeile (2), 3 Kürzel (3), 4 Zusammengelegt (3), 5 Name (4),
+// 6 and 7 Übergangen (5, 6), 8 Unvollständig (7).
+TEST_F(HinweisFenster, TheListSortsByEachColumnBothWaysAndFiltersByKind) {
+    const THinweise& H = Lies(AlleArten());
+    using S = hf::THinweisSpalte;
+    const struct {
+        std::optional<S> Spalte;
+        bool Absteigend;
+        std::optional<THinweisArt> Art;
+        std::vector<std::size_t> Zeilen;
+    } Faelle[] = {
+        {std::nullopt, false, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {S::Zeile, false, std::nullopt, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        // Equal keys keep the hints' order, descending too.
+        {S::Zeile, true, std::nullopt, {8, 7, 6, 5, 3, 4, 2, 1, 0}},
+        // Keywords as texts: Folgezeile, Kürzel, Name, Termine, Übergangen,
+        // Unvollständig, Zeilenende, Zusammengelegt.
+        {S::Art, false, std::nullopt, {2, 3, 5, 1, 6, 7, 8, 0, 4}},
+        {S::Art, true, std::nullopt, {4, 0, 8, 6, 7, 1, 5, 3, 2}},
+        // "Das Lehrerkürzel", "Der Lehrer", "Die Datei", "Die Klasse", "Die
+        // Zeile nennt", "Die Zeile setzt", "Die Zeilen", "Zeile ohne" twice.
+        {S::Hinweis, false, std::nullopt, {3, 5, 8, 4, 1, 2, 0, 6, 7}},
+        {S::Hinweis, true, std::nullopt, {6, 7, 0, 2, 1, 4, 8, 5, 3}},
+        {std::nullopt, false, THinweisArt::Uebergangen, {6, 7}},
+        {S::Zeile, true, THinweisArt::Uebergangen, {7, 6}},
+        {S::Hinweis, false, THinweisArt::Zusammengelegt, {4}},
+        {S::Art, true, THinweisArt::Zeilenende, {0}},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(::testing::Message() << (F.Spalte ? int(*F.Spalte) : -1) << " " << F.Absteigend << " "
+                                          << (F.Art ? int(*F.Art) : -1));
+        // Filtered before and after sorting, from another order: the same rows.
+        for (const bool ZuerstGefiltert : {false, true}) {
+            hf::THinweisIndex Liste(H);
+            Liste.Sortiere(hf::THinweisSpalte::Hinweis, true);
+            if (ZuerstGefiltert) Liste.Filtere(F.Art);
+            Liste.Sortiere(F.Spalte, F.Absteigend);
+            if (!ZuerstGefiltert) Liste.Filtere(F.Art);
+            std::vector<std::size_t> Zeilen;
+            for (std::size_t Z = 0; Z < Liste.Anzahl(); ++Z) Zeilen.push_back(Liste[Z]);
+            EXPECT_EQ(Zeilen, F.Zeilen);
+        }
+    }
+}
+
+TEST(HinweisFensterVergleichsform, LettersBeforeTheirCaseAndUmlauts) {
+    const struct { const char* Text; const char* Form; } Faelle[] = {
+        {"Müller", "muller"}, {"ÄÖÜäöüß", "aouaouss"}, {"Straße 7a-B", "strasse 7a-b"},
+        {"é", "é"}, {"\xC3", "\xC3"}, {"", ""},
+    };
+    for (const auto& F : Faelle) EXPECT_EQ(hf::Vergleichsform(F.Text), F.Form) << F.Text;
 }
 
 // Where the parts go, for captions of made-up widths: nothing cut, nothing
@@ -162,7 +234,8 @@ TEST_F(HinweisFenster, ACopyOfSelectedRowsHasTheirLinesInTheListsOrder) {
 TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     const THinweise& H = Lies(AlleArten());
     const hf::TMasse Masse{[](const std::string& Text, bool Fett) { return int(Text.size()) * (Fett ? 7 : 6); },
-                           [](const std::string& Text) { return int(Text.size()) * 6 + 20; }, 14};
+                           [](const std::string& Text) { return int(Text.size()) * 6 + 20; }, 14,
+                           [](const std::string& Text) { return int(Text.size()) * 6 + 30; }};
     const hf::TAnordnung Klein = hf::Anordnung(H, 0, 0, Masse);
     const hf::TAnordnung Start = hf::Anordnung(H, hf::StartBreite, hf::StartHoehe, Masse);
     const hf::TAnordnung Gross = hf::Anordnung(H, 1200, 900, Masse);
@@ -172,6 +245,7 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     EXPECT_EQ(Start.Zusammenfassung[0].Breite, int(hf::Zusammenfassung(H)[0].size()) * 6);
     EXPECT_EQ(Start.Speichern.Breite, std::max(75, int(hf::OhneKuerzel(hf::Speichern.Text).size()) * 6 + 20));
     EXPECT_EQ(Start.Weiter.Breite, 75);
+    EXPECT_EQ(Start.Artenwahl.Breite, int(std::string("Zusammengelegt (1)").size()) * 6 + 30);  // the widest choice
     // The window is never smaller than its widest caption needs.
     int Breiteste = 0;
     for (const auto& R : Start.Erklaerung) Breiteste = std::max(Breiteste, R.Links + R.Breite);
@@ -179,7 +253,8 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
     EXPECT_EQ(Klein.Liste.Breite + 22, Klein.MindestBreite);
 
     for (const hf::TAnordnung* A : {&Klein, &Start, &Gross}) {
-        std::vector<layout::TRechteck> Teile{A->Symbol, A->Ueberschrift, A->Liste, A->Speichern, A->Weiter};
+        std::vector<layout::TRechteck> Teile{A->Symbol,    A->Ueberschrift, A->Liste,  A->Zeigen,
+                                             A->Artenwahl, A->Speichern,    A->Weiter};
         Teile.insert(Teile.end(), A->Zusammenfassung.begin(), A->Zusammenfassung.end());
         Teile.insert(Teile.end(), A->Erklaerung.begin(), A->Erklaerung.end());
         for (std::size_t I = 0; I < Teile.size(); ++I) {
@@ -192,6 +267,8 @@ TEST_F(HinweisFenster, PartsGoWhereTheirCaptionsFitAndTheListGrows) {
             }
         }
         EXPECT_GE(A->Liste.Hoehe, 120);
+        EXPECT_EQ(A->Artenwahl.Oben, A->Speichern.Oben);
+        EXPECT_GE(A->Artenwahl.Links, A->Zeigen.Links + A->Zeigen.Breite);
     }
     // Bigger, the list grows by as much; the buttons keep to the bottom right.
     EXPECT_EQ(Gross.Liste.Breite - Start.Liste.Breite, 1200 - hf::StartBreite);

@@ -43,12 +43,30 @@ std::vector<std::string> Hinweise(const std::string& Kursexport, TTardexLauf& La
     return Liste;
 }
 
-// Every hint of a course export as the line --pruefen prints for Kurse.TXT.
+// The same, each with its course: "row kind | key|teacher|name|subject|class".
+std::vector<std::string> MitKurs(const std::string& Kursexport, std::size_t Puffer = TDateiStrom::StandardPuffer) {
+    TTardexLauf Lauf;
+    std::vector<std::string> Liste = Hinweise(Kursexport, Lauf, Puffer);
+    for (std::size_t I = 0; I < Liste.size(); ++I) {
+        if (Lauf.Hinweise->Kurs(I) == nullptr) continue;
+        const TKursZellen K = Lauf.Hinweise->KursZellen(I);
+        Liste[I] += " | " + K.Schluessel + "|" + K.Lehrer + "|" + K.Lehrername + "|" + K.Fach + "|" + K.Klasse;
+    }
+    return Liste;
+}
+
+// Every hint of a course export as the line --pruefen prints for Kurse.TXT,
+// without the course at its end (TheCourseInWords has it).
 std::vector<std::string> Zeilen(const std::string& Kursexport, std::size_t Puffer = TDateiStrom::StandardPuffer) {
     TTardexLauf Lauf;
     Hinweise(Kursexport, Lauf, Puffer);
     std::vector<std::string> Liste;
-    for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) Liste.push_back(HinweisZeile("Kurse.TXT", *Lauf.Hinweise, I));
+    for (std::size_t I = 0; I < Lauf.Hinweise->Anzahl(); ++I) {
+        std::string Zeile = HinweisZeile("Kurse.TXT", *Lauf.Hinweise, I);
+        const std::string Kurs = Lauf.Hinweise->KursText(I);
+        if (!Kurs.empty()) Zeile.resize(Zeile.size() - Kurs.size() - std::string(" Kurs: ").size());
+        Liste.push_back(Zeile);
+    }
     return Liste;
 }
 
@@ -68,7 +86,11 @@ TEST(Hinweise, EachKindAtItsEdges) {
          {}},
         {"a continuation row without a lead course, and a rejected row's key", "-1\t\t\t\tA\r" + Zeile({{0, "2"}}) +
              Zeile({{0, "2"}, {4, "B"}}),
-         {"2 Übergangen", "3 Übergangen"}},
+         {"1 Übergangen", "2 Übergangen", "3 Übergangen"}},
+        {"a course with the key -1 first and after a rejected row, and one that continues a course",
+         Kurs("-1", "A", "7a") + Kurs("1", "B", "7a") + Kurs("-1", "C", "7b") + Kurs("-1", "D", "7c") +
+             Zeile({{0, "2"}, {4, "E"}}) + Kurs("-1", "F", "7d"),
+         {"1 Übergangen", "4 Folgezeile", "5 Übergangen", "6 Übergangen"}},
         {"continuation rows: differing columns, equal ones and empty ones",
          Zeile({{0, "1"}, {4, "A"}, {6, "Ma"}, {8, "7a"}, {13, "1"}, {14, "2"}, {15, "R1"}}) +
              Zeile({{0, "1"}, {4, "A"}, {6, "Ma"}, {8, "7b"}, {13, "1"}, {14, "2"}, {15, "R1"}}) +
@@ -200,6 +222,11 @@ TEST(Hinweise, EveryBranchInWords) {
           "Kurse.TXT:28: Zusammengelegt: Die Klassen " + Verloren +
               " fallen weg: Der Kurs dieser Zeile geht im Kurs aus Zeile 7 auf (gleiche Gruppe, gleiche Zeit), und es "
               "gelten nur die Klassen aus Zeile 7."}},
+        {"a course with the key -1 before any other",
+         Kurs("-1", "A", "7a"),
+         {"Kurse.TXT:1: Übergangen: Der Kurs mit dem Schlüssel „-1“ wird nicht übernommen: Am Anfang der Datei und "
+          "nach einer nicht übernommenen Zeile gilt er als Fortsetzung eines Kurses, den es nicht gibt. Mit einem "
+          "anderen Schlüssel wird er übernommen."}},
         {"days and periods: fewer periods, none, more, many more",
          Kurs("1", "A", "7a", "", "1" + S + "2", "3") + Kurs("2", "A", "7a", "", "1" + S + "2" + S + "3", "") +
              Kurs("3", "A", "7a", "", "1", "1" + S + "2") + Kurs("4", "A", "7a", "", "1", "1" + S + "2" + S + "3") +
@@ -228,7 +255,40 @@ TEST(Hinweise, TheLineEscapesControlBytesInThePath) {
               "a\\x0Ab\\x1B[2J.TXT: Zeilenende: Die Zeilen enden mit CR LF statt mit CR; jedes LF wird Teil des "
               "Schlüssels der nächsten Zeile.");
     EXPECT_EQ(HinweisZeile("Kurse.TXT", *Lauf.Hinweise, 1),
-              "Kurse.TXT:1: Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen.");
+              "Kurse.TXT:1: Übergangen: Zeile ohne Klasse, Fach und Tage wird nicht übernommen. Kurs: A · "
+              "Schlüssel 1");
+}
+
+// A hint's course in words: what its row has, the Macintosh's characters
+// translated, codes as long as the row gives them.
+TEST(Hinweise, TheCourseInWords) {
+    const struct {
+        const char* Name;
+        std::string Kursexport;
+        std::string Erwartet;  // of the first hint
+    } Faelle[] = {
+        {"all of it", Zeile({{0, "17"}, {4, "M\x86LLER"}, {5, "M\x9Fller"}, {6, "De"}, {8, "5a"}}),
+         "MÜLLER (Müller) · De · 5a · Schlüssel 17"},
+        {"a teacher without a name, a long class code", Zeile({{0, "3"}, {4, "MUE"}, {8, "10abcdef"}}),
+         "MUE · 10abcdef · Schlüssel 3"},
+        {"a name without its code, and no key", Zeile({{5, "Meier"}, {6, "Ma"}}), "(Meier) · Ma"},
+        {"no teacher", Zeile({{0, "4"}, {6, "Ma"}, {8, "7a"}, {13, "1"}}), "Ma · 7a · Schlüssel 4"},
+        {"a row cut off at the end, in its teacher's name", Kurs("1", "A", "7a") + "2\t\t\t\tMUE\tM\x9F",
+         "MUE (Mü) · Schlüssel 2"},
+        {"a key after CR LF", Kurs("1", "A", "7a") + "\n" + Zeile({{0, "2"}, {4, "B"}}), "B · Schlüssel 2"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        TTardexLauf Lauf;
+        Hinweise(F.Kursexport, Lauf);
+        const THinweise& H = *Lauf.Hinweise;
+        ASSERT_GT(H.Anzahl(), 0u);
+        const std::size_t Erster = H.Zeile(0) == 0 ? 1 : 0;  // after the file's own hint
+        EXPECT_EQ(H.KursText(Erster), F.Erwartet);
+        if (Erster == 1) {
+            EXPECT_EQ(H.Kurs(0), nullptr);
+        }
+    }
 }
 
 // The hints as the rules read, step by step over whole strings: rows split
@@ -301,6 +361,16 @@ std::vector<std::string> Schrittweise(const std::string& Kursexport) {
     std::vector<std::string> Zeilen = Teile(Kursexport, '\r');
     const std::string Rest = Zeilen.back();
     Zeilen.pop_back();
+    // A row's course as the hints name it: the key without the LF of a CR LF.
+    auto KursDerZeile = [&](std::uint32_t Nummer) {
+        std::vector<std::string> S = Teile(Nummer <= Zeilen.size() ? Zeilen[Nummer - 1] : Rest, '\t');
+        S.resize(std::max<std::size_t>(S.size(), 17));
+        if (!S[0].empty() && S[0][0] == '\n') S[0].erase(0, 1);
+        std::string Kurs = " | " + S[0] + "|" + S[4] + "|" + S[5] + "|" + S[6] + "|" + S[8];
+        // A further LF, of the bytes after the last CR, is shown escaped.
+        for (std::size_t Lf; (Lf = Kurs.find('\n')) != std::string::npos;) Kurs.replace(Lf, 1, "\\x0A");
+        return Kurs;
+    };
     // A course: Klasse, Gruppe, Tage, Stunden, its row.
     using TModell = std::array<std::string, 5>;
     std::vector<TModell> Kurse;
@@ -316,7 +386,10 @@ std::vector<std::string> Schrittweise(const std::string& Kursexport) {
         if (!S[8].empty()) Code(1, Nummer, S[8], S[9]);
         for (const std::string& Raum : Liste_(S[15])) Code(2, Nummer, Raum, "");
         if (S[0] == Merkschluessel) {
-            if (Leitnummer == 0) continue;
+            if (Leitnummer == 0) {
+                Sage(Nummer, "Übergangen");
+                continue;
+            }
             bool Anders = false;
             for (const int Spalte : {4, 6, 13, 14, 15}) Anders |= !S[Spalte].empty() && S[Spalte] != Leitzeile[Spalte];
             if (Anders) Sage(Nummer, "Folgezeile");
@@ -382,6 +455,7 @@ std::vector<std::string> Schrittweise(const std::string& Kursexport) {
     for (const TGesagt& H : Liste) {
         Ergebnis.push_back(std::to_string(H.Zeile) + " " + Arten[H.Art]);
         if (Arten[H.Art] == "Zusammengelegt") Ergebnis.back() += " " + std::to_string(H.Basis);
+        if (H.Zeile != 0) Ergebnis.back() += KursDerZeile(H.Zeile);
     }
     return Ergebnis;
 }
@@ -409,8 +483,8 @@ TEST(Hinweise, SameAsAStepByStepReferenceOnRandomExports) {
             if (Zufall() % 10 == 0) Export += Eins({"\n", "\r", "\n\r"});
         }
         Export += Eins({"", "", "\n", "9", "9\t\t"});
-        TTardexLauf Lauf;
-        ASSERT_EQ(Hinweise(Export, Lauf), Schrittweise(Export)) << "round " << Runde;
+        ASSERT_EQ(MitKurs(Export, Runde % 2 == 0 ? 7 : TDateiStrom::StandardPuffer), Schrittweise(Export))
+            << "round " << Runde;
     }
 }
 

@@ -24,11 +24,16 @@ constexpr int IdUeberschrift = 201;
 constexpr int IdZusammenfassung = 210;
 constexpr int IdErklaerung = 230;
 constexpr int IdListe = 250;
+constexpr int IdZeigen = 255;
+constexpr int IdArtenwahl = 256;
 constexpr int IdSpeichern = 260;
 constexpr int IdWeiter = IDOK;
 
-// A push button leaves this much room beside its caption.
+// A push button leaves this much room beside its caption; a drop-down list
+// that and its arrow; a column's head that and the sort arrow, where the
+// system draws it beside the caption.
 constexpr int KnopfRand = 16;
+constexpr int PfeilRaum = 16;
 
 constexpr DWORD Stil = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 
@@ -70,7 +75,7 @@ int Zeilenhoehe(HWND Bezug, HFONT Schrift) {
 }  // namespace
 
 THinweisFenster::THinweisFenster(HINSTANCE Programm, const THinweise& Hinweise, std::string Exportpfad)
-    : Programm_(Programm), Hinweise_(Hinweise), Exportpfad_(std::move(Exportpfad)) {}
+    : Programm_(Programm), Hinweise_(Hinweise), Exportpfad_(std::move(Exportpfad)), Zeilen_(Hinweise) {}
 
 THinweisFenster::~THinweisFenster() {
     if (Fenster_ != nullptr && !Modal_) DestroyWindow(Fenster_);
@@ -113,7 +118,7 @@ INT_PTR THinweisFenster::Bearbeite(UINT Nachricht, WPARAM W, LPARAM L) {
             BeiMindestgroesse(*reinterpret_cast<MINMAXINFO*>(L));
             return TRUE;
         case WM_COMMAND:
-            BeiBefehl(LOWORD(W));
+            BeiBefehl(LOWORD(W), HIWORD(W));
             return TRUE;
         case WM_NOTIFY:
             SetWindowLongPtrW(Fenster_, DWLP_MSGRESULT, BeiMeldung(*reinterpret_cast<const NMHDR*>(L)));
@@ -163,8 +168,9 @@ void THinweisFenster::BeiInit() {
         LVCOLUMNW C{};
         C.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         C.fmt = hf::Spalten[Spalte].Rechts ? LVCFMT_RIGHT : LVCFMT_LEFT;
-        C.cx = hf::Spaltenbreite(Hinweise_, hf::THinweisSpalte(Spalte),
-                                 [this](const std::string& T) { return Textbreite(Liste_, Schrift_, Breit(T)); });
+        C.cx = std::max(hf::Spaltenbreite(Hinweise_, hf::THinweisSpalte(Spalte),
+                                          [this](const std::string& T) { return Textbreite(Liste_, Schrift_, Breit(T)); }),
+                        Textbreite(Liste_, Schrift_, Kopf) + KnopfRand + PfeilRaum);
         C.pszText = Kopf.data();
         C.iSubItem = int(Spalte);
         SendMessageW(Liste_, LVM_INSERTCOLUMNW, WPARAM(Spalte + 1), reinterpret_cast<LPARAM>(&C));
@@ -172,6 +178,18 @@ void THinweisFenster::BeiInit() {
     }
     SendMessageW(Liste_, LVM_DELETECOLUMN, 0, 0);
     SendMessageW(Liste_, LVM_SETITEMCOUNT, WPARAM(std::min<std::size_t>(Hinweise_.Anzahl(), INT_MAX)), 0);
+
+    // After the list and before the buttons, for Tab; Alt+Z goes from the
+    // label to the drop-down list.
+    Zeigen_ = Teil(Fenster_, L"STATIC", Breit(hf::ArtenwahlBeschriftung).c_str(), SS_LEFTNOWORDWRAP, IdZeigen);
+    SendMessageW(Zeigen_, WM_SETFONT, reinterpret_cast<WPARAM>(Schrift_), FALSE);
+    Artenwahl_ = Teil(Fenster_, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, IdArtenwahl);
+    SendMessageW(Artenwahl_, WM_SETFONT, reinterpret_cast<WPARAM>(Schrift_), FALSE);
+    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise_)) {
+        const LRESULT Platz = SendMessageW(Artenwahl_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Breit(W.Text).c_str()));
+        SendMessageW(Artenwahl_, CB_SETITEMDATA, WPARAM(Platz), W.Art ? LPARAM(*W.Art) + 1 : 0);
+    }
+    SendMessageW(Artenwahl_, CB_SETCURSEL, 0, 0);
 
     Speichern_ = Teil(Fenster_, L"BUTTON", Breit(hf::Speichern.Text).c_str(), WS_TABSTOP | BS_PUSHBUTTON, IdSpeichern);
     Weiter_ = Teil(Fenster_, L"BUTTON", Breit(hf::Weiter.Text).c_str(), WS_TABSTOP | BS_DEFPUSHBUTTON, IdWeiter);
@@ -205,7 +223,10 @@ void THinweisFenster::Anordnen(int Breite, int Hoehe) {
             return Textbreite(Fenster_, Fett ? Fett_ : Schrift_, Breit(Text));
         },
         [this](const std::string& Text) { return Textbreite(Fenster_, Schrift_, Breit(Text)) + KnopfRand; },
-        std::max(Zeilenhoehe(Fenster_, Schrift_), Zeilenhoehe(Fenster_, Fett_))};
+        std::max(Zeilenhoehe(Fenster_, Schrift_), Zeilenhoehe(Fenster_, Fett_)),
+        [this](const std::string& Text) {
+            return Textbreite(Fenster_, Schrift_, Breit(Text)) + KnopfRand + GetSystemMetrics(SM_CXVSCROLL);
+        }};
     const hf::TAnordnung A = hf::Anordnung(Hinweise_, Breite, Hoehe, Masse);
     MindestBreite_ = A.MindestBreite;
     MindestHoehe_ = A.MindestHoehe;
@@ -214,6 +235,12 @@ void THinweisFenster::Anordnen(int Breite, int Hoehe) {
     for (std::size_t I = 0; I < Zusammenfassung_.size(); ++I) Setze(Zusammenfassung_[I], A.Zusammenfassung[I]);
     for (std::size_t I = 0; I < Erklaerung_.size(); ++I) Setze(Erklaerung_[I], A.Erklaerung[I]);
     Setze(Liste_, A.Liste);
+    Setze(Zeigen_, A.Zeigen);
+    // A drop-down list's height is that of the list it opens; its field
+    // keeps the height its font gives it.
+    layout::TRechteck Wahl = A.Artenwahl;
+    Wahl.Hoehe += int(SendMessageW(Artenwahl_, CB_GETCOUNT, 0, 0)) * Zeilenhoehe(Fenster_, Schrift_) + 8;
+    Setze(Artenwahl_, Wahl);
     Setze(Speichern_, A.Speichern);
     Setze(Weiter_, A.Weiter);
     // The parts moved: the dialog's background is drawn anew around them.
@@ -228,9 +255,12 @@ void THinweisFenster::BeiMindestgroesse(MINMAXINFO& Masse) const {
     Masse.ptMinTrackSize = {Aussen.right - Aussen.left, Aussen.bottom - Aussen.top};
 }
 
-void THinweisFenster::BeiBefehl(int Id) {
+void THinweisFenster::BeiBefehl(int Id, int Meldung) {
     switch (Id) {
         case IdSpeichern: Speichere(); break;
+        case IdArtenwahl:
+            if (Meldung == CBN_SELCHANGE) Filtere();
+            break;
         case IDOK:
         case IDCANCEL: Beende(); break;  // "Weiter", Enter, Escape, the close button
         default: break;
@@ -242,11 +272,13 @@ LRESULT THinweisFenster::BeiMeldung(const NMHDR& Kopf) {
     if (Kopf.code == LVN_GETDISPINFOW) {
         // Each row in words when the list draws it, from the hint's record.
         LVITEMW& Zeile = reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&Kopf))->item;
-        if ((Zeile.mask & LVIF_TEXT) != 0 && Zeile.iItem >= 0 && std::size_t(Zeile.iItem) < Hinweise_.Anzahl() &&
+        if ((Zeile.mask & LVIF_TEXT) != 0 && Zeile.iItem >= 0 && std::size_t(Zeile.iItem) < Zeilen_.Anzahl() &&
             Zeile.iSubItem >= 0 && std::size_t(Zeile.iSubItem) < hf::Spaltenzahl) {
-            Zelle_ = Breit(hf::Zelle(Hinweise_, std::size_t(Zeile.iItem), hf::THinweisSpalte(Zeile.iSubItem)));
+            Zelle_ = Breit(hf::Zelle(Hinweise_, Zeilen_[std::size_t(Zeile.iItem)], hf::THinweisSpalte(Zeile.iSubItem)));
             Zeile.pszText = Zelle_.data();
         }
+    } else if (Kopf.code == LVN_COLUMNCLICK) {
+        Sortiere(reinterpret_cast<const NMLISTVIEW*>(&Kopf)->iSubItem);
     } else if (Kopf.code == LVN_KEYDOWN && GetKeyState(VK_CONTROL) < 0) {
         const WORD Taste = reinterpret_cast<const NMLVKEYDOWN*>(&Kopf)->wVKey;
         if (Taste == 'A') {
@@ -268,7 +300,7 @@ void THinweisFenster::Kopiere() {
     }
     if (Auswahl.empty()) return;
     const std::wstring Text =
-        Breit(hf::Kopie(Hinweise_, plattform::DateiNameOhneOrdner(Exportpfad_), std::move(Auswahl), "\r\n"));
+        Breit(hf::Kopie(Zeilen_, plattform::DateiNameOhneOrdner(Exportpfad_), std::move(Auswahl), "\r\n"));
     const HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, (Text.size() + 1) * sizeof(wchar_t));
     if (Block == nullptr) return;
     if (void* Ziel = GlobalLock(Block)) {
@@ -284,6 +316,40 @@ void THinweisFenster::Kopiere() {
         }
     }
     GlobalFree(Block);
+}
+
+void THinweisFenster::Sortiere(int Spalte) {
+    if (Spalte < 0 || std::size_t(Spalte) >= hf::Spaltenzahl) return;
+    const auto Neu = hf::THinweisSpalte(Spalte);
+    Zeilen_.Sortiere(Neu, Zeilen_.Spalte() == Neu && !Zeilen_.Absteigend());
+    // The arrow in the sorted column's head, upwards for the least key first.
+    const HWND Kopf = reinterpret_cast<HWND>(SendMessageW(Liste_, LVM_GETHEADER, 0, 0));
+    for (int K = 0; K < int(hf::Spaltenzahl); ++K) {
+        HDITEMW Feld{};
+        Feld.mask = HDI_FORMAT;
+        SendMessageW(Kopf, HDM_GETITEMW, WPARAM(K), reinterpret_cast<LPARAM>(&Feld));
+        Feld.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+        if (K == Spalte) Feld.fmt |= Zeilen_.Absteigend() ? HDF_SORTDOWN : HDF_SORTUP;
+        SendMessageW(Kopf, HDM_SETITEMW, WPARAM(K), reinterpret_cast<LPARAM>(&Feld));
+    }
+    ZeigeZeilen();
+}
+
+void THinweisFenster::Filtere() {
+    const LRESULT Wahl = SendMessageW(Artenwahl_, CB_GETCURSEL, 0, 0);
+    if (Wahl == CB_ERR) return;
+    const LRESULT Art = SendMessageW(Artenwahl_, CB_GETITEMDATA, WPARAM(Wahl), 0);
+    Zeilen_.Filtere(Art > 0 ? std::optional(THinweisArt(Art - 1)) : std::nullopt);
+    ZeigeZeilen();
+}
+
+void THinweisFenster::ZeigeZeilen() {
+    LVITEMW Keine{};
+    Keine.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(Liste_, LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&Keine));
+    SendMessageW(Liste_, LVM_SETITEMCOUNT, WPARAM(std::min<std::size_t>(Zeilen_.Anzahl(), INT_MAX)), 0);
+    SendMessageW(Liste_, LVM_ENSUREVISIBLE, 0, FALSE);
+    InvalidateRect(Liste_, nullptr, TRUE);
 }
 
 void THinweisFenster::Speichere() {

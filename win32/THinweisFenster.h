@@ -8,12 +8,17 @@
 // Escape and the close button do what "Weiter" does; Alt+S and Alt+W press
 // the buttons; Tab goes from part to part.
 // Ctrl+A selects every hint, Ctrl+C copies the selected hints' lines.
+// The list's rows are those of a THinweisIndex: a click on a column's head
+// (LVN_COLUMNCLICK) sorts them, with the sort arrow in the head, and the
+// drop-down list "Zeigen" filters them by kind.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "core/fenster/HinweisIndex.h"
 
 namespace tardex {
 
@@ -41,6 +46,9 @@ public:
     const std::vector<HWND>& Zusammenfassung() const { return Zusammenfassung_; }
     const std::vector<HWND>& Erklaerung() const { return Erklaerung_; }
     HWND Liste() const { return Liste_; }
+    HWND Zeigen() const { return Zeigen_; }
+    HWND Artenwahl() const { return Artenwahl_; }
+    const hinweisfenster::THinweisIndex& Zeilen() const { return Zeilen_; }
     HWND SpeichernKnopf() const { return Speichern_; }
     HWND WeiterKnopf() const { return Weiter_; }
     HFONT Schrift() const { return Schrift_; }
@@ -56,7 +64,7 @@ private:
     INT_PTR Bearbeite(UINT Nachricht, WPARAM W, LPARAM L);
 
     void BeiInit();
-    void BeiBefehl(int Id);
+    void BeiBefehl(int Id, int Meldung);
     LRESULT BeiMeldung(const NMHDR& Kopf);
     void BeiMindestgroesse(MINMAXINFO& Masse) const;
     void BeiZerstoerung();
@@ -64,6 +72,13 @@ private:
     void Anordnen(int Breite, int Hoehe);
     // The hints of the selected rows to the clipboard.
     void Kopiere();
+    // Sorts by the column whose head was clicked: from the least key, or
+    // the other way when it is sorted by it already.
+    void Sortiere(int Spalte);
+    // Filters by the kind chosen in "Zeigen".
+    void Filtere();
+    // The list shows the index's rows anew, none selected.
+    void ZeigeZeilen();
     void Beende();
 
     HINSTANCE Programm_;
@@ -72,6 +87,8 @@ private:
     bool Modal_ = false;
     HWND Fenster_ = nullptr;
     HWND Symbol_ = nullptr, Ueberschrift_ = nullptr, Liste_ = nullptr, Speichern_ = nullptr, Weiter_ = nullptr;
+    HWND Zeigen_ = nullptr, Artenwahl_ = nullptr;
+    hinweisfenster::THinweisIndex Zeilen_;
     std::vector<HWND> Zusammenfassung_, Erklaerung_;
     HFONT Schrift_ = nullptr, Fett_ = nullptr;
     int MindestBreite_ = 0, MindestHoehe_ = 0;  // of the client area

@@ -70,9 +70,13 @@ TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMa
         return std::max(KnopfMindestBreite, Masse.Knopfbreite(OhneKuerzel(K.Text)));
     };
     const int BreiteSpeichern = Knopfbreite(Speichern), BreiteWeiter = Knopfbreite(Weiter);
+    const int BreiteZeigen = std::max(Masse.Textbreite(OhneKuerzel(ArtenwahlBeschriftung), false), 0);
+    int BreiteWahl = 0;
+    for (const TArtenWahl& W : Artenwahl(Hinweise)) BreiteWahl = std::max(BreiteWahl, Masse.Auswahlbreite(W.Text));
+    const int Knopfzeile =
+        Rand + BreiteZeigen + KnopfLuecke + BreiteWahl + Luecke + BreiteSpeichern + KnopfLuecke + BreiteWeiter + Rand;
 
-    A.MindestBreite = std::max({Links + Textbreite + Rand, Rand + BreiteSpeichern + KnopfLuecke + BreiteWeiter + Rand,
-                                Rand + 200 + Rand});
+    A.MindestBreite = std::max({Links + Textbreite + Rand, Knopfzeile, Rand + 200 + Rand});
     A.MindestHoehe = ListeOben + ListeMindestHoehe + Luecke + KnopfHoehe + Rand;
     Breite = std::max(Breite, A.MindestBreite);
     Hoehe = std::max(Hoehe, A.MindestHoehe);
@@ -80,6 +84,8 @@ TAnordnung Anordnung(const THinweise& Hinweise, int Breite, int Hoehe, const TMa
     const int KnopfOben = Hoehe - Rand - KnopfHoehe;
     A.Weiter = {Breite - Rand - BreiteWeiter, KnopfOben, BreiteWeiter, KnopfHoehe};
     A.Speichern = {A.Weiter.Links - KnopfLuecke - BreiteSpeichern, KnopfOben, BreiteSpeichern, KnopfHoehe};
+    A.Zeigen = {Rand, KnopfOben + (KnopfHoehe - H) / 2, BreiteZeigen, H};
+    A.Artenwahl = {Rand + BreiteZeigen + KnopfLuecke, KnopfOben, BreiteWahl, KnopfHoehe};
     A.Liste = {Rand, ListeOben, Breite - 2 * Rand, KnopfOben - Luecke - ListeOben};
     return A;
 }

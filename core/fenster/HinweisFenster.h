@@ -17,9 +17,12 @@
 //   |  ...  (every hint, a virtual list: a row is put into words      |
 //   |        only when it is drawn)                                   |
 //   +-------+------------+-------------------------------------------+
-//                                       [ Speichern… ]  [ Weiter ]
+//   Zeigen: [ Alle Arten (59)  v ]      [ Speichern… ]  [ Weiter ]
 //
-// A modal dialog that can be resized, its list growing with it.
+// A modal dialog that can be resized, its list growing with it.  A click
+// on a column's head sorts the list by it, a second click the other way
+// round; "Zeigen" chooses every hint or one kind of them (THinweisIndex,
+// core/fenster/HinweisIndex.h).
 // "Speichern…" asks for a file (proposing Hinweise.txt beside the course
 // export) and saves the hints there; cancelling it, or a failure after its
 // error box, returns to the window.  "Weiter", Enter and Escape close it:
@@ -78,6 +81,9 @@ struct TMasse {
     std::function<int(const std::string& Text)> Knopfbreite;
     // The height of a line of text in that font.
     int Zeilenhoehe;
+    // The width a drop-down list of the window system needs to show a
+    // choice, with its frame and arrow.
+    std::function<int(const std::string& Text)> Auswahlbreite;
 };
 
 struct TAnordnung {
@@ -86,6 +92,7 @@ struct TAnordnung {
     std::vector<layout::TRechteck> Zusammenfassung;  // one for each line
     std::vector<layout::TRechteck> Erklaerung;      // one for each line
     layout::TRechteck Liste;
+    layout::TRechteck Zeigen, Artenwahl;  // the label and its drop-down list
     layout::TRechteck Speichern, Weiter;
     int MindestBreite, MindestHoehe;  // of the client area
 };

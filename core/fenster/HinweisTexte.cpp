@@ -4,6 +4,7 @@
 
 #include "core/Hinweise.h"
 #include "core/TDateiStrom.h"
+#include "core/fenster/HinweisIndex.h"
 #include "platform/Plattform.h"
 
 namespace tardex::hinweisfenster {
@@ -53,6 +54,15 @@ std::vector<std::string> Zusammenfassung(const THinweise& Hinweise) {
     return Zeilen;
 }
 
+std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise) {
+    std::vector<TArtenWahl> Wahl{{std::nullopt, "Alle Arten (" + Zahl(Hinweise.Anzahl()) + ")"}};
+    for (const TPosten& P : Posten) {
+        const std::size_t N = Hinweise.Anzahl(P.Art);
+        if (N > 0) Wahl.push_back({P.Art, std::string(Stichwort(P.Art)) + " (" + Zahl(N) + ")"});
+    }
+    return Wahl;
+}
+
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte) {
     switch (Spalte) {
         case THinweisSpalte::Zeile: return Hinweise.Zeile(I) == 0 ? std::string() : std::to_string(Hinweise.Zeile(I));
@@ -89,14 +99,14 @@ std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname) {
     return Bytes;
 }
 
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
+std::string Kopie(const THinweisIndex& Liste, const std::string& Exportname, std::vector<std::size_t> Auswahl,
                   const char* Zeilenende) {
     std::sort(Auswahl.begin(), Auswahl.end());
     Auswahl.erase(std::unique(Auswahl.begin(), Auswahl.end()), Auswahl.end());
     std::string Text;
-    for (const std::size_t I : Auswahl) {
-        if (I >= Hinweise.Anzahl()) break;
-        Text += HinweisZeile(Exportname, Hinweise, I);
+    for (const std::size_t Zeile : Auswahl) {
+        if (Zeile >= Liste.Anzahl()) break;
+        Text += HinweisZeile(Exportname, Liste.Hinweise(), Liste[Zeile]);
         Text += Zeilenende;
     }
     return Text;

@@ -6,14 +6,19 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tardex {
 
 class THinweise;
+enum class THinweisArt : std::uint8_t;
 
 namespace hinweisfenster {
+
+class THinweisIndex;
 
 // A count with a dot between each three digits: "363.376".
 std::string Zahl(std::size_t N);
@@ -23,6 +28,16 @@ std::string Ueberschrift(const THinweise& Hinweise);
 // (Übergangen, Folgezeile, Kürzel, Name, Zusammengelegt, Termine,
 // Zeilenende, Unvollständig): its count and a plain phrase.
 std::vector<std::string> Zusammenfassung(const THinweise& Hinweise);
+
+// The choice of what the list shows: every hint ("Alle Arten (59)"), or
+// one kind of them ("Übergangen (49)"), for each kind that occurs in the
+// summary's order; and its label, "&" before the letter Alt chooses it by.
+struct TArtenWahl {
+    std::optional<THinweisArt> Art;  // none for every hint
+    std::string Text;
+};
+std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise);
+inline constexpr const char* ArtenwahlBeschriftung = "&Zeigen:";
 
 // The list's columns, left to right.
 enum class THinweisSpalte { Zeile, Art, Hinweis };
@@ -52,9 +67,9 @@ std::string Inhalt(const THinweise& Hinweise, const std::string& Exportname);
 // is complete.  Raises the import file's errors (EErstellenFehler,
 // ESchreibFehler) with their reasons.
 void Speichere(const THinweise& Hinweise, const std::string& Exportname, const std::string& Ziel);
-// The same lines of the hints Auswahl (indexes, in any order), for the
-// clipboard: in the order of the list, each ended by Zeilenende.
-std::string Kopie(const THinweise& Hinweise, const std::string& Exportname, std::vector<std::size_t> Auswahl,
+// The same lines of the list's rows Auswahl (in any order), for the
+// clipboard: in the order the list shows them, each ended by Zeilenende.
+std::string Kopie(const THinweisIndex& Liste, const std::string& Exportname, std::vector<std::size_t> Auswahl,
                   const char* Zeilenende);
 
 }  // namespace hinweisfenster
