@@ -91,13 +91,11 @@ constexpr std::size_t HinweiseJeStueck = 65536;
 void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     std::string Zusammenfassung;
     for (const std::string& Zeile : hf::Zusammenfassung(Hinweise)) Zusammenfassung += Zeile + "\n";
-    // The choice of kind: every kind, then each that occurs, by its number;
-    // a line each, the number and the words after a TAB ("" for all).
-    std::string Wahl = "\t" + seite::MitAnzahl(seite::AlleArten, Hinweise.Anzahl()) + "\n";
-    for (std::size_t A = 0; A < HinweisArten; ++A) {
-        const auto Art = static_cast<THinweisArt>(A);
-        if (Hinweise.Anzahl(Art) > 0)
-            Wahl += std::to_string(A) + "\t" + seite::MitAnzahl(Stichwort(Art), Hinweise.Anzahl(Art)) + "\n";
+    // The choice of kind, as the desktop's hint window offers it: a line
+    // each, the kind's number ("" for every hint) and the words after a TAB.
+    std::string Wahl;
+    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) {
+        Wahl += (W.Art ? std::to_string(static_cast<unsigned>(*W.Art)) : std::string()) + "\t" + W.Text + "\n";
     }
     tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), seite::Ueberschrift(Hinweise.Anzahl()).c_str(),
                     Zusammenfassung.c_str(), Wahl.c_str());
@@ -145,6 +143,14 @@ std::string Json(std::string_view Text) {
         }
     }
     return J + '"';
+}
+
+// A desktop label without the "&" before its access key.
+std::string OhneKuerzel(std::string_view Text) {
+    std::string Ohne;
+    for (const char Z : Text)
+        if (Z != '&') Ohne += Z;
+    return Ohne;
 }
 
 // The extension of a file name, with its dot: ".mpl".
@@ -203,7 +209,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tardex_namen() {
             ",\"Zeilen\":" + Liste(seite::Zeilen, [](const seite::TZeile& Z) {
                 return "{\"Titel\":" + Json(Z.Titel) + ",\"Einheit\":" + Json(Z.Einheit) + "}";
             }) +
-            ",\"ArtWahl\":" + Json(seite::ArtWahl) + ",\"Laeuft\":" + Json(seite::StatusLaeuft) + ",\"BitteWarten\":" + Json(seite::StatusBitteWarten) +
+            ",\"ArtWahl\":" + Json(OhneKuerzel(hf::ArtenwahlBeschriftung)) + ",\"Laeuft\":" + Json(seite::StatusLaeuft) + ",\"BitteWarten\":" + Json(seite::StatusBitteWarten) +
             ",\"GespeichertVor\":" + Json(seite::StatusGespeichertVor) +
             ",\"GespeichertNach\":" + Json(seite::StatusGespeichertNach) + "}";
     return Namen.c_str();

@@ -24,8 +24,4 @@ std::string StatusFertig(std::size_t Kurse, std::size_t N) {
     return Umgewandelt + Mit + ". Die Importdatei kann jetzt gespeichert werden.";
 }
 
-std::string MitAnzahl(const char* Was, std::size_t Anzahl) {
-    return std::string(Was) + " (" + hinweisfenster::Zahl(Anzahl) + ")";
-}
-
 }  // namespace tardex::seite

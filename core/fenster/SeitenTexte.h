@@ -34,12 +34,6 @@ std::string StatusFertig(std::size_t Kurse, std::size_t Hinweise);
 inline constexpr const char* StatusGespeichertVor = "Gespeichert als \u201E";
 inline constexpr const char* StatusGespeichertNach = "\u201C.";
 
-// The choice of kind above the hint list: every kind, or one, each with
-// its count ("Übergangen (4.938)").
-inline constexpr const char* ArtWahl = "Hinweise zeigen:";
-inline constexpr const char* AlleArten = "Alle Arten";
-std::string MitAnzahl(const char* Was, std::size_t Anzahl);
-
 // The save dialog's file types, where the browser has one.
 inline constexpr const char* ImportdateiTyp = "Tardex-Importdatei";
 inline constexpr const char* HinweisdateiTyp = "Textdatei";

@@ -323,7 +323,8 @@ async function Wandle(Tab, Export, Name, Wie = {}) {
   // The hints, as --pruefen lists them.
   const Basis = path.basename(Export);
   const Pruefen = Erwartet.Hinweise.split(Export).join(Basis);
-  const Zeilen = Pruefen.split('\n').filter((Z) => Z);
+  // The list names no course yet: its rows are the lines without it.
+  const Zeilen = Pruefen.split('\n').filter((Z) => Z).map((Z) => Z.replace(/ Kurs: .*$/, ''));
   const Anzahl = Zeilen.length;
   const Status = await Tab.evaluate(() => document.getElementById('status').textContent);
   const MitPunkten = String(Anzahl).replace(/\B(?=(\d{3})+(?!\d))/g, '.');
