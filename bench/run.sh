@@ -32,15 +32,18 @@
 #     same sorts and choices by the list's index alone (core/fenster), which
 #     both windows and the page's worker share.
 #   - the page for the browser (build-web/tardex-wandler.html) in headless
-#     Chromium on the 1,000,000-row export: from the file chosen to the
-#     download ready against the converter, the renderer's peak memory
+#     Chromium on the 1,000,000-row export with faults: from the file
+#     chosen to the import file ready against the converter, and against
+#     the page collecting no hints (interleaved), the renderer's peak memory
 #     against the export's size (its private memory, as Chromium counts a
 #     process's memory; and, for the record, all its resident pages, with
-#     the browser's program and libraries, which every renderer shares),
-#     the longest gap of a 50 ms timer of the page during the run, and the
-#     page's size; the file is chosen once the worker the page makes in
-#     advance is ready (its module made and warmed up), and the time from
-#     the page's start to that moment is printed too.
+#     the browser's program and libraries, which every renderer shares), its
+#     private memory before the run and five seconds after it, the longest
+#     gap of a 50 ms timer of the page during the run and until a second
+#     after all its hints are shown, and the page's size; the file is
+#     chosen once the worker the page makes in advance is ready (its module
+#     made and warmed up), and the time from the page's start to that
+#     moment is printed too.
 # Times are medians of ten runs (thirty for the small export; hyperfine):
 # the machine is shared, and single runs vary by a third.  Not part of the
 # tests.
@@ -168,9 +171,12 @@ done >"$arbeit/hinweisindex"
 i_sortiert=$(awk '{print $1}' "$arbeit/hinweisindex" | mitte)
 i_gefiltert=$(awk '{print $2}' "$arbeit/hinweisindex" | mitte)
 
-# The page: median of three runs, each in a fresh browser.
-read -r w_ms w_luecke w_kb w_privat_kb w_bereit < <(node web/test/messe.mjs build-web/tardex-wandler.html "$arbeit/schule-1m.TXT" \
-  "$arbeit/aus.MPL" 3 "$arbeit/seite")
+# The page, on the export with faults: medians of three runs with its hints
+# and three without, interleaved, each in a fresh browser.
+"$cli" "$arbeit/unsauber-1m.TXT" "$arbeit/unsauber.MPL" 2>/dev/null
+u_mb=$(awk -v b="$(stat -c %s "$arbeit/unsauber-1m.TXT")" 'BEGIN { printf "%.1f", b / 1e6 }')
+read -r w_ms w_luecke w_kb w_privat_kb w_bereit w_ohne_ms w_ruhe_kb w_danach_kb < <(node web/test/messe.mjs \
+  build-web/tardex-wandler.html "$arbeit/unsauber-1m.TXT" "$arbeit/unsauber.MPL" 3 "$arbeit/seite")
 w_bytes=$(stat -c %s build-web/tardex-wandler.html)
 w_gzip=$(gzip -9 -c build-web/tardex-wandler.html | wc -c)
 
@@ -179,7 +185,8 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v
     -v u100k_bytes="$u100k_bytes" -v s100k="$t_s100k" -v g30k="$t_g30k" -v g300k="$t_g300k" \
     -v s2k="$t_s2k" -v peak="$peak_kb" -v pause="$t_pause" -v fenster="$t_fenster" -v u1m="$t_u1m" \
     -v u100k="$t_u100k" -v vmpeak="$vmpeak_kb" -v unter1g="$unter_1g" -v w_ms="$w_ms" -v w_luecke="$w_luecke" \
-    -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v w_bereit="$w_bereit" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
+    -v w_kb="$w_kb" -v w_privat_kb="$w_privat_kb" -v u_mb="$u_mb" -v w_ohne_ms="$w_ohne_ms" -v w_ruhe_kb="$w_ruhe_kb" \
+    -v w_danach_kb="$w_danach_kb" -v w_bereit="$w_bereit" -v w_bytes="$w_bytes" -v w_gzip="$w_gzip" -v hgezeigt="$h_gezeigt" \
     -v hgerollt="$h_gerollt" -v hsortiert="$h_sortiert" -v hgefiltert="$h_gefiltert" -v isortiert="$i_sortiert" \
     -v igefiltert="$i_gefiltert" 'BEGIN {
   printf "%-44s %10s %9s %12s  %s\n", "measure (median)", "value", "MB/s", "ratio", "target"
@@ -217,10 +224,13 @@ awk -v mb="$mb" -v tr="$t_tr" -v cli="$t_cli" -v ctr="$c_tr" -v ccli="$c_cli" -v
     printf "%-44s %10s\n", "hint window", "not built"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "hint list index, longest sort by a column", isortiert * 1000, "", "", "<= 1 s"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "hint list index, longest filter by a kind", igefiltert * 1000, "", "", "<= 1 s"
-  printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows", w_ms / 1000, mb / (w_ms / 1000), w_ms / 1000 / cli, "<= 3x cli"
-  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory (private)", w_privat_kb / 1024, "", w_privat_kb * 1024 / (mb * 1e6), "<= 4x input"
-  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer resident peak, shared too", w_kb / 1024, "", w_kb * 1024 / (mb * 1e6), "for the record"
-  printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms"
+  printf "%-44s %8.3f s %9.0f %9.2fx cli  %s\n", "page in Chromium, 1,000,000 rows with faults", w_ms / 1000, u_mb / (w_ms / 1000), w_ms / 1000 / u1m, "<= 3x cli"
+  printf "%-44s %8.3f s %9s %8.2fx ohne  %s\n", "page, the same, collecting no hints", w_ohne_ms / 1000, "", w_ms / w_ohne_ms, "<= 1.1x (see docs/performance.md)"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer peak memory (private)", w_privat_kb / 1024, "", w_privat_kb * 1024 / (u_mb * 1e6), "<= 4x input"
+  printf "%-44s %7.0f MB %9s %10.2fx in  %s\n", "page, renderer resident peak, shared too", w_kb / 1024, "", w_kb * 1024 / (u_mb * 1e6), "for the record"
+  printf "%-44s %7.0f MB %9s %12s  %s\n", "page, renderer private before the run", w_ruhe_kb / 1024, "", "", "for the record"
+  printf "%-44s %7.0f MB %9s %12s  %s\n", "page, renderer private 5 s after the run", w_danach_kb / 1024, "", "", "printed"
+  printf "%-44s %7.0f ms %9s %12s  %s\n", "page, longest gap of a 50 ms timer", w_luecke, "", "", "< 200 ms, run and hints shown"
   printf "%-44s %7.0f ms %9s %12s  %s\n", "page, its worker ready, after the page opens", w_bereit, "", "", "for the record"
   printf "%-44s %7.0f KB %9s %12s  %s\n", "page, size (" sprintf("%.0f", w_gzip / 1024) " KB gzipped)", w_bytes / 1024, "", "", "<= 400 KB"
 }'

@@ -50,8 +50,8 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"
 fi
 
-# The page's tests drive the browsers with puppeteer-core, at the version
-# web/package-lock.json names.  Debian's nodejs comes without npm, which is
+# The page's tests drive the browsers with puppeteer-core and check the page
+# with axe-core, at the versions web/package-lock.json names.  Debian's nodejs comes without npm, which is
 # a package of its own there.
 for teil in "$@"; do
   [ "$teil" = web ] || continue

@@ -12,6 +12,8 @@
 //                   run has saved it, sent to the page from here
 //   tardexStill     true while the warm-up converts: umwandlung.js then
 //                   tells the page nothing
+//   tardexFertig    called by umwandlung.js once the import file is ready,
+//                   with the status line's sentence; set here
 //   tardexLeser     plattform.js's own: the export being read
 //   tardexAusgabe   plattform.js's own: the import file being written
 
@@ -81,7 +83,7 @@ function Aufwaermen(Modul) {
   try {
     Modul.tardexStill = true;
     Modul.tardexEingabe = Probeexport(Aufwaermzeilen);
-    Umgewandelt = Modul.ccall('tardex_wandle', 'number', ['string'], ['Probe.TXT']) === 0;
+    Umgewandelt = Modul.ccall('tardex_wandle', 'number', ['string', 'number'], ['Probe.TXT', 1]) === 0;
     Modul.tardexStill = false;
     Modul.tardexEingabe = null;
     Modul.tardexErgebnis = null;
@@ -97,14 +99,20 @@ var Vorbereitet = Aufwaermen(NeuesModul());
 
 self.onmessage = function (Nachricht) {
   var Datei = Nachricht.data.Datei;
+  var MitHinweisen = Nachricht.data.OhneHinweise ? 0 : 1;
   try {
     var Modul = Vorbereitet || NeuesModul();
     Vorbereitet = null;
     Modul.tardexEingabe = Datei;
-    if (Modul.ccall('tardex_wandle', 'number', ['string'], [Datei.name]) === 0) {
+    // The import file goes to the page as soon as it is written; the hints
+    // follow, and the run's end.
+    Modul.tardexFertig = function (Status) {
       var Kilobytes = Math.ceil(Modul.tardexErgebnis.size / 1024);
-      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis,
+      postMessage({ Art: 'fertig', Datei: Modul.tardexErgebnis, Status: Status,
                     Kilobytes: Modul.ccall('tardex_zahl', 'string', ['number'], [Kilobytes]) });
+    };
+    if (Modul.ccall('tardex_wandle', 'number', ['string', 'number'], [Datei.name, MitHinweisen]) === 0) {
+      postMessage({ Art: 'ende' });
     }
   } catch (e) {
     Abgestuerzt(e);

@@ -25,7 +25,7 @@ let ZeichnenAngefordert = false;
 let Hinweise = null;
 let Namen = null;
 let ErgebnisAdresse = null;
-let HinweisAdresse = null;
+let Ergebnis = null;
 
 function Zustand(Name) {
   document.body.dataset.zustand = Name;
@@ -40,9 +40,8 @@ function Status(Text) {
 }
 
 // The names and captions, once the first worker has sent them: each row's
-// caption and the unit of its counts, the import file's name on its
-// download, the heads of the hint list's columns.  Until then the rows keep
-// their room unseen.
+// caption and the unit of its counts, the import file's name, the heads of
+// the hint list's columns.  Until then the rows keep their room unseen.
 function Benenne(N) {
   if (Namen || !N) return;
   Namen = N;
@@ -50,6 +49,7 @@ function Benenne(N) {
     Element(Zeile + '-titel').textContent = N.Zeilen[I].Titel;
     Element(Zeile + '-einheit').textContent = N.Zeilen[I].Einheit;
   });
+  Element('hinweise-art-titel').textContent = N.ArtWahl;
   Element('herunterladen').download = N.Importdatei;
   Element('importdatei').textContent = N.Importdatei;
   Element('hinweise-koepfe').replaceChildren(...N.Spalten.map((Kopf) => {
@@ -61,7 +61,8 @@ function Benenne(N) {
   document.body.classList.add('benannt');
 }
 
-// Draws all three rows from one snapshot, as the worker mapped it.
+// Draws all three rows from one snapshot, as the worker mapped it; a row
+// whose maximum is 0 shows no counts.
 function Zeichne() {
   ZeichnenAngefordert = false;
   if (!Stand) return;
@@ -71,6 +72,7 @@ function Zeichne() {
     Balken.value = S.Wert;
     Element(Zeilen[I] + '-pos').textContent = S.Position;
     Element(Zeilen[I] + '-max').textContent = S.Von;
+    Element(Zeilen[I] + '-zahlen').hidden = !S.Von;
   });
   Element('exp-feld').textContent = Stand.Exportdatei;
 }
@@ -83,18 +85,31 @@ function NeuerStand(S) {
   }
 }
 
+// A long run says where it is about every ten seconds in the status line,
+// which a screen reader reads out: the row at work, with its counts.
+let Ansage = null;
+function SageStand() {
+  if (!Stand || !Namen) return;
+  const I = Math.max(0, Stand.Zeilen.findIndex((S) => S.Wert < S.Maximum));
+  const S = Stand.Zeilen[I];
+  if (S.Von) Status(Namen.Zeilen[I].Titel + ': ' + S.Position + ' von ' + S.Von + ' ' + Namen.Zeilen[I].Einheit);
+}
+
 function Leeren() {
-  const Leer = { Wert: 0, Maximum: 1, Position: '0', Von: '0' };
+  const Leer = { Wert: 0, Maximum: 1, Position: '', Von: '' };
   Stand = { Exportdatei: '', Zeilen: [Leer, Leer, Leer] };
   Zeichne();
   Element('imp-feld').textContent = '';
   Hinweise = null;
-  for (const Adresse of [ErgebnisAdresse, HinweisAdresse]) if (Adresse) URL.revokeObjectURL(Adresse);
-  ErgebnisAdresse = HinweisAdresse = null;
+  Liste.Leeren();
+  if (ErgebnisAdresse) URL.revokeObjectURL(ErgebnisAdresse);
+  ErgebnisAdresse = null;
+  Ergebnis = null;
   Element('herunterladen').removeAttribute('href');
   Zeige('fehler', false);
   Zeige('ergebnis', false);
   Zeige('hinweise', false);
+  Zeige('status', true);
 }
 
 // A worker for the next run.  What goes wrong with it before its run (its
@@ -139,13 +154,20 @@ function Vorbereitet(Umgewandelt) {
   document.body.dataset.arbeiter = Umgewandelt ? 'bereit' : 'kalt';
 }
 
+// A file chosen or dropped while a run is at work is not taken: the status
+// line asks to wait.
 function Starte(Gewaehlt) {
-  if (Arbeiter || !Gewaehlt) return;
+  if (!Gewaehlt) return;
+  if (Arbeiter) {
+    if (Namen) Status(Namen.BitteWarten);
+    return;
+  }
   Leeren();
   Datei = Gewaehlt;
   Element('imp-feld').textContent = Datei.name;
   Element('waehlen').disabled = true;
-  Status('Der Kursexport wird umgewandelt …');
+  Status(Namen ? Namen.Laeuft : '');
+  Ansage = setInterval(SageStand, 10000);
   Zustand('laeuft');
   Bereite();
   Arbeiter = Vorrat;
@@ -155,7 +177,8 @@ function Starte(Gewaehlt) {
     Abgestuerzt(Arbeiter.Fehler);
     return;
   }
-  Arbeiter.Worker.postMessage({ Datei: Datei });
+  // The benchmark converts without hints too, to compare (web/test/messe.mjs).
+  Arbeiter.Worker.postMessage({ Datei: Datei, OhneHinweise: window.tardexOhneHinweise === true });
 }
 
 // The run is over: the worker goes, with all its memory, and the page
@@ -164,6 +187,7 @@ function Starte(Gewaehlt) {
 function Beende(Name) {
   if (Arbeiter && Arbeiter.Worker) Arbeiter.Worker.terminate();
   Arbeiter = null;
+  clearInterval(Ansage);
   Element('waehlen').disabled = false;
   Element('datei').value = '';
   Zustand(Name);
@@ -178,10 +202,17 @@ function Nachricht(N) {
       NeuerStand(N);
       break;
     case 'hinweise':
-      Hinweise = N;
+      Hinweise = { Anzahl: N.Anzahl, Ueberschrift: N.Ueberschrift, Zusammenfassung: N.Zusammenfassung, Wahl: N.Wahl };
+      Liste.Leeren();
+      break;
+    case 'stueck':
+      Liste.Stueck(N);
       break;
     case 'fertig':
-      Fertig(N.Datei, N.Kilobytes);
+      Fertig(N.Datei, N.Kilobytes, N.Status);
+      break;
+    case 'ende':
+      Ende();
       break;
     case 'fehler':
       Fehler(N.Meldung);
@@ -191,30 +222,46 @@ function Nachricht(N) {
   }
 }
 
-// The import file, and its size in kilobytes in the core's digits.
-function Fertig(Ergebnis, Kilobytes) {
-  ErgebnisAdresse = URL.createObjectURL(Ergebnis);
+// The import file, its size in kilobytes in the core's digits, and the
+// status line's sentence for the run, offered as soon as it is written,
+// while the hints still come.
+function Fertig(Datei, Kilobytes, Satz) {
+  Ergebnis = Datei;
+  ErgebnisAdresse = URL.createObjectURL(Datei);
   const Link = Element('herunterladen');
   Link.href = ErgebnisAdresse;
-  Beende('fertig');
   Zeichne();
   Element('groesse').textContent = '(' + Kilobytes + ' KB)';
+  document.body.classList.toggle('dialog', MitDialog());
   Zeige('ergebnis', true);
-  Status('Fertig: ' + Stand.Zeilen[1].Von + ' Kurse umgewandelt.');
-  if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
+  Status(Satz);
   Link.focus();
 }
 
+// The run is over, its hints all here.
+function Ende() {
+  Beende('fertig');
+  if (Hinweise && Hinweise.Anzahl > 0) ZeigeHinweise(Hinweise);
+}
+
 // The run's message: its first line, and the second where there is one.
+// The box says that the run failed; it takes the focus and comes into
+// view, at any width and zoom, and the status line stays silent.
 function Fehler(Meldung) {
+  const Zeilen = Meldung.split('\n');
+  ZeigeFehler(Zeilen[0], Zeilen.slice(1).join('\n'));
+}
+
+function ZeigeFehler(Meldung, Grund) {
   Beende('fehler');
   Zeichne();
-  const Zeilen = Meldung.split('\n');
-  Element('fehler-meldung').textContent = Zeilen[0];
-  Element('fehler-grund').textContent = Zeilen.slice(1).join('\n');
+  Element('fehler-meldung').textContent = Meldung;
+  Element('fehler-grund').textContent = Grund;
+  Zeige('status', false);
   Zeige('fehler', true);
-  Status('Die Umwandlung ist fehlgeschlagen.');
-  Element('waehlen').focus();
+  const Kasten = Element('fehler');
+  Kasten.focus({ preventScroll: true });
+  Kasten.scrollIntoView({ block: 'start' });
 }
 
 // The worker stopped without the run's own message: a plain word for the
@@ -222,81 +269,265 @@ function Fehler(Meldung) {
 function Abgestuerzt(Grund) {
   if (!Arbeiter) return;
   console.error('Tardex-Wandler: the worker stopped: ' + Grund);
-  Beende('fehler');
-  Element('fehler-meldung').textContent =
-    'Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.';
-  Element('fehler-grund').textContent =
-    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.';
-  Zeige('fehler', true);
-  Status('Die Umwandlung ist fehlgeschlagen.');
-  Element('waehlen').focus();
+  ZeigeFehler('Die Umwandlung wurde unerwartet abgebrochen. Vielleicht hatte der Browser nicht genug Arbeitsspeicher für diese Datei.',
+    'Schließen Sie andere Tabs und versuchen Sie es noch einmal, oder nehmen Sie das Programm für Windows oder Linux.');
 }
 
-// The hints as the desktop's hint window shows them: its headline, a line
-// for each kind, and every hint in a list of the window's three columns,
-// each row's cells as the core put them into words, a TAB between them.
-// The list grows by a page at a time, its button naming the counts the core
-// gave for each page shown.
-let HinweisZeilen = [];
-let HinweiseJeSeite = 0;
-let WeitereHinweise = [];
-let HinweiseGezeigt = 0;
+// ---- Saving ----
 
+// Whether the browser has a save dialog of its own (Chrome, Edge and the
+// other Chromium browsers): there the page asks where to save and writes
+// the file through the handle it gets, a piece at a time; elsewhere the
+// file is a download.
+function MitDialog() {
+  return typeof window.showSaveFilePicker === 'function';
+}
+
+// Saves the pieces Teile (Blobs or byte arrays) under the proposed Name
+// with the type Typ: through the save dialog, or as a download of one Blob
+// made of them.  A dialog closed without a choice saves nothing.
+async function Sichere(Teile, Name, Typ, Mime, Endung) {
+  if (MitDialog()) {
+    let Griff;
+    try {
+      Griff = await window.showSaveFilePicker({ suggestedName: Name, types: [{ description: Typ, accept: { [Mime]: [Endung] } }] });
+    } catch (e) {
+      if (e && e.name === 'AbortError') return;
+      // A browser that refuses the dialog here (a frame, a policy): the
+      // download.
+      Griff = null;
+    }
+    if (Griff) {
+      const Schreiber = await Griff.createWritable();
+      for (const Teil of Teile) await Schreiber.write(Teil);
+      await Schreiber.close();
+      Status(Namen.GespeichertVor + Griff.name + Namen.GespeichertNach);
+      return;
+    }
+  }
+  const Adresse = URL.createObjectURL(new Blob(Teile, { type: Mime }));
+  const Link = document.createElement('a');
+  Link.href = Adresse;
+  Link.download = Name;
+  document.body.appendChild(Link);
+  Link.click();
+  Link.remove();
+  // The browser has taken the Blob for its download by then.
+  setTimeout(() => URL.revokeObjectURL(Adresse), 60000);
+}
+
+// The import file in pieces of 4 MiB.
+function SpeichereErgebnis(E) {
+  if (!Ergebnis || !MitDialog()) return;
+  E.preventDefault();
+  const Teile = [];
+  for (let Von = 0; Von < Ergebnis.size; Von += 4194304) Teile.push(Ergebnis.slice(Von, Von + 4194304));
+  Sichere(Teile, Namen.Importdatei, Namen.Importtyp, 'application/octet-stream', Namen.Importendung)
+    .catch((F) => console.error('Tardex-Wandler: saving failed: ' + F));
+}
+
+// The hint file, made of the pieces as the worker sent them.
+function SpeichereHinweise() {
+  if (!Hinweise) return;
+  Sichere(Liste.Datei(), Namen.Hinweisdatei, Namen.Hinweistyp, 'text/plain', '.txt')
+    .catch((F) => console.error('Tardex-Wandler: saving failed: ' + F));
+}
+
+// ---- The hints ----
+
+// The hints as the desktop's hint window shows them: its headline, a line
+// for each kind, and every hint in a list of the window's three columns.
 function ZeigeHinweise(H) {
-  HinweisZeilen = H.Zeilen.split('\n').filter((Z) => Z.length > 0).map((Z) => Z.split('\t'));
-  HinweiseJeSeite = H.JeSeite;
-  WeitereHinweise = H.Weitere.split('\n').filter((Z) => Z.length > 0).map((Z) => Z.split('\t'));
   Element('hinweise-titel').textContent = H.Ueberschrift;
   Element('hinweise-arten').replaceChildren(...H.Zusammenfassung.split('\n').filter((Z) => Z).map((Z) => {
     const Eintrag = document.createElement('li');
     Eintrag.textContent = Z;
     return Eintrag;
   }));
-  Element('hinweise-liste').replaceChildren();
-  HinweiseGezeigt = 0;
-  MehrHinweise();
-  // The hint file as the desktop saves it: UTF-8 with a BOM, lines ended by
-  // CR LF, which Notepad, Excel's text import and a Mac editor read.
-  HinweisAdresse = URL.createObjectURL(H.Datei);
+  Element('hinweise-art').replaceChildren(...H.Wahl.map(([Art, Text]) => new Option(Text, Art)));
   Zeige('hinweise', true);
+  Liste.Zeige();
 }
 
-function MehrHinweise() {
-  const Liste = Element('hinweise-liste');
-  const Bis = Math.min(HinweisZeilen.length, HinweiseGezeigt + HinweiseJeSeite);
-  const Teil = document.createDocumentFragment();
-  for (let I = HinweiseGezeigt; I < Bis; ++I) {
-    const Reihe = document.createElement('tr');
-    for (const Wert of HinweisZeilen[I]) {
-      const Zelle = document.createElement('td');
-      Zelle.textContent = Wert;
-      Reihe.appendChild(Zelle);
-    }
-    Teil.appendChild(Reihe);
+// The hints as the worker sent them, a piece at a time (web/Umwandlung.cpp):
+// the row and the kind of each, and the bytes of the hint file's lines with
+// where each hint's sentence lies in them.  A row of the list is put into
+// words only when it is shown.
+class THinweisListe {
+  constructor() {
+    this.Decoder = new TextDecoder();
+    this.Leeren();
   }
-  Liste.appendChild(Teil);
-  HinweiseGezeigt = Bis;
-  const Mehr = Element('hinweise-mehr');
-  Mehr.hidden = HinweiseGezeigt === HinweisZeilen.length;
-  if (Mehr.hidden) return;
-  const [Naechste, Rest] = WeitereHinweise[HinweiseGezeigt / HinweiseJeSeite - 1];
-  Mehr.textContent = 'Weitere ' + Naechste + ' von ' + Rest + ' Hinweisen zeigen';
-}
 
-function SpeichereHinweise() {
-  if (!HinweisAdresse) return;
-  const Link = document.createElement('a');
-  Link.href = HinweisAdresse;
-  Link.download = Namen.Hinweisdatei;
-  document.body.appendChild(Link);
-  Link.click();
-  Link.remove();
+  Leeren() {
+    this.Stuecke = [];
+    this.Alle = 0;
+    this.Anzahl = 0;
+    this.Auswahl = null;
+    this.Erste = 0;
+    this.Aktuell = -1;
+    this.GesetzteHoehe = -1;
+    if (this.Koerper) this.Koerper.replaceChildren();
+  }
+
+  Stueck(S) {
+    this.Stuecke.push(S);
+    this.Alle += S.Zeilen.length;
+  }
+
+  // Lists the hints of the kind Art (its number), or all for ''.  The list
+  // shows its rows through Auswahl, the hints' numbers in the list's order;
+  // null lists all in their own order.
+  Filtere(Art) {
+    if (Art === '') {
+      this.Auswahl = null;
+    } else {
+      const Gesucht = Number(Art);
+      const Treffer = [];
+      let Basis = 0;
+      for (const S of this.Stuecke) {
+        for (let K = 0; K < S.Arten.length; ++K) if (S.Arten[K] === Gesucht) Treffer.push(Basis + K);
+        Basis += S.Arten.length;
+      }
+      this.Auswahl = Uint32Array.from(Treffer);
+    }
+    this.Zeige();
+  }
+
+  // The cells of the list's row I: the hint's row (none for the file's
+  // own), its kind's keyword, its sentence.
+  Zellen(I) {
+    if (this.Auswahl) I = this.Auswahl[I];
+    const Je = this.Stuecke[0].Zeilen.length;
+    const S = this.Stuecke[Math.floor(I / Je)];
+    const K = I % Je;
+    return [S.Zeilen[K] === 0 ? '' : String(S.Zeilen[K]), Namen.Arten[S.Arten[K]],
+            this.Decoder.decode(S.Bytes.subarray(S.SatzAnfang[K], S.SatzEnde[K]))];
+  }
+
+  // The hint file's bytes: the pieces one after the other.
+  Datei() {
+    return this.Stuecke.map((S) => S.Bytes);
+  }
+
+  // The list is virtual: a table of the rows in view over a room as tall
+  // as all rows, which the frame scrolls through; the table stays at the
+  // frame's top and shows the rows the scroll position stands for.  Every
+  // hint is reached by scrolling and by the keyboard.  Browsers cap an
+  // element's height (Firefox at some 17 million pixels), so the room is
+  // at most Grenze pixels tall, and a pixel of it may stand for more than
+  // one row.
+  Zeige() {
+    this.Rahmen = Element('hinweise-rahmen');
+    this.Platz = Element('hinweise-platz');
+    this.Koerper = Element('hinweise-liste');
+    this.Anzahl = this.Auswahl ? this.Auswahl.length : this.Alle;
+    Element('hinweise-tabelle').setAttribute('aria-rowcount', String(this.Anzahl + 1));
+    Element('hinweise-gewaehlt').textContent = '';
+    this.Reihen = [];
+    this.Koerper.replaceChildren();
+    this.Erste = 0;
+    this.Aktuell = -1;
+    this.Rahmen.scrollTop = 0;
+    this.Masse();
+    this.Zeichne();
+  }
+
+  // The row's height, the head's, and how many rows fit in the frame.
+  Masse() {
+    if (!this.Reihen.length) this.Reihe(0);
+    this.Hoehe = this.Reihen[0].getBoundingClientRect().height || 32;
+    this.Kopf = Element('hinweise-koepfe').getBoundingClientRect().height;
+    const Grenze = 8000000;
+    this.Platz.style.height = (this.Kopf + Math.min(this.Anzahl * this.Hoehe, Grenze)) + 'px';
+    this.Ganz = Math.max(1, Math.floor((this.Rahmen.clientHeight - this.Kopf) / this.Hoehe));
+  }
+
+  // The I-th table row, made on first use.
+  Reihe(I) {
+    while (this.Reihen.length <= I) {
+      const Reihe = document.createElement('tr');
+      for (let Z = 0; Z < 3; ++Z) Reihe.appendChild(document.createElement('td'));
+      this.Koerper.appendChild(Reihe);
+      this.Reihen.push(Reihe);
+    }
+    return this.Reihen[I];
+  }
+
+  // The first row in view for the frame's scroll position, and back.
+  Spanne() {
+    return Math.max(0, this.Anzahl - this.Ganz);
+  }
+  ErsteFuer(Oben) {
+    const Weg = this.Platz.offsetHeight - this.Rahmen.clientHeight;
+    return Weg <= 0 ? 0 : Math.min(this.Spanne(), Math.round((Oben / Weg) * this.Spanne()));
+  }
+  ObenFuer(Erste) {
+    const Weg = this.Platz.offsetHeight - this.Rahmen.clientHeight;
+    return this.Spanne() === 0 ? 0 : Math.round((Erste / this.Spanne()) * Weg);
+  }
+
+  Gescrollt() {
+    if (this.Rahmen.scrollTop === this.GesetzteHoehe) return;
+    this.GesetzteHoehe = -1;
+    this.Erste = this.ErsteFuer(this.Rahmen.scrollTop);
+    this.Zeichne();
+  }
+
+  Zeichne() {
+    const Zahl = Math.min(this.Anzahl - this.Erste, this.Ganz + 1);
+    for (let R = 0; R < Zahl; ++R) {
+      const I = this.Erste + R;
+      const Reihe = this.Reihe(R);
+      Reihe.hidden = false;
+      Reihe.setAttribute('aria-rowindex', String(I + 2));
+      Reihe.classList.toggle('aktuell', I === this.Aktuell);
+      const Zellen = this.Zellen(I);
+      Zellen.forEach((Wert, Z) => {
+        Reihe.cells[Z].textContent = Wert;
+        Reihe.cells[Z].title = Z === 2 ? Wert : '';
+      });
+    }
+    for (let R = Zahl; R < this.Reihen.length; ++R) this.Reihen[R].hidden = true;
+  }
+
+  // The keyboard in the frame: up and down a row, a frame's height, to the
+  // first and the last; the current hint is shown whole below the list.
+  Taste(E) {
+    const Schritte = { ArrowDown: 1, ArrowUp: -1, PageDown: this.Ganz, PageUp: -this.Ganz,
+                       Home: -Infinity, End: Infinity };
+    if (!(E.key in Schritte) || this.Anzahl === 0) return;
+    E.preventDefault();
+    const Von = this.Aktuell < 0 ? this.Erste - (Schritte[E.key] > 0 ? 1 : 0) : this.Aktuell;
+    this.Gehe(Math.max(0, Math.min(this.Anzahl - 1, Von + Schritte[E.key])));
+  }
+
+  Gehe(I) {
+    this.Aktuell = I;
+    if (I < this.Erste) this.Erste = I;
+    else if (I >= this.Erste + this.Ganz) this.Erste = I - this.Ganz + 1;
+    this.Rahmen.scrollTop = this.ObenFuer(this.Erste);
+    this.GesetzteHoehe = this.Rahmen.scrollTop;
+    this.Zeichne();
+    const [Zeile, Art, Satz] = this.Zellen(I);
+    Element('hinweise-gewaehlt').textContent = (Zeile ? Zeile + ' · ' : '') + Art + ' · ' + Satz;
+  }
 }
+const Liste = new THinweisListe();
 
 Element('waehlen').addEventListener('click', () => Element('datei').click());
 Element('datei').addEventListener('change', (E) => Starte(E.target.files[0]));
-Element('hinweise-mehr').addEventListener('click', MehrHinweise);
+Element('herunterladen').addEventListener('click', SpeichereErgebnis);
 Element('hinweise-speichern').addEventListener('click', SpeichereHinweise);
+Element('hinweise-art').addEventListener('change', (E) => Liste.Filtere(E.target.value));
+Element('hinweise-rahmen').addEventListener('scroll', () => Liste.Gescrollt());
+Element('hinweise-rahmen').addEventListener('keydown', (E) => Liste.Taste(E));
+window.addEventListener('resize', () => {
+  if (Liste.Rahmen && !Element('hinweise').hidden) {
+    Liste.Masse();
+    Liste.Zeichne();
+  }
+});
 
 // A file dropped anywhere on the page.
 let Ziehen = 0;
@@ -310,7 +541,7 @@ document.addEventListener('dragleave', () => {
 });
 document.addEventListener('dragover', (E) => {
   E.preventDefault();
-  if (E.dataTransfer) E.dataTransfer.dropEffect = Arbeiter ? 'none' : 'copy';
+  if (E.dataTransfer) E.dataTransfer.dropEffect = 'copy';
 });
 document.addEventListener('drop', (E) => {
   E.preventDefault();

@@ -18,13 +18,34 @@ mergeInto(LibraryManager.library, {
     if (Module.tardexStill) return;
     postMessage({ Art: 'fehler', Meldung: UTF8ToString(Meldung) });
   },
-  // The hint file goes as a Blob of its bytes, as the desktop writes them.
-  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Zeilen, ZeilenLaenge, JeSeite, Weitere, Datei,
-                             DateiLaenge) {
+  // The headline, the summary's lines, and the choice of kind: each line
+  // a kind's number ('' for all) and its words, a TAB between.
+  tardex_hinweise: function (Anzahl, Ueberschrift, Zusammenfassung, Wahl) {
     if (Module.tardexStill) return;
     postMessage({ Art: 'hinweise', Anzahl: Anzahl, Ueberschrift: UTF8ToString(Ueberschrift),
-                  Zusammenfassung: UTF8ToString(Zusammenfassung), Zeilen: UTF8ToString(Zeilen, ZeilenLaenge),
-                  JeSeite: JeSeite, Weitere: UTF8ToString(Weitere),
-                  Datei: new Blob([HEAPU8.subarray(Datei, Datei + DateiLaenge)], { type: 'text/plain;charset=utf-8' }) });
+                  Zusammenfassung: UTF8ToString(Zusammenfassung),
+                  Wahl: UTF8ToString(Wahl).split('\n').filter(function (Z) { return Z; })
+                    .map(function (Z) { return Z.split('\t'); }) });
+  },
+  // A piece of the hints: copies of its arrays out of the module's memory,
+  // handed over to the page with the message, not cloned.
+  tardex_hinweis_stueck: function (Anzahl, Zeilen, Arten, SatzAnfang, SatzEnde, Bytes, BytesLaenge) {
+    if (Module.tardexStill) return;
+    var Stueck = {
+      Art: 'stueck',
+      Zeilen: HEAPU32.slice(Zeilen >> 2, (Zeilen >> 2) + Anzahl),
+      Arten: HEAPU8.slice(Arten, Arten + Anzahl),
+      SatzAnfang: HEAPU32.slice(SatzAnfang >> 2, (SatzAnfang >> 2) + Anzahl),
+      SatzEnde: HEAPU32.slice(SatzEnde >> 2, (SatzEnde >> 2) + Anzahl),
+      Bytes: HEAPU8.slice(Bytes, Bytes + BytesLaenge),
+    };
+    postMessage(Stueck, [Stueck.Zeilen.buffer, Stueck.Arten.buffer, Stueck.SatzAnfang.buffer, Stueck.SatzEnde.buffer,
+                         Stueck.Bytes.buffer]);
+  },
+  // The import file is ready, before the hints are sent: the worker
+  // (web/arbeiter.js) offers it to the page with the status line's sentence.
+  tardex_fertig: function (Status) {
+    if (Module.tardexStill) return;
+    Module.tardexFertig(UTF8ToString(Status));
   },
 });

@@ -1,11 +1,15 @@
 // The benchmark's figures of the page in headless Chromium (bench/run.sh):
-// for one export, from the file chosen to the download ready, RUNDEN runs,
-// each in a browser of its own; the longest gap of a 50 ms timer of the page
-// during a run; the renderer's peak memory; and the import file, which must
-// equal VERGLEICH.  Prints one line: median milliseconds, longest gap in
-// milliseconds, peak resident memory in kilobytes, peak private memory in
-// kilobytes, and the median milliseconds from the page's start until the
-// worker it makes in advance is ready.
+// for one export, from the file chosen to the import file ready, RUNDEN
+// runs with its hints and as many without, each in a browser of its own;
+// the longest gap of a 50 ms timer of the page during a run and until a
+// second after its hints are shown; the renderer's peak memory, and its
+// memory before and after a run; and the import file, which must equal
+// VERGLEICH.  Prints one line: median milliseconds with hints, longest gap
+// in milliseconds, peak resident memory in kilobytes, peak private memory
+// in kilobytes, the median milliseconds from the page's start until the
+// worker it makes in advance is ready, median milliseconds without hints,
+// and the private memory in kilobytes before the file is chosen and five
+// seconds after the run.
 //
 // The file is chosen once that worker is ready, as a person choosing a file
 // in the open dialog gives it time to be: the worker then has its module
@@ -71,14 +75,28 @@ function Abstammung(Pid, Vorfahr) {
   return false;
 }
 
-const Zeiten = [];
+const Zeiten = { mit: [], ohne: [] };
 const Bereit = [];
 let Luecke = 0;
 let Speicher = 0;
 let Privat = 0;
+let Danach = 0;
+let Leerlauf = 0;
 const Erwartet = fs.readFileSync(Vergleich);
+// Each round converts the export with its hints and without (the worker
+// told to collect none), in a browser of its own each, the order changing
+// from round to round: the machine is shared, and the two are compared.
+let Nummer = 0;
 for (let Runde = 0; Runde < Number(Runden); ++Runde) {
-  const Downloads = path.join(Arbeit, `downloads-${Runde}`);
+  for (const Art of Runde % 2 === 0 ? ['mit', 'ohne'] : ['ohne', 'mit']) {
+    await Messe(Art, Nummer++);
+  }
+}
+const Mitte = (Werte) => Werte.sort((A, B) => A - B)[Math.floor(Werte.length / 2)].toFixed(0);
+console.log(`${Mitte(Zeiten.mit)} ${Luecke.toFixed(0)} ${Speicher} ${Privat} ${Mitte(Bereit)} ${Mitte(Zeiten.ohne)} ${Leerlauf} ${Danach}`);
+
+async function Messe(Art, Nummer) {
+  const Downloads = path.join(Arbeit, `downloads-${Nummer}`);
   fs.mkdirSync(Downloads, { recursive: true });
   const Sitzung = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
@@ -96,36 +114,61 @@ for (let Runde = 0; Runde < Number(Runden); ++Runde) {
     if (await Tab.evaluate(() => document.body.dataset.arbeiter) !== 'bereit') {
       throw new Error('the worker made in advance did not convert its warm-up export');
     }
-    Bereit.push(await Tab.evaluate(() => performance.now()));
-    // The moments the file is chosen and the download is offered, and the
-    // page's timer, all taken in the page.
-    await Tab.evaluate(() => {
-      window.tardexMessung = { Luecke: 0 };
+    if (Art === 'mit') Bereit.push(await Tab.evaluate(() => performance.now()));
+    // The moments the file is chosen and the import file is offered, and
+    // the page's timer until a second after the list of hints is shown,
+    // all taken in the page.  The import file is then saved as a download.
+    await Tab.evaluate((Ohne) => {
+      window.tardexOhneHinweise = Ohne;
+      window.showSaveFilePicker = undefined;
+      window.tardexMessung = { Luecke: 0, Luecken: [] };
       const M = window.tardexMessung;
       let Zuletzt = performance.now();
       setInterval(() => {
         const Jetzt = performance.now();
-        if (M.Anfang !== undefined && M.Ende === undefined) M.Luecke = Math.max(M.Luecke, Jetzt - Zuletzt);
+        if (M.Anfang !== undefined && !(M.Gezeigt + 1000 < Jetzt)) {
+          M.Luecke = Math.max(M.Luecke, Jetzt - Zuletzt);
+          // Where each long one was, for the record: its end after the file
+          // was chosen, and after the import file was offered.
+          if (Jetzt - Zuletzt > 100) M.Luecken.push([Math.round(Jetzt - Zuletzt), Math.round(Jetzt - M.Anfang), M.Ende === undefined ? null : Math.round(Jetzt - M.Ende)]);
+        }
         Zuletzt = Jetzt;
       }, 50);
       document.getElementById('datei').addEventListener('change', () => { M.Anfang = performance.now(); }, true);
       new MutationObserver(() => {
-        if (document.getElementById('herunterladen').hasAttribute('href') && M.Ende === undefined) {
-          M.Ende = performance.now();
-        }
+        if (document.getElementById('herunterladen').hasAttribute('href') && M.Ende === undefined) M.Ende = performance.now();
       }).observe(document.getElementById('herunterladen'), { attributes: true });
-    });
+      new MutationObserver(() => {
+        if (document.body.dataset.zustand === 'fertig' && M.Gezeigt === undefined) {
+          requestAnimationFrame(() => { M.Gezeigt = performance.now(); });
+        }
+      }).observe(document.body, { attributes: true });
+    }, Art === 'ohne');
     const Prozesse = Renderer(Sitzung.process().pid);
-    const Probe = setInterval(() => { Privat = Math.max(Privat, Groesster(Prozesse, 'RssAnon', 'VmSwap')); }, 20);
+    const Ruhe = Groesster(Prozesse, 'RssAnon', 'VmSwap');
+    let Spitze = 0;
+    const Probe = setInterval(() => { Spitze = Math.max(Spitze, Groesster(Prozesse, 'RssAnon', 'VmSwap')); }, 20);
     await (await Tab.$('#datei')).uploadFile(Export);
     await Tab.waitForFunction(() => ['fertig', 'fehler'].includes(document.body.dataset.zustand),
                               { timeout: 600000, polling: 100 });
+    await Tab.waitForFunction(() => window.tardexMessung.Gezeigt + 1000 < performance.now() ||
+                                    document.body.dataset.zustand === 'fehler', { timeout: 60000, polling: 100 });
     clearInterval(Probe);
     const M = await Tab.evaluate(() => window.tardexMessung);
     if (M.Ende === undefined) throw new Error('the run failed: ' + await Tab.evaluate(() => document.getElementById('fehler-meldung').textContent));
-    Zeiten.push(M.Ende - M.Anfang);
-    Luecke = Math.max(Luecke, M.Luecke);
-    Speicher = Math.max(Speicher, Groesster(Renderer(Sitzung.process().pid), 'VmHWM'));
+    Zeiten[Art].push(M.Ende - M.Anfang);
+    if (M.Luecken.length > 0) console.error(`${Art}: gaps over 100 ms (ms, ms after the file was chosen, ms after the import file was offered): ${JSON.stringify(M.Luecken)}`);
+    if (Art === 'mit') {
+      Luecke = Math.max(Luecke, M.Luecke);
+      Speicher = Math.max(Speicher, Groesster(Renderer(Sitzung.process().pid), 'VmHWM'));
+      Privat = Math.max(Privat, Spitze);
+      // What the renderer holds once the run is over and the page has
+      // given back what it took: read after a few seconds, when the
+      // worker has gone and the collector has run.
+      await new Promise((R) => setTimeout(R, 5000));
+      Danach = Math.max(Danach, Groesster(Prozesse, 'RssAnon', 'VmSwap'));
+      Leerlauf = Math.max(Leerlauf, Ruhe);
+    }
     await Tab.click('#herunterladen');
     const Datei = path.join(Downloads, 'Extern..mpl');
     for (let I = 0; I < 600 && !(fs.existsSync(Datei) && fs.statSync(Datei).size === Erwartet.length); ++I) {
@@ -138,5 +181,3 @@ for (let Runde = 0; Runde < Number(Runden); ++Runde) {
     await Sitzung.close();
   }
 }
-const Mitte = (Werte) => Werte.sort((A, B) => A - B)[Math.floor(Werte.length / 2)].toFixed(0);
-console.log(`${Mitte(Zeiten)} ${Luecke.toFixed(0)} ${Speicher} ${Privat} ${Mitte(Bereit)}`);
