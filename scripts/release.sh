@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ziel=$(realpath -m "${1:-dist}")
-scripts/setup.sh windows web pakete
+scripts/setup.sh windows seite
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "release.sh: builds the last commit; these changes are not in it:" >&2
   git status --short --untracked-files=no >&2
