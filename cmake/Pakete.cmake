@@ -64,9 +64,10 @@ tardex-wandler-cli für die Befehlszeile.")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
   # The page, in the menu as "Tardex-Wandler im Browser", opens in the
-  # default browser through xdg-open.
+  # browser Debian's sensible-browser picks: the user's $BROWSER, else the
+  # system's x-www-browser.
   if(TARDEX_SEITE_DATEI)
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS sensible-utils)
   endif()
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   # What Debian asks of every package: its copyright and its changes.
