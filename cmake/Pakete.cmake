@@ -25,16 +25,17 @@ if(WIN32)
   if(TARDEX_SEITE_DATEI)
     install(FILES ${TARDEX_SEITE_DATEI} DESTINATION .)
   endif()
-  # The notices of what is linked into the programs: MinGW-w64's C runtime
-  # and winpthreads, and GCC's libstdc++ and libgcc under the GCC Runtime
-  # Library Exception.
+  # The notices of what is linked into the programs (the linker's map,
+  # -Wl,-Map, lists the members): MinGW-w64's start-up code and C runtime
+  # (libmingw32, libmingwex with gdtoa for printf) and winpthreads, and
+  # GCC's libstdc++ and libgcc under the GCC Runtime Library Exception.
   set(Drittanbieter ${CMAKE_CURRENT_BINARY_DIR}/DRITTANBIETER.txt)
   set(MingwCopyright /usr/share/doc/mingw-w64-common/copyright)
   set(GccCopyright /usr/share/doc/gcc-mingw-w64-base/copyright)
   add_custom_command(OUTPUT ${Drittanbieter}
     COMMAND python3 ${TARDEX_HINWEISE_SKRIPT} ${Drittanbieter}
       "titel=MinGW-w64: C-Laufzeit und winpthreads"
-      "absaetze=${MingwCopyright}=*,mingw-w64-crt/crt/*,mingw-w64-libraries/winpthreads/*"
+      "absaetze=${MingwCopyright}=*,mingw-w64-crt/crt/*,mingw-w64-crt/gdtoa/*,mingw-w64-libraries/winpthreads/*,mingw-w64-libraries/winpthreads/include/pthread.h,mingw-w64-libraries/winpthreads/src/clock.c"
       "titel=GCC: libstdc++ und libgcc"
       "zeilen=${GccCopyright}=GCC is Copyright=The libbacktrace library"
       "zeilen=${GccCopyright}=GCC RUNTIME LIBRARY EXCEPTION=libquadmath/"
