@@ -17,14 +17,16 @@ trap 'rm -rf "$arbeit"' EXIT
 commit=$(git rev-parse HEAD)
 
 # Two clones, the second at a longer path, each built by its own
-# release.sh: the release is built from the last commit only.
+# release.sh, whose scratch folder (mktemp, in TMPDIR) lies beside it: the
+# release is built from the last commit only, and the paths of the two
+# builds differ in length too.
 dist=()
-for ordner in eins "zweiter/ordner tiefer"; do
+for ordner in eins zweiter/ordner-tiefer; do
   anfang=$(date +%s)
-  klon="$arbeit/$ordner/tardex-wandler"
+  klon=$arbeit/$ordner/tardex-wandler
   git clone -q --no-checkout . "$klon"
   git -C "$klon" checkout -q "$commit"
-  "$klon/scripts/release.sh" "$klon/dist"
+  TMPDIR=$arbeit/$ordner "$klon/scripts/release.sh" "$klon/dist"
   dist+=("$klon/dist")
   echo "pruefe-release.sh: a release build took $(( $(date +%s) - anfang )) s"
 done
