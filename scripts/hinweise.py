@@ -69,12 +69,12 @@ def lies_dep5(pfad, muster):
 def absaetze(pfad, muster):
     teile, lizenzen = lies_dep5(pfad, muster)
     benannt = []
-    for block in list(teile):
-            kopf = feld(block, 'License').split('\n', 1)[0]
-            for name in re.split(r'\s+(?:or|and)\s+', kopf.strip()):
-                name = re.sub(r'\s+with\s+.*$', '', name).strip('() ')
-                if name in lizenzen and name not in benannt:
-                    benannt.append(name)
+    for block in teile:
+        kopf = feld(block, 'License').split('\n', 1)[0]
+        for name in re.split(r'\s+(?:or|and)\s+', kopf.strip()):
+            name = re.sub(r'\s+with\s+.*$', '', name).strip('() ')
+            if name in lizenzen and name not in benannt:
+                benannt.append(name)
     for name in benannt:
         teile.append(lizenzen[name])
         verweis = feld(lizenzen[name], 'Reference')
@@ -116,15 +116,13 @@ def debian(ziel, eigenes, dep5, datei, muster):
               ' libraries it brings. Where a part may be used under either of two',
               ' licences, it is used under the first one its copyright file names.']
     ausgabe = [vorhanden, '\n'.join(absatz)]
-    for name, text in lizenzen_ohne(vorhanden, texte):
-        ausgabe.append(f'License: {name}\n{text}')
+    for name, text in texte:
+        # A licence whose text the project's own file has already is not
+        # written twice.
+        if not re.search(rf'^License: {re.escape(name)}\n ', vorhanden, re.M):
+            ausgabe.append(f'License: {name}\n{text}')
     with open(ziel, 'w', encoding='utf-8', newline='\n') as aus:
         aus.write('\n\n'.join(ausgabe) + '\n')
-
-
-def lizenzen_ohne(vorhanden, texte):
-    # The licences whose paragraph the project's own file has already.
-    return [(n, t) for n, t in texte if not re.search(rf'^License: {re.escape(n)}\n ', vorhanden, re.M)]
 
 
 def zeilen(pfad, anfang, ende):
