@@ -79,6 +79,8 @@ tardex-wandler-cli für die Befehlszeile.")
     set(Seite ${CMAKE_INSTALL_DATADIR}/${CPACK_PACKAGE_NAME}/tardex-wandler.html)
     install(FILES ${TARDEX_SEITE_DATEI} DESTINATION ${CMAKE_INSTALL_DATADIR}/${CPACK_PACKAGE_NAME})
     install(FILES packaging/tardex-wandler-seite.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES packaging/tardex-wandler.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+            RENAME ${CPACK_PACKAGE_NAME})
     set(Copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
     add_custom_command(OUTPUT ${Copyright}
       COMMAND python3 ${TARDEX_HINWEISE_SKRIPT} --debian ${Copyright} ${PROJECT_SOURCE_DIR}/packaging/copyright

@@ -10,7 +10,8 @@ The second form writes a Debian package's copyright file: the project's own
 (EIGENES), and a paragraph for DATEI, a file in the package that holds code
 compiled from the parts of the source that the patterns name in DEP5 (a
 machine-readable copyright file): their holders, their licences (of two a
-user may choose from, the first) and the texts of those.
+user may choose from, the first) and the texts of those, or the file in
+/usr/share/common-licenses where Debian keeps one.
 
 Each TEIL is one of
 
@@ -105,8 +106,10 @@ def debian(ziel, eigenes, dep5, datei, muster):
             allgemein = lizenzen[basis].partition('\n')[2].strip('\n')
             verweis = feld(lizenzen[basis], 'Reference')
             if verweis:
-                allgemein = '\n'.join(' ' + z if z.strip() else ' .'
-                                      for z in lies(verweis.strip()).strip('\n').split('\n'))
+                # Debian's copyright files name a licence that the system
+                # has in common-licenses; they do not repeat it.
+                allgemein = (f' On Debian systems, the complete text of the {basis} licence'
+                             f'\n can be found in {verweis.strip()}.')
             text = text + '\n .\n' + allgemein if text else allgemein
         texte.append((name, text))
     absatz = [f'Files: {datei}',
