@@ -18,23 +18,30 @@ pakete=(
   xvfb xdotool xclip x11-utils imagemagick
   # the Debian package: cpack computes its library dependencies with file
   file
-  # the check that the Markdown files link only to what exists
+  # the check that the Markdown files link only to what exists, and the
+  # notices that the packages collect
   python3
+  # the manual pages as a user reads them
+  man-db
 )
 # What a part needs besides, when named: "bench" the benchmark (valgrind
 # counts its instructions), "windows" the
 # Windows programs (MinGW-w64 builds them, wine runs their tests, with wine's
 # own fonts for the window), "pakete"
-# the check of the packages, "web" the page for the browser (emscripten
-# builds it, node runs the core's tests and drives Chromium and Firefox
-# through puppeteer-core from npm, which goes into web/node_modules).
+# the check of the packages, "seite" what builds the page (emscripten, node),
+# "web" the page and its tests (node runs the core's tests and drives Chromium
+# and Firefox through puppeteer-core from npm, which goes into
+# web/node_modules), "release" what checks a release (diffoscope shows
+# where two builds differ).
 for teil in "$@"; do
   case "$teil" in
     bench) pakete+=(hyperfine time valgrind) ;;
     windows) pakete+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools wine wine64 fonts-wine) ;;
     pakete) pakete+=(lintian) ;;
+    seite) pakete+=(emscripten nodejs) ;;
     web) pakete+=(emscripten nodejs chromium firefox-esr) ;;
-    *) echo "setup.sh: unknown part $teil (bench, windows, pakete, web)" >&2; exit 2 ;;
+    release) pakete+=(diffoscope-minimal) ;;
+    *) echo "setup.sh: unknown part $teil (bench, windows, pakete, seite, web, release)" >&2; exit 2 ;;
   esac
 done
 

@@ -3,14 +3,15 @@
 // bytes in base64, the worker's own script) inside the page's script, and a
 // Content-Security-Policy that allows exactly these two inline parts, the
 // worker made from them and the module's compilation, and no connection.
+// Its foot shows the version and, folded away, the notices of the licences.
 //
-//   node baue-seite.js WEB-ORDNER MODUL.js MODUL.wasm SEITE.html
+//   node baue-seite.js WEB-ORDNER MODUL.js MODUL.wasm SEITE.html VERSION LIZENZEN.txt
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const crypto = require('crypto');
 
-const [Ordner, ModulJs, ModulWasm, Ziel] = process.argv.slice(2);
+const [Ordner, ModulJs, ModulWasm, Ziel, Version, Lizenzen] = process.argv.slice(2);
 const Lies = (Name) => fs.readFileSync(path.join(Ordner, Name), 'utf8');
 
 const Arbeiter = fs.readFileSync(ModulJs, 'utf8') + '\n' +
@@ -34,8 +35,12 @@ const Richtlinie = [
   "form-action 'none'",
 ].join('; ');
 
-const Teile = { '@CSP@': Richtlinie, '@STIL@': Stil, '@SKRIPT@': Skript };
-const Seite = Lies('seite.html').replace(/@CSP@|@STIL@|@SKRIPT@/g, (Platzhalter) => Teile[Platzhalter]);
+const Html = (Text) => Text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const Teile = {
+  '@CSP@': Richtlinie, '@STIL@': Stil, '@SKRIPT@': Skript,
+  '@VERSION@': Html(Version), '@LIZENZEN@': Html(fs.readFileSync(Lizenzen, 'utf8')),
+};
+const Seite = Lies('seite.html').replace(/@CSP@|@STIL@|@SKRIPT@|@VERSION@|@LIZENZEN@/g, (Platzhalter) => Teile[Platzhalter]);
 for (const Verboten of ['</script', '<!--']) {
   if (Skript.toLowerCase().includes(Verboten)) throw new Error('the page script contains ' + Verboten);
 }
