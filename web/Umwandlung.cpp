@@ -17,6 +17,7 @@
 #include "core/Fehler.h"
 #include "core/TFortschritt.h"
 #include "core/TardexLauf.h"
+#include "core/fenster/HinweisOrdnung.h"
 #include "core/fenster/HinweisTexte.h"
 #include "core/fenster/Layout.h"
 #include "core/fenster/SeitenTexte.h"
@@ -94,7 +95,7 @@ void MeldeHinweise(const std::string& Name, const THinweise& Hinweise) {
     // The choice of kind, as the desktop's hint window offers it: a line
     // each, the kind's number ("" for every hint) and the words after a TAB.
     std::string Wahl;
-    for (const hf::TArtenWahl& W : hf::Artenwahl(Hinweise)) {
+    for (const hf::TArtWahl& W : hf::ArtWahlen(Hinweise)) {
         Wahl += (W.Art ? std::to_string(static_cast<unsigned>(*W.Art)) : std::string()) + "\t" + W.Text + "\n";
     }
     tardex_hinweise(static_cast<double>(Hinweise.Anzahl()), seite::Ueberschrift(Hinweise.Anzahl()).c_str(),

@@ -55,15 +55,6 @@ std::vector<std::string> Zusammenfassung(const THinweise& Hinweise) {
     return Zeilen;
 }
 
-std::vector<TArtenWahl> Artenwahl(const THinweise& Hinweise) {
-    std::vector<TArtenWahl> Wahl{{std::nullopt, "Alle Arten (" + Zahl(Hinweise.Anzahl()) + ")"}};
-    for (const TPosten& P : Posten) {
-        const std::size_t N = Hinweise.Anzahl(P.Art);
-        if (N > 0) Wahl.push_back({P.Art, std::string(Stichwort(P.Art)) + " (" + Zahl(N) + ")"});
-    }
-    return Wahl;
-}
-
 std::string Zelle(const THinweise& Hinweise, std::size_t I, THinweisSpalte Spalte) {
     switch (Spalte) {
         case THinweisSpalte::Zeile: return Hinweise.Zeile(I) == 0 ? std::string() : std::to_string(Hinweise.Zeile(I));
