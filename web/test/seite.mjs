@@ -342,8 +342,11 @@ async function Wandle(Tab, Export, Name, Wie = {}) {
       clearInterval(window.tardexTimer);
       return [window.tardexLuecke, window.tardexLuecken];
     });
+    // Printed: the bound of 200 ms is the benchmark's (bench/run.sh), on a
+    // machine at rest.  The test fails only on a freeze, such as taking in
+    // every hint at once, which a loaded machine does not explain.
     console.log(`${Browser}: ${Name}: longest gap of a 50 ms timer ${Luecke.toFixed(0)} ms`);
-    Pruefe(Luecke < 200, `${Name}: the page's timer waited ${Luecke.toFixed(0)} ms (gaps over 100 ms, with the page's state: ${JSON.stringify(Luecken)})`);
+    Pruefe(Luecke < 1500, `${Name}: the page's timer waited ${Luecke.toFixed(0)} ms (gaps over 100 ms, with the page's state: ${JSON.stringify(Luecken)})`);
   }
 
   // Every bar full, and the counts of one snapshot.
