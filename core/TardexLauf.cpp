@@ -21,16 +21,17 @@ void TTardexLauf::Importiere(const std::string& Pfad) {
     Hinweise = SammleHinweise ? std::make_unique<THinweise>() : nullptr;
     LeseKurse(*Datei, *Kurse, *LehrerListe, *KlassenListe, *RaumListe, MaxTag, MaxStunde, *Fortschritt_,
               Hinweise.get(), Feldsuche);
-    // Read: the export is let go at once, so that its stick can be removed
-    // and its folder renamed while the hint window and the save dialog are
-    // open.
-    Datei.reset();
     TeileKurse(*Kurse, Fortschritt_);
     VerbindeKurse(*Kurse, Hinweise.get(), Fortschritt_);
     if (Hinweise != nullptr) {
+        // The joined courses' hints name their rows, read again here.
         ErgaenzeKurse(*Datei, *Hinweise, *Fortschritt_);
         Hinweise->Ordne();
     }
+    // Read: the export is let go before the run goes on, so that its stick
+    // can be removed and its folder renamed while the hint window and the
+    // save dialog are open.
+    Datei.reset();
     Fortschritt_->PhaseFertig(TPhase::Lesen);
 }
 
