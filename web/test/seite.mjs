@@ -200,9 +200,9 @@ async function Laufe() {
     });
     await Tab.evaluate((Wie) => {
       window.tardexBeiNachricht = (N) => {
-        if (N.Art !== 'stand' || !(N.ImpKilobytes > 0)) return;
+        if (N.Art !== 'stand' || !(N.Zeilen[0].Wert > 0)) return;
         window.tardexBeiNachricht = null;
-        window[`tardex_${Wie}`](N.ImpKilobytes);
+        window[`tardex_${Wie}`](N.Zeilen[0].Wert);
       };
     }, Wie);
     await Waehle(Tab, Weg);
