@@ -29,6 +29,10 @@ try {
   Tab.on('pageerror', (F) => console.log(`page error: ${F.message}`));
   const Cdp = await Tab.createCDPSession();
   await Cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: Downloads });
+  // The page as a browser without a save dialog of its own shows it: the
+  // import file as a download, which the driver can take (it cannot answer
+  // Chromium's save dialog; web/test/seite.mjs writes through a stub handle).
+  await Tab.evaluateOnNewDocument(() => { window.showSaveFilePicker = undefined; });
   await Tab.goto('file://' + path.resolve(Ordner, 'tardex-wandler.html'));
 
   const [Fuss, Lizenzen] = await Tab.evaluate(() => [document.querySelector('footer p').textContent,
